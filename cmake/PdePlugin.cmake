@@ -1,0 +1,31 @@
+# pde_add_plugin(<Name> SOURCES <files...> RESOURCES <dir> INFO_PLIST <file> [OUTPUT_DIR <dir>])
+#
+# Builds a loadable plug-in bundle laid out the way Linux plug-in formats do it:
+#   <Name>.plugin/Contents/Info.plist
+#   <Name>.plugin/Contents/x86_64-linux/<Name>.so
+#   <Name>.plugin/Contents/Resources/...
+# The module is compiled with hidden visibility: it registers its classes with
+# the host platform when it loads and exports nothing else.
+function(pde_add_plugin name)
+  cmake_parse_arguments(ARG "" "RESOURCES;INFO_PLIST;OUTPUT_DIR" "SOURCES;LIBRARIES" ${ARGN})
+  if(NOT ARG_OUTPUT_DIR)
+    set(ARG_OUTPUT_DIR ${PDE_PLUGIN_DIR})
+  endif()
+  set(contents ${ARG_OUTPUT_DIR}/${name}.plugin/Contents)
+  set(arch_dir ${contents}/${CMAKE_SYSTEM_PROCESSOR}-linux)
+
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} host pde_warnings)
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${arch_dir}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+
+  # Copy the bundle's resources on every build so edits show up at once.
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ARG_INFO_PLIST} ${contents}/Info.plist
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${ARG_RESOURCES} ${contents}/Resources
+    VERBATIM)
+endfunction()

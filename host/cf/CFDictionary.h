@@ -1,0 +1,65 @@
+// Dictionaries of platform objects, immutable and mutable.
+//
+// Keys are compared with CFEqual and hashed with CFHash. Entries keep their
+// insertion order, so property-list files and listings come out stable.
+// A dictionary retains its keys and values and hands out the stored objects
+// themselves.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "host/cf/CFBase.h"
+
+class CFDictionary : public NSObject {
+ public:
+  explicit CFDictionary(bool isMutable) : mutable_(isMutable) {}
+  ~CFDictionary() override;
+
+  CFTypeID typeID() const override { return kCFDictionaryTypeID; }
+  const char* className() const override { return "NSDictionary"; }
+  bool isEqual(const NSObject* other) const override;
+
+  struct Entry {
+    CFTypeRef key;    // retained
+    CFTypeRef value;  // retained
+  };
+  bool isMutable() const { return mutable_; }
+  const std::vector<Entry>& entries() const { return entries_; }
+  const Entry* find(CFTypeRef key) const;
+  void set(CFTypeRef key, CFTypeRef value);
+  void remove(CFTypeRef key);
+  void removeAll();
+
+ private:
+  std::vector<Entry> entries_;
+  std::unordered_multimap<CFHashCode, size_t> index_;  // hash -> position in entries_
+  bool mutable_;
+};
+
+using CFDictionaryRef = const CFDictionary*;
+using CFMutableDictionaryRef = CFDictionary*;
+using CFDictionaryApplierFunction = void (*)(CFTypeRef key, CFTypeRef value, void* context);
+
+CFTypeID CFDictionaryGetTypeID();
+Owned<CFDictionaryRef> CFDictionaryCreate(const CFTypeRef* keys, const CFTypeRef* values,
+                                          CFIndex count);
+Owned<CFDictionaryRef> CFDictionaryCreateCopy(CFDictionaryRef dictionary);
+Owned<CFMutableDictionaryRef> CFDictionaryCreateMutable();
+Owned<CFMutableDictionaryRef> CFDictionaryCreateMutableCopy(CFDictionaryRef dictionary);
+CFIndex CFDictionaryGetCount(CFDictionaryRef dictionary);
+CFTypeRef CFDictionaryGetValue(CFDictionaryRef dictionary, CFTypeRef key);
+// True when the key is present; stores its value (borrowed) when `value` is not null.
+Boolean CFDictionaryGetValueIfPresent(CFDictionaryRef dictionary, CFTypeRef key, CFTypeRef* value);
+Boolean CFDictionaryContainsKey(CFDictionaryRef dictionary, CFTypeRef key);
+// Mutators do nothing on a null or immutable dictionary, or with a null key or value.
+void CFDictionarySetValue(CFMutableDictionaryRef dictionary, CFTypeRef key, CFTypeRef value);
+void CFDictionaryRemoveValue(CFMutableDictionaryRef dictionary, CFTypeRef key);
+void CFDictionaryRemoveAllValues(CFMutableDictionaryRef dictionary);
+// Fills `keys` and `values` (either may be null) in entry order.
+void CFDictionaryGetKeysAndValues(CFDictionaryRef dictionary, CFTypeRef* keys, CFTypeRef* values);
+void CFDictionaryApplyFunction(CFDictionaryRef dictionary, CFDictionaryApplierFunction applier,
+                               void* context);
+// The value as a mutable dictionary when it is one, else null. Use this, not a
+// cast, on a dictionary fetched from a container before changing it.
+CFMutableDictionaryRef CFDictionaryGetMutable(CFTypeRef value);

@@ -1,0 +1,75 @@
+// Numbers and booleans.
+//
+// A number keeps the width class it was created with: integers of every
+// property-list width are held as 64-bit integers, reals as doubles.
+#pragma once
+
+#include "host/cf/CFBase.h"
+
+enum CFNumberType : CFIndex {
+  kCFNumberSInt8Type = 1,
+  kCFNumberSInt16Type = 2,
+  kCFNumberSInt32Type = 3,
+  kCFNumberSInt64Type = 4,
+  kCFNumberFloat32Type = 5,
+  kCFNumberFloat64Type = 6,
+  kCFNumberCharType = 7,
+  kCFNumberShortType = 8,
+  kCFNumberIntType = 9,
+  kCFNumberLongType = 10,
+  kCFNumberLongLongType = 11,
+  kCFNumberFloatType = 12,
+  kCFNumberDoubleType = 13,
+  kCFNumberCFIndexType = 14,
+};
+
+class CFNumber : public NSObject {
+ public:
+  CFNumber(CFNumberType type, int64_t integer) : type_(type), integer_(integer), real_(integer) {}
+  CFNumber(CFNumberType type, double real)
+      : type_(type), integer_(static_cast<int64_t>(real)), real_(real), isReal_(true) {}
+
+  CFTypeID typeID() const override { return kCFNumberTypeID; }
+  const char* className() const override { return "NSNumber"; }
+  bool isEqual(const NSObject* other) const override;
+  CFHashCode hash() const override;
+
+  CFNumberType type() const { return type_; }
+  bool isReal() const { return isReal_; }
+  int64_t integer() const { return integer_; }
+  double real() const { return real_; }
+
+ private:
+  CFNumberType type_;
+  int64_t integer_;
+  double real_;
+  bool isReal_ = false;
+};
+
+using CFNumberRef = const CFNumber*;
+
+CFTypeID CFNumberGetTypeID();
+Owned<CFNumberRef> CFNumberCreate(CFNumberType type, const void* valuePtr);
+CFNumberType CFNumberGetType(CFNumberRef number);
+Boolean CFNumberIsFloatType(CFNumberRef number);
+// Converts to the requested type; false when the value is null or does not
+// fit exactly (the converted value is still stored).
+Boolean CFNumberGetValue(CFNumberRef number, CFNumberType type, void* valuePtr);
+
+class CFBoolean : public NSObject {
+ public:
+  explicit CFBoolean(bool value) : value_(value) { makeImmortal(); }
+  CFTypeID typeID() const override { return kCFBooleanTypeID; }
+  const char* className() const override { return "NSNumber"; }
+  bool value() const { return value_; }
+
+ private:
+  bool value_;
+};
+
+using CFBooleanRef = const CFBoolean*;
+
+extern const CFBooleanRef kCFBooleanTrue;
+extern const CFBooleanRef kCFBooleanFalse;
+CFTypeID CFBooleanGetTypeID();
+Boolean CFBooleanGetValue(CFBooleanRef boolean);

@@ -1,0 +1,31 @@
+// The system log: one line per message on the standard error stream.
+//
+// The format is printf-style with "%@" for any platform object (see
+// CFStringCreateWithFormat). Tests capture the lines with SystemLogCapture.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/cf/CFString.h"
+
+void NSLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void NSLogv(const char* format, va_list args);
+
+// While a capture is alive, the system log writes its lines into it instead
+// of the standard error stream. Captures nest; the innermost one wins.
+class SystemLogCapture {
+ public:
+  SystemLogCapture();
+  ~SystemLogCapture();
+  SystemLogCapture(const SystemLogCapture&) = delete;
+  SystemLogCapture& operator=(const SystemLogCapture&) = delete;
+
+  const std::vector<std::string>& lines() const { return lines_; }
+  void clear() { lines_.clear(); }
+
+ private:
+  friend void NSLogv(const char*, va_list);
+  std::vector<std::string> lines_;
+  SystemLogCapture* outer_;
+};
