@@ -1,0 +1,122 @@
+// The control table's memory and the filling of its widgets from the PPD.
+#include "pdecore/binding/PanelControlRecord.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "host/appkit/AppKit.h"
+#include "host/foundation/NSBundle.h"
+
+PanelControlRecord* CreatePanelControlTable(const PanelControlRecord* records, size_t count) {
+  auto* table =
+      static_cast<PanelControlRecord*>(std::calloc(count + 1, sizeof(PanelControlRecord)));
+  if (table == nullptr) return nullptr;
+  if (count > 0) std::memcpy(table, records, count * sizeof(PanelControlRecord));
+  for (size_t i = 0; i < count; ++i) table[i].value = nullptr;
+  table[count].kind = kPanelControlKindEnd;
+  return table;
+}
+
+void DeletePanelControlTable(PanelControlRecord* records) {
+  if (records == nullptr) return;
+  for (PanelControlRecord* record = records; record->kind != kPanelControlKindEnd; ++record)
+    PanelControlRecordSetValue(record, nullptr);
+  std::free(records);
+}
+
+void PanelControlRecordSetValue(PanelControlRecord* record, CFStringRef value) {
+  if (record->value == value) return;
+  CFRetain(value);
+  CFRelease(std::exchange(record->value, value));
+}
+
+void initializeUI(ppd_file_t* ppd, PanelControlRecord* records, CFStringRef bundleIdentifier) {
+  if (records == nullptr) return;
+  for (PanelControlRecord* record = records; record->kind != kPanelControlKindEnd; ++record) {
+    switch (record->kind) {
+      case kPanelControlKindLabel:
+        initializeStaticText(record, bundleIdentifier, ppd);
+        break;
+      case kPanelControlKindPopUp:
+        initializePopup(ppd, record);
+        break;
+      case kPanelControlKindCheckBox:
+        initializeCheckBox(record, bundleIdentifier, ppd);
+        break;
+      case kPanelControlKindEditText:
+        initializeEditText(nullptr, record);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void initializeStaticText(PanelControlRecord* record, CFStringRef bundleIdentifier,
+                          ppd_file_t* ppd) {
+  NSBundle* bundle = NSBundle::bundleWithIdentifier(bundleIdentifier);
+  NSTextField* label = NS<NSTextField>(record->control);
+  // A label names its option by key; the option must be in this PPD.
+  std::string keyword = CFStringGetUTF8(record->key);
+  if (ppdFindOption(ppd, record->key ? keyword.c_str() : nullptr) == nullptr) {
+    label->setHidden(true);
+    return;
+  }
+  if (record->key == nullptr) return;
+  Owned<CFStringRef> text =
+      bundle ? bundle->localizedStringForKey(record->key, nullptr, nullptr) : nullptr;
+  if (!text) {
+    label->setHidden(true);
+    return;
+  }
+  if (record->appendColon != 0) {
+    Owned<CFMutableStringRef> withColon = CFStringCreateMutableCopy(text);
+    CFStringAppendCString(withColon, ":", kCFStringEncodingASCII);
+    text = withColon;
+  }
+  label->setStringValue(text);
+}
+
+void initializePopup(ppd_file_t* ppd, PanelControlRecord* record) {
+  if (record->ppdKeyword == nullptr) return;
+  NSPopUpButton* popUp = NS<NSPopUpButton>(record->control);
+  popUp->removeAllItems();
+  ppd_option_t* option = ppdFindOption(ppd, record->ppdKeyword);
+  if (option == nullptr) {
+    popUp->setEnabled(false);
+    popUp->setHidden(true);
+    return;
+  }
+  // Item i stands for choice i, so the menu is built in PPD order.
+  for (int i = 0; i < option->num_choices; ++i) {
+    const ppd_choice_t& choice = option->choices[i];
+    Owned<CFStringRef> title = CFStringCreateWithCString(choice.text, kCFStringEncodingUTF8);
+    Owned<CFStringRef> keyword = CFStringCreateWithCString(choice.choice, kCFStringEncodingASCII);
+    popUp->addItemWithTitle(title);
+    popUp->menu()->itemAtIndex(i)->setRepresentedObject(keyword);
+  }
+}
+
+void initializeCheckBox(PanelControlRecord* record, CFStringRef bundleIdentifier, ppd_file_t* ppd) {
+  NSBundle* bundle = NSBundle::bundleWithIdentifier(bundleIdentifier);
+  NSButton* checkBox = NS<NSButton>(record->control);
+  if (ppdFindOption(ppd, record->ppdKeyword) == nullptr) {
+    checkBox->setEnabled(false);
+    checkBox->setHidden(true);
+    return;
+  }
+  if (record->key == nullptr) return;
+  Owned<CFStringRef> title =
+      bundle ? bundle->localizedStringForKey(record->key, nullptr, nullptr) : nullptr;
+  if (!title) {
+    checkBox->setEnabled(false);
+    checkBox->setHidden(true);
+    return;
+  }
+  checkBox->setTitle(title);
+}
+
+void initializeEditText(void*, PanelControlRecord* record) {
+  NS<NSTextField>(record->control)->setStringValue(CFSTR(""));
+}

@@ -1,0 +1,100 @@
+#include "pdecore/binding/PanelTicket.h"
+
+#include <vector>
+
+#include "host/appkit/AppKit.h"
+
+namespace {
+
+// The product-series key under which the ticket lives in the print settings.
+CFStringRef SeriesKey() {
+  return CFSTR("QLSeries");
+}
+
+CFTypeRef PrintSettingsValue(PMPrintSettings settings, CFStringRef key) {
+  CFTypeRef value = nullptr;
+  if (PMPrintSettingsGetValue(settings, key, &value) != noErr) return nullptr;
+  return value;
+}
+
+// The rows that take part in the ticket: visible value rows with a keyword.
+bool IsTicketRow(const PanelControlRecord& record) {
+  return record.kind != kPanelControlKindLabel && record.ppdKeyword != nullptr &&
+         !NS<NSView>(record.control)->isHidden();
+}
+
+}  // namespace
+
+CFStringRef ticketGetPrintQueueName(PMPrintSession session) {
+  PMPrinter printer = nullptr;
+  if (PMSessionGetCurrentPrinter(session, &printer) != noErr) return nullptr;
+  return PMPrinterGetID(printer);
+}
+
+CFMutableDictionaryRef ticketGetModelDictionary(PMPrintSettings settings, PMPrintSession session) {
+  CFStringRef queue = ticketGetPrintQueueName(session);
+  CFTypeRef stored = PrintSettingsValue(settings, SeriesKey());
+  if (stored == nullptr) {
+    Owned<CFMutableDictionaryRef> fresh = CFDictionaryCreateMutable();
+    PMPrintSettingsSetValue(settings, SeriesKey(), fresh, false);
+    // Use what the print settings hold, so later changes land in them.
+    stored = PrintSettingsValue(settings, SeriesKey());
+  }
+  // A value of another kind is damaged input: leave it as it is.
+  CFMutableDictionaryRef series = CFDictionaryGetMutable(stored);
+  if (series == nullptr || queue == nullptr) return nullptr;
+
+  if (!CFDictionaryContainsKey(series, queue)) {
+    Owned<CFMutableDictionaryRef> model = CFDictionaryCreateMutable();
+    CFDictionarySetValue(series, queue, model);
+  }
+  return CFDictionaryGetMutable(CFDictionaryGetValue(series, queue));
+}
+
+void ticketWritePrintSettings(const PanelControlRecord* records, PMPrintSettings settings,
+                              PMPrintSession session) {
+  CFMutableDictionaryRef model = ticketGetModelDictionary(settings, session);
+  if (model == nullptr || records == nullptr) return;
+  for (const PanelControlRecord* record = records; record->kind != kPanelControlKindEnd; ++record) {
+    if (!IsTicketRow(*record)) continue;
+    Owned<CFStringRef> key = CFStringCreateWithCString(record->ppdKeyword, kCFStringEncodingASCII);
+    if (record->value != nullptr && key) CFDictionarySetValue(model, key, record->value);
+  }
+}
+
+void ticketGetPrintSettings(PanelControlRecord* records, PMPrintSettings settings,
+                            PMPrintSession session) {
+  CFMutableDictionaryRef model = ticketGetModelDictionary(settings, session);
+  if (model == nullptr || records == nullptr) return;
+  for (PanelControlRecord* record = records; record->kind != kPanelControlKindEnd; ++record) {
+    if (!IsTicketRow(*record)) continue;
+    Owned<CFStringRef> key = CFStringCreateWithCString(record->ppdKeyword, kCFStringEncodingASCII);
+    if (!key) continue;
+    CFTypeRef stored = CFDictionaryGetValue(model, key);
+    // Only a choice keyword fits a record; anything else was not ours.
+    if (CFGetTypeID(stored) != kCFStringTypeID) continue;
+    Owned<CFStringRef> copy = CFStringCreateCopy(static_cast<CFStringRef>(stored));
+    PanelControlRecordSetValue(record, copy);
+  }
+}
+
+void ticketCopyToRoot(PMPrintSettings settings, PMPrintSession session) {
+  CFMutableDictionaryRef model = ticketGetModelDictionary(settings, session);
+  if (model != nullptr) ticketCFDictionaryMapToTicket(settings, model);
+}
+
+void ticketCFDictionaryMapToTicket(PMPrintSettings settings, CFDictionaryRef dictionary) {
+  // The dictionary may live inside the print settings; keep it, and with it
+  // the keys and values below, alive while the settings change.
+  Owned<CFDictionaryRef> hold = Owned<CFDictionaryRef>::retain(dictionary);
+  CFIndex count = CFDictionaryGetCount(dictionary);
+  std::vector<CFTypeRef> keys(count);
+  std::vector<CFTypeRef> values(count);
+  CFDictionaryGetKeysAndValues(dictionary, keys.data(), values.data());
+  for (CFIndex i = 0; i < count; ++i) {
+    if (CFGetTypeID(keys[i]) != kCFStringTypeID) continue;
+    // An entry named like the ticket itself would replace the whole ticket.
+    if (CFEqual(keys[i], SeriesKey())) continue;
+    PMPrintSettingsSetValue(settings, static_cast<CFStringRef>(keys[i]), values[i], false);
+  }
+}

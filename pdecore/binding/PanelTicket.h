@@ -1,0 +1,34 @@
+// The job ticket: the panels' store of chosen values inside the print
+// settings.
+//
+//   print settings["QLSeries"]        series dictionary (mutable)
+//     [print queue ID]                model dictionary (mutable)
+//       [PPD main keyword]            choice keyword, e.g. "TopLeft", "True"
+//
+// The queue ID is the print session's current printer, asked anew at every
+// access. The dictionaries are changed in place, so both panels of a queue,
+// the core and the host share one model dictionary. A "QLSeries" value or a
+// queue entry that is not a mutable dictionary (damaged print settings) counts
+// as no ticket: it is neither read nor replaced.
+#pragma once
+
+#include "host/print/PrintCore.h"
+#include "pdecore/binding/PanelControlRecord.h"
+
+// The current printer's ID (borrowed from the printer), or null.
+CFStringRef ticketGetPrintQueueName(PMPrintSession session);
+// The current queue's model dictionary, made on first use; null without a
+// current printer or with a damaged ticket.
+CFMutableDictionaryRef ticketGetModelDictionary(PMPrintSettings settings, PMPrintSession session);
+
+// Records into the ticket: every visible value row that holds a value.
+void ticketWritePrintSettings(const PanelControlRecord* records, PMPrintSettings settings,
+                              PMPrintSession session);
+// Ticket into the records: every visible value row with an entry takes it.
+void ticketGetPrintSettings(PanelControlRecord* records, PMPrintSettings settings,
+                            PMPrintSession session);
+
+// Before printing: the model dictionary's string-keyed entries are copied to
+// the top level of the print settings, so they travel with the job.
+void ticketCopyToRoot(PMPrintSettings settings, PMPrintSession session);
+void ticketCFDictionaryMapToTicket(PMPrintSettings settings, CFDictionaryRef dictionary);
