@@ -1,0 +1,16 @@
+// The ImageLayout plug-in's principal class, registered when the bundle loads.
+#include "ImageLayoutPDE.h"
+#include "host/foundation/NSRuntime.h"
+#include "panels/common/PanelFactory.h"
+
+class ImageLayoutPDEPlugIn_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254
+    : public PanelFactory<ImageLayoutPDE_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254> {
+ public:
+  const char* className() const override {
+    return "ImageLayoutPDEPlugIn_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254";
+  }
+};
+
+NS_REGISTER_CLASS(ImageLayoutPDEPlugIn_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254, [] {
+  return Owned<NSObject*>::adopt(new ImageLayoutPDEPlugIn_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254);
+})
