@@ -13,6 +13,7 @@ class CFArray : public NSObject {
   CFTypeID typeID() const override { return kCFArrayTypeID; }
   const char* className() const override { return "NSArray"; }
   bool isEqual(const NSObject* other) const override;
+  CFHashCode hash() const override;
 
   bool isMutable() const { return mutable_; }
   const std::vector<CFTypeRef>& values() const { return values_; }

@@ -11,13 +11,21 @@ void NSObject::release() const {
   if (--refs_ == 0) delete this;
 }
 
-CFHashCode NSObject::hash() const { return std::hash<const void*>{}(this); }
+CFHashCode NSObject::hash() const {
+  return std::hash<const void*>{}(this);
+}
 
-bool NSObject::respondsToSelector(std::string_view) const { return false; }
+bool NSObject::respondsToSelector(std::string_view) const {
+  return false;
+}
 
-bool NSObject::performSelector(std::string_view, NSObject*) { return false; }
+bool NSObject::performSelector(std::string_view, NSObject*) {
+  return false;
+}
 
-bool NSObject::setValueForKey(std::string_view, NSObject*) { return false; }
+bool NSObject::setValueForKey(std::string_view, NSObject*) {
+  return false;
+}
 
 CFTypeRef CFRetain(CFTypeRef value) {
   if (value) value->retain();
@@ -28,13 +36,19 @@ void CFRelease(CFTypeRef value) {
   if (value) value->release();
 }
 
-CFIndex CFGetRetainCount(CFTypeRef value) { return value ? value->retainCount() : 0; }
+CFIndex CFGetRetainCount(CFTypeRef value) {
+  return value ? value->retainCount() : 0;
+}
 
-CFTypeID CFGetTypeID(CFTypeRef value) { return value ? value->typeID() : 0; }
+CFTypeID CFGetTypeID(CFTypeRef value) {
+  return value ? value->typeID() : 0;
+}
 
 Boolean CFEqual(CFTypeRef a, CFTypeRef b) {
   if (!a || !b) return false;
   return a == b || a->isEqual(b);
 }
 
-CFHashCode CFHash(CFTypeRef value) { return value ? value->hash() : 0; }
+CFHashCode CFHash(CFTypeRef value) {
+  return value ? value->hash() : 0;
+}

@@ -62,7 +62,7 @@ enum : CFTypeID {
 // The root object. Not copyable: objects have identity.
 class NSObject {
  public:
-  NSObject() = default;
+  constexpr NSObject() = default;
   NSObject(const NSObject&) = delete;
   NSObject& operator=(const NSObject&) = delete;
 
@@ -91,7 +91,7 @@ class NSObject {
 
  protected:
   virtual ~NSObject() = default;
-  void makeImmortal() { immortal_ = true; }
+  constexpr void makeImmortal() { immortal_ = true; }
 
  private:
   mutable CFIndex refs_ = 1;
@@ -116,7 +116,9 @@ class Owned {
   template <class Other, class = std::enable_if_t<std::is_convertible_v<Other, Ref>>>
   Owned(Owned<Other>&& other) noexcept : p_(other.release()) {}
   template <class Other, class = std::enable_if_t<std::is_convertible_v<Other, Ref>>>
-  Owned(const Owned<Other>& other) : p_(other.get()) { retainIf(p_); }
+  Owned(const Owned<Other>& other) : p_(other.get()) {
+    retainIf(p_);
+  }
   ~Owned() { releaseIf(p_); }
 
   Owned& operator=(Owned other) noexcept {
@@ -158,7 +160,7 @@ class Owned {
 CFTypeRef CFRetain(CFTypeRef value);
 void CFRelease(CFTypeRef value);
 CFIndex CFGetRetainCount(CFTypeRef value);
-CFTypeID CFGetTypeID(CFTypeRef value);  // 0 for null
+CFTypeID CFGetTypeID(CFTypeRef value);      // 0 for null
 Boolean CFEqual(CFTypeRef a, CFTypeRef b);  // false when either is null
 CFHashCode CFHash(CFTypeRef value);
 

@@ -11,6 +11,7 @@ class CFData : public NSObject {
   CFTypeID typeID() const override { return kCFDataTypeID; }
   const char* className() const override { return "NSData"; }
   bool isEqual(const NSObject* other) const override;
+  CFHashCode hash() const override;
   const std::vector<UInt8>& bytes() const { return bytes_; }
 
  private:

@@ -19,6 +19,7 @@ class CFDictionary : public NSObject {
   CFTypeID typeID() const override { return kCFDictionaryTypeID; }
   const char* className() const override { return "NSDictionary"; }
   bool isEqual(const NSObject* other) const override;
+  CFHashCode hash() const override;
 
   struct Entry {
     CFTypeRef key;    // retained

@@ -58,7 +58,7 @@ Boolean CFNumberGetValue(CFNumberRef number, CFNumberType type, void* valuePtr);
 
 class CFBoolean : public NSObject {
  public:
-  explicit CFBoolean(bool value) : value_(value) { makeImmortal(); }
+  constexpr explicit CFBoolean(bool value) : value_(value) { makeImmortal(); }
   CFTypeID typeID() const override { return kCFBooleanTypeID; }
   const char* className() const override { return "NSNumber"; }
   bool value() const { return value_; }

@@ -11,12 +11,21 @@ enum CFURLPathStyle : CFIndex {
   kCFURLPOSIXPathStyle = 0,
 };
 
+// Error codes of CFURLCreateDataAndPropertiesFromResource.
+enum : SInt32 {
+  kCFURLUnknownError = -10,
+  kCFURLResourceNotFoundError = -12,
+  kCFURLResourceAccessViolationError = -13,
+  kCFURLImproperArgumentsError = -15,
+};
+
 class CFURL : public NSObject {
  public:
   CFURL(std::string path, bool isDirectory) : path_(std::move(path)), isDirectory_(isDirectory) {}
   CFTypeID typeID() const override { return kCFURLTypeID; }
   const char* className() const override { return "NSURL"; }
   bool isEqual(const NSObject* other) const override;
+  CFHashCode hash() const override;
   const std::string& path() const { return path_; }
   bool isDirectory() const { return isDirectory_; }
 
@@ -37,8 +46,8 @@ Boolean CFURLGetFileSystemRepresentation(CFURLRef url, Boolean resolveAgainstBas
                                          CFIndex maxBufLen);
 Owned<CFStringRef> CFURLCopyFileSystemPath(CFURLRef url, CFURLPathStyle pathStyle);
 
-// Reads the whole file behind the URL. `properties` and `desiredProperties`
-// are not supported and must be null. On failure returns false, leaves
+// Reads the whole regular file behind the URL. `properties` and
+// `desiredProperties` are not supported and must be null. On failure returns false, leaves
 // `resourceData` empty and stores a non-zero code in `errorCode`.
 Boolean CFURLCreateDataAndPropertiesFromResource(CFURLRef url, Owned<CFDataRef>* resourceData,
                                                  void* properties, const void* desiredProperties,

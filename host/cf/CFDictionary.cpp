@@ -1,0 +1,170 @@
+#include "host/cf/CFDictionary.h"
+
+#include "host/cf/CFString.h"
+
+CFDictionary::~CFDictionary() {
+  for (const Entry& entry : entries_) {
+    entry.key->release();
+    entry.value->release();
+  }
+}
+
+bool CFDictionary::isEqual(const NSObject* other) const {
+  auto* dictionary = dynamic_cast<const CFDictionary*>(other);
+  if (!dictionary || dictionary->entries_.size() != entries_.size()) return false;
+  for (const Entry& entry : entries_) {
+    const Entry* match = dictionary->find(entry.key);
+    if (!match || !CFEqual(entry.value, match->value)) return false;
+  }
+  return true;
+}
+
+// Equal dictionaries must hash alike whatever their order; the count does.
+CFHashCode CFDictionary::hash() const {
+  return entries_.size();
+}
+
+const CFDictionary::Entry* CFDictionary::find(CFTypeRef key) const {
+  if (!key) return nullptr;
+  auto [first, last] = index_.equal_range(CFHash(key));
+  for (auto it = first; it != last; ++it) {
+    const Entry& entry = entries_[it->second];
+    if (CFEqual(entry.key, key)) return &entry;
+  }
+  return nullptr;
+}
+
+void CFDictionary::set(CFTypeRef key, CFTypeRef value) {
+  if (!key || !value) return;
+  CFRetain(value);
+  if (const Entry* existing = find(key)) {
+    Entry& entry = entries_[static_cast<size_t>(existing - entries_.data())];
+    CFRelease(std::exchange(entry.value, value));
+    return;
+  }
+  // A mutable string key could change under the index; keep a copy instead.
+  auto* string = dynamic_cast<const CFString*>(key);
+  CFTypeRef storedKey =
+      string && string->isMutable() ? CFStringCreateCopy(string).release() : CFRetain(key);
+  index_.emplace(CFHash(storedKey), entries_.size());
+  entries_.push_back({storedKey, value});
+}
+
+void CFDictionary::remove(CFTypeRef key) {
+  const Entry* existing = find(key);
+  if (!existing) return;
+  Entry removed = *existing;
+  entries_.erase(entries_.begin() + (existing - entries_.data()));
+  index_.clear();
+  for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(CFHash(entries_[i].key), i);
+  removed.key->release();
+  removed.value->release();
+}
+
+void CFDictionary::removeAll() {
+  std::vector<Entry> removed;
+  removed.swap(entries_);
+  index_.clear();
+  for (const Entry& entry : removed) {
+    entry.key->release();
+    entry.value->release();
+  }
+}
+
+CFTypeID CFDictionaryGetTypeID() {
+  return kCFDictionaryTypeID;
+}
+
+Owned<CFDictionaryRef> CFDictionaryCreate(const CFTypeRef* keys, const CFTypeRef* values,
+                                          CFIndex count) {
+  if (count < 0 || ((!keys || !values) && count > 0)) return nullptr;
+  auto* dictionary = new CFDictionary(false);
+  for (CFIndex i = 0; i < count; ++i) dictionary->set(keys[i], values[i]);
+  return Owned<CFDictionaryRef>::adopt(dictionary);
+}
+
+Owned<CFDictionaryRef> CFDictionaryCreateCopy(CFDictionaryRef dictionary) {
+  if (!dictionary) return nullptr;
+  // An immutable dictionary is its own copy.
+  if (!dictionary->isMutable()) return Owned<CFDictionaryRef>::retain(dictionary);
+  auto* copy = new CFDictionary(false);
+  for (const auto& entry : dictionary->entries()) copy->set(entry.key, entry.value);
+  return Owned<CFDictionaryRef>::adopt(copy);
+}
+
+Owned<CFMutableDictionaryRef> CFDictionaryCreateMutable() {
+  return Owned<CFMutableDictionaryRef>::adopt(new CFDictionary(true));
+}
+
+Owned<CFMutableDictionaryRef> CFDictionaryCreateMutableCopy(CFDictionaryRef dictionary) {
+  if (!dictionary) return nullptr;
+  auto copy = CFDictionaryCreateMutable();
+  for (const auto& entry : dictionary->entries()) copy->set(entry.key, entry.value);
+  return copy;
+}
+
+CFIndex CFDictionaryGetCount(CFDictionaryRef dictionary) {
+  return dictionary ? static_cast<CFIndex>(dictionary->entries().size()) : 0;
+}
+
+CFTypeRef CFDictionaryGetValue(CFDictionaryRef dictionary, CFTypeRef key) {
+  if (!dictionary) return nullptr;
+  const auto* entry = dictionary->find(key);
+  return entry ? entry->value : nullptr;
+}
+
+Boolean CFDictionaryGetValueIfPresent(CFDictionaryRef dictionary, CFTypeRef key, CFTypeRef* value) {
+  if (!dictionary) return false;
+  const auto* entry = dictionary->find(key);
+  if (!entry) return false;
+  if (value) *value = entry->value;
+  return true;
+}
+
+Boolean CFDictionaryContainsKey(CFDictionaryRef dictionary, CFTypeRef key) {
+  return dictionary && dictionary->find(key);
+}
+
+void CFDictionarySetValue(CFMutableDictionaryRef dictionary, CFTypeRef key, CFTypeRef value) {
+  if (dictionary && dictionary->isMutable()) dictionary->set(key, value);
+}
+
+void CFDictionaryRemoveValue(CFMutableDictionaryRef dictionary, CFTypeRef key) {
+  if (dictionary && dictionary->isMutable()) dictionary->remove(key);
+}
+
+void CFDictionaryRemoveAllValues(CFMutableDictionaryRef dictionary) {
+  if (dictionary && dictionary->isMutable()) dictionary->removeAll();
+}
+
+void CFDictionaryGetKeysAndValues(CFDictionaryRef dictionary, CFTypeRef* keys, CFTypeRef* values) {
+  if (!dictionary) return;
+  size_t i = 0;
+  for (const auto& entry : dictionary->entries()) {
+    if (keys) keys[i] = entry.key;
+    if (values) values[i] = entry.value;
+    ++i;
+  }
+}
+
+void CFDictionaryApplyFunction(CFDictionaryRef dictionary, CFDictionaryApplierFunction applier,
+                               void* context) {
+  if (!dictionary || !applier) return;
+  // The applier may change the dictionary; walk a retained snapshot so that
+  // every entry it is handed stays alive for the call.
+  std::vector<CFDictionary::Entry> snapshot = dictionary->entries();
+  for (const auto& entry : snapshot) {
+    CFRetain(entry.key);
+    CFRetain(entry.value);
+  }
+  for (const auto& entry : snapshot) applier(entry.key, entry.value, context);
+  for (const auto& entry : snapshot) {
+    CFRelease(entry.key);
+    CFRelease(entry.value);
+  }
+}
+
+CFMutableDictionaryRef CFDictionaryGetMutable(CFTypeRef value) {
+  auto* dictionary = dynamic_cast<CFDictionary*>(const_cast<NSObject*>(value));
+  return dictionary && dictionary->isMutable() ? dictionary : nullptr;
+}

@@ -1,0 +1,209 @@
+// The mapping between libplist's nodes and the platform's property values.
+#include "host/cf/CFPropertyList.h"
+
+#include <plist/plist.h>
+
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+#include "host/cf/CFArray.h"
+#include "host/cf/CFDictionary.h"
+#include "host/cf/CFNumber.h"
+#include "host/cf/CFURL.h"
+
+namespace {
+
+// Deeper nesting than this is refused rather than walked, so that a hostile
+// file or a container holding itself cannot exhaust the stack.
+constexpr int kMaxDepth = 512;
+
+struct PlistFree {
+  void operator()(plist_t node) const { plist_free(node); }
+};
+using PlistNode = std::unique_ptr<void, PlistFree>;
+
+struct MallocFree {
+  void operator()(char* text) const { std::free(text); }
+};
+using MallocText = std::unique_ptr<char, MallocFree>;
+
+Owned<CFTypeRef> FromNode(plist_t node, CFOptionFlags mutability, int depth);
+
+Owned<CFTypeRef> FromDict(plist_t node, CFOptionFlags mutability, int depth) {
+  auto dictionary = Owned<CFMutableDictionaryRef>::adopt(
+      new CFDictionary(mutability != kCFPropertyListImmutable));
+  plist_dict_iter iter = nullptr;
+  plist_dict_new_iter(node, &iter);
+  for (;;) {
+    char* rawKey = nullptr;
+    plist_t item = nullptr;
+    plist_dict_next_item(node, iter, &rawKey, &item);
+    MallocText key(rawKey);
+    if (!item) break;
+    auto keyString = CFStringCreateWithUTF8(key ? key.get() : "");
+    auto value = FromNode(item, mutability, depth + 1);
+    if (!keyString || !value) {
+      std::free(iter);
+      return nullptr;
+    }
+    dictionary->set(keyString, value);
+  }
+  std::free(iter);
+  return dictionary;
+}
+
+Owned<CFTypeRef> FromArray(plist_t node, CFOptionFlags mutability, int depth) {
+  auto array = Owned<CFMutableArrayRef>::adopt(new CFArray(mutability != kCFPropertyListImmutable));
+  uint32_t count = plist_array_get_size(node);
+  for (uint32_t i = 0; i < count; ++i) {
+    auto value = FromNode(plist_array_get_item(node, i), mutability, depth + 1);
+    if (!value) return nullptr;
+    array->mutableValues().push_back(value.release());
+  }
+  return array;
+}
+
+Owned<CFTypeRef> FromInteger(uint64_t bits) {
+  // libplist hands every integer over as 64 bits; signed values come back in
+  // two's complement.
+  auto value = static_cast<int64_t>(bits);
+  if (value >= std::numeric_limits<int32_t>::min() &&
+      value <= std::numeric_limits<int32_t>::max()) {
+    int32_t narrow = static_cast<int32_t>(value);
+    return CFNumberCreate(kCFNumberSInt32Type, &narrow);
+  }
+  return CFNumberCreate(kCFNumberSInt64Type, &value);
+}
+
+Owned<CFTypeRef> FromNode(plist_t node, CFOptionFlags mutability, int depth) {
+  if (!node || depth > kMaxDepth) return nullptr;
+  switch (plist_get_node_type(node)) {
+    case PLIST_DICT:
+      return FromDict(node, mutability, depth);
+    case PLIST_ARRAY:
+      return FromArray(node, mutability, depth);
+    case PLIST_STRING: {
+      char* raw = nullptr;
+      plist_get_string_val(node, &raw);
+      MallocText text(raw);
+      auto string = CFStringCreateWithUTF8(text ? text.get() : "");
+      if (string && mutability == kCFPropertyListMutableContainersAndLeaves)
+        return CFStringCreateMutableCopy(string);
+      return string;
+    }
+    case PLIST_BOOLEAN: {
+      uint8_t value = 0;
+      plist_get_bool_val(node, &value);
+      return Owned<CFTypeRef>::retain(value ? kCFBooleanTrue : kCFBooleanFalse);
+    }
+    case PLIST_UINT: {
+      uint64_t value = 0;
+      plist_get_uint_val(node, &value);
+      return FromInteger(value);
+    }
+    case PLIST_UID: {
+      uint64_t value = 0;
+      plist_get_uid_val(node, &value);
+      return FromInteger(value);
+    }
+    case PLIST_REAL: {
+      double value = 0;
+      plist_get_real_val(node, &value);
+      return CFNumberCreate(kCFNumberFloat64Type, &value);
+    }
+    case PLIST_DATE: {
+      int32_t seconds = 0;
+      int32_t microseconds = 0;
+      plist_get_date_val(node, &seconds, &microseconds);
+      double value = seconds + microseconds / 1e6;
+      return CFNumberCreate(kCFNumberFloat64Type, &value);
+    }
+    case PLIST_DATA: {
+      uint64_t length = 0;
+      const char* bytes = plist_get_data_ptr(node, &length);
+      return CFDataCreate(reinterpret_cast<const UInt8*>(bytes), static_cast<CFIndex>(length));
+    }
+    default:
+      return nullptr;
+  }
+}
+
+PlistNode ToNode(CFTypeRef value, int depth) {
+  if (!value || depth > kMaxDepth) return nullptr;
+  switch (value->typeID()) {
+    case kCFDictionaryTypeID: {
+      PlistNode dict(plist_new_dict());
+      for (const auto& entry : static_cast<CFDictionaryRef>(value)->entries()) {
+        if (entry.key->typeID() != kCFStringTypeID) return nullptr;
+        PlistNode item = ToNode(entry.value, depth + 1);
+        if (!item) return nullptr;
+        plist_dict_set_item(dict.get(), static_cast<CFStringRef>(entry.key)->utf8().c_str(),
+                            item.release());
+      }
+      return dict;
+    }
+    case kCFArrayTypeID: {
+      PlistNode array(plist_new_array());
+      for (CFTypeRef element : static_cast<CFArrayRef>(value)->values()) {
+        PlistNode item = ToNode(element, depth + 1);
+        if (!item) return nullptr;
+        plist_array_append_item(array.get(), item.release());
+      }
+      return array;
+    }
+    case kCFStringTypeID:
+      return PlistNode(plist_new_string(static_cast<CFStringRef>(value)->utf8().c_str()));
+    case kCFURLTypeID:
+      return PlistNode(plist_new_string(static_cast<CFURLRef>(value)->path().c_str()));
+    case kCFBooleanTypeID:
+      return PlistNode(plist_new_bool(static_cast<CFBooleanRef>(value)->value()));
+    case kCFNumberTypeID: {
+      auto number = static_cast<CFNumberRef>(value);
+      if (number->isReal()) return PlistNode(plist_new_real(number->real()));
+      return PlistNode(plist_new_uint(static_cast<uint64_t>(number->integer())));
+    }
+    case kCFDataTypeID: {
+      const auto& bytes = static_cast<CFDataRef>(value)->bytes();
+      return PlistNode(plist_new_data(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    }
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+Owned<CFPropertyListRef> CFPropertyListCreateFromXMLData(CFDataRef xmlData,
+                                                         CFOptionFlags mutabilityOption,
+                                                         Owned<CFStringRef>* errorString) {
+  auto fail = [&](const char* why) {
+    if (errorString) *errorString = CFStringCreateWithUTF8(why);
+    return nullptr;
+  };
+  if (!xmlData) return fail("no data");
+  const auto& bytes = xmlData->bytes();
+  if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max())
+    return fail("no property list data");
+  plist_t root = nullptr;
+  plist_from_memory(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<uint32_t>(bytes.size()), &root);
+  PlistNode node(root);
+  if (!node) return fail("the data is no property list");
+  auto value = FromNode(node.get(), mutabilityOption, 0);
+  if (!value) return fail("the property list holds a value that cannot be read");
+  if (errorString) errorString->reset();
+  return value;
+}
+
+Owned<CFDataRef> CFPropertyListCreateXMLData(CFPropertyListRef propertyList) {
+  PlistNode node = ToNode(propertyList, 0);
+  if (!node) return nullptr;
+  char* xml = nullptr;
+  uint32_t length = 0;
+  plist_to_xml(node.get(), &xml, &length);
+  if (!xml) return nullptr;
+  auto data = CFDataCreate(reinterpret_cast<const UInt8*>(xml), length);
+  plist_to_xml_free(xml);
+  return data;
+}

@@ -1,0 +1,173 @@
+#include "host/cf/CFPropertyList.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "host/cf/CoreFoundation.h"
+
+namespace {
+
+Owned<CFDataRef> DataOf(std::string_view bytes) {
+  return CFDataCreate(reinterpret_cast<const UInt8*>(bytes.data()),
+                      static_cast<CFIndex>(bytes.size()));
+}
+
+Owned<CFDataRef> FixtureData(const char* name) {
+  std::ifstream file(std::string(PDE_SOURCE_DIR) + "/tests/host/cf/data/" + name, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return DataOf(bytes);
+}
+
+CFTypeRef Get(CFTypeRef dictionary, const char* key) {
+  return CFDictionaryGetValue(static_cast<CFDictionaryRef>(dictionary),
+                              CFStringCreateWithUTF8(key));
+}
+
+int64_t IntegerOf(CFTypeRef number) {
+  int64_t value = 0;
+  CFNumberGetValue(static_cast<CFNumberRef>(number), kCFNumberSInt64Type, &value);
+  return value;
+}
+
+const char kSettingsXML[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+  <key>QLSeries</key>
+  <dict>
+    <key>QL-1</key>
+    <dict>
+      <key>Jog</key><string>True</string>
+      <key>StapleLocation</key><string>1Staple(Left)</string>
+    </dict>
+  </dict>
+  <key>Count</key><integer>3</integer>
+  <key>Negative</key><integer>-12</integer>
+  <key>Big</key><integer>1099511627776</integer>
+  <key>Ratio</key><real>0.25</real>
+  <key>Enabled</key><true/>
+  <key>Off</key><false/>
+  <key>Blob</key><data>AAH+/w==</data>
+  <key>Trays</key><array><string>Tray1</string><string>Tray2</string></array>
+  <key>Text</key><string>café</string>
+</dict>
+</plist>
+)";
+
+// The XML text above and the binary fixture hold the same values.
+void ExpectSettings(CFPropertyListRef root) {
+  ASSERT_EQ(CFGetTypeID(root), CFDictionaryGetTypeID());
+  EXPECT_EQ(
+      CFStringGetUTF8(static_cast<CFStringRef>(Get(Get(Get(root, "QLSeries"), "QL-1"), "Jog"))),
+      "True");
+  EXPECT_EQ(CFNumberGetType(static_cast<CFNumberRef>(Get(root, "Count"))), kCFNumberSInt32Type);
+  EXPECT_EQ(IntegerOf(Get(root, "Count")), 3);
+  EXPECT_EQ(IntegerOf(Get(root, "Negative")), -12);
+  EXPECT_EQ(CFNumberGetType(static_cast<CFNumberRef>(Get(root, "Big"))), kCFNumberSInt64Type);
+  EXPECT_EQ(IntegerOf(Get(root, "Big")), int64_t{1} << 40);
+  EXPECT_TRUE(CFNumberIsFloatType(static_cast<CFNumberRef>(Get(root, "Ratio"))));
+  EXPECT_EQ(Get(root, "Enabled"), kCFBooleanTrue);
+  EXPECT_EQ(Get(root, "Off"), kCFBooleanFalse);
+  auto blob = static_cast<CFDataRef>(Get(root, "Blob"));
+  ASSERT_EQ(CFDataGetLength(blob), 4);
+  EXPECT_EQ(CFDataGetBytePtr(blob)[2], 0xFE);
+  auto trays = static_cast<CFArrayRef>(Get(root, "Trays"));
+  ASSERT_EQ(CFArrayGetCount(trays), 2);
+  EXPECT_EQ(CFStringGetUTF8(static_cast<CFStringRef>(CFArrayGetValueAtIndex(trays, 1))), "Tray2");
+  EXPECT_EQ(CFStringGetUTF8(static_cast<CFStringRef>(Get(root, "Text"))), "caf\u00E9");
+}
+
+TEST(CFPropertyListRead, XMLAndBinaryGiveTheSameValues) {
+  auto fromXML =
+      CFPropertyListCreateFromXMLData(DataOf(kSettingsXML), kCFPropertyListImmutable, nullptr);
+  ExpectSettings(fromXML);
+  auto fromBinary = CFPropertyListCreateFromXMLData(FixtureData("settings.bplist"),
+                                                    kCFPropertyListImmutable, nullptr);
+  ExpectSettings(fromBinary);
+  EXPECT_TRUE(CFEqual(fromXML, fromBinary));
+}
+
+TEST(CFPropertyListRead, MutabilityOptionReachesEveryContainer) {
+  auto immutable =
+      CFPropertyListCreateFromXMLData(DataOf(kSettingsXML), kCFPropertyListImmutable, nullptr);
+  EXPECT_EQ(CFDictionaryGetMutable(immutable), nullptr);
+  EXPECT_EQ(CFDictionaryGetMutable(Get(immutable, "QLSeries")), nullptr);
+  EXPECT_EQ(CFArrayGetMutable(Get(immutable, "Trays")), nullptr);
+
+  auto containers = CFPropertyListCreateFromXMLData(DataOf(kSettingsXML),
+                                                    kCFPropertyListMutableContainers, nullptr);
+  CFMutableDictionaryRef model = CFDictionaryGetMutable(Get(Get(containers, "QLSeries"), "QL-1"));
+  ASSERT_NE(model, nullptr);
+  CFDictionarySetValue(model, CFSTR("Fold"), CFSTR("None"));
+  EXPECT_EQ(Get(Get(Get(containers, "QLSeries"), "QL-1"), "Fold"), CFSTR("None"));
+  EXPECT_NE(CFArrayGetMutable(Get(containers, "Trays")), nullptr);
+  EXPECT_FALSE(static_cast<CFStringRef>(Get(containers, "Text"))->isMutable());
+
+  auto leaves = CFPropertyListCreateFromXMLData(DataOf(kSettingsXML),
+                                                kCFPropertyListMutableContainersAndLeaves, nullptr);
+  EXPECT_TRUE(static_cast<CFStringRef>(Get(leaves, "Text"))->isMutable());
+}
+
+TEST(CFPropertyListRead, MalformedBytesGiveNull) {
+  std::string deep;
+  for (int i = 0; i < 2000; ++i) deep += "<array>";
+  const std::string cases[] = {
+      "",
+      "not a property list",
+      std::string(kSettingsXML, sizeof kSettingsXML / 2),  // cut in the middle
+      "<plist><dict><key>a</key><key>b</key><string>x</string></dict></plist>",
+      "<plist><dict><string>x</string></dict></plist>",  // value without key
+      "<plist><dict></array></plist>",                   // mismatched tags
+      "bplist00\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF",
+      std::string("bplist00") + std::string(40, '\0'),
+      "<plist><array>" + deep + "</plist>",
+  };
+  for (const auto& bytes : cases) {
+    SCOPED_TRACE(bytes.substr(0, 40));
+    Owned<CFStringRef> why;
+    EXPECT_FALSE(CFPropertyListCreateFromXMLData(DataOf(bytes), kCFPropertyListImmutable, &why));
+    EXPECT_TRUE(why);
+  }
+  // A binary file cut short.
+  auto whole = FixtureData("settings.bplist");
+  auto cut = CFDataCreate(CFDataGetBytePtr(whole), CFDataGetLength(whole) - 20);
+  EXPECT_FALSE(CFPropertyListCreateFromXMLData(cut, kCFPropertyListImmutable, nullptr));
+  EXPECT_FALSE(CFPropertyListCreateFromXMLData(nullptr, kCFPropertyListImmutable, nullptr));
+}
+
+TEST(CFPropertyListWrite, XMLRoundTripsTheValues) {
+  auto original = CFPropertyListCreateFromXMLData(FixtureData("settings.bplist"),
+                                                  kCFPropertyListImmutable, nullptr);
+  auto xml = CFPropertyListCreateXMLData(original);
+  ASSERT_TRUE(xml);
+  std::string text(reinterpret_cast<const char*>(CFDataGetBytePtr(xml)),
+                   static_cast<size_t>(CFDataGetLength(xml)));
+  EXPECT_NE(text.find("<integer>-12</integer>"), std::string::npos);
+  auto reread = CFPropertyListCreateFromXMLData(xml, kCFPropertyListImmutable, nullptr);
+  EXPECT_TRUE(CFEqual(original, reread));
+}
+
+TEST(CFPropertyListWrite, URLBecomesItsPathAndForeignValuesAreRefused) {
+  auto dictionary = CFDictionaryCreateMutable();
+  CFDictionarySetValue(dictionary, CFSTR("Folder"),
+                       CFURLCreateWithFileSystemPath(CFSTR("/tmp"), kCFURLPOSIXPathStyle, true));
+  auto reread = CFPropertyListCreateFromXMLData(CFPropertyListCreateXMLData(dictionary),
+                                                kCFPropertyListImmutable, nullptr);
+  EXPECT_EQ(CFStringGetUTF8(static_cast<CFStringRef>(Get(reread, "Folder"))), "/tmp");
+
+  int32_t one = 1;
+  CFDictionarySetValue(dictionary, CFNumberCreate(kCFNumberSInt32Type, &one), CFSTR("x"));
+  EXPECT_FALSE(CFPropertyListCreateXMLData(dictionary));  // keys must be strings
+  EXPECT_FALSE(CFPropertyListCreateXMLData(nullptr));
+
+  // A container that holds itself cannot be written, and writing it ends.
+  auto loop = CFArrayCreateMutable();
+  CFArrayAppendValue(loop, loop);
+  EXPECT_FALSE(CFPropertyListCreateXMLData(loop));
+  CFArrayRemoveAllValues(loop);
+}
+
+}  // namespace

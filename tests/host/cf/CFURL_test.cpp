@@ -1,0 +1,93 @@
+#include "host/cf/CFURL.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+class CFURLResource : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/cfurl-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::remove((dir_ + "/file").c_str());
+    rmdir(dir_.c_str());
+  }
+  Owned<CFURLRef> urlFor(const std::string& path) {
+    return CFURLCreateWithFileSystemPath(CFStringCreateWithUTF8(path), kCFURLPOSIXPathStyle, false);
+  }
+  std::string dir_;
+};
+
+TEST_F(CFURLResource, ReadsARegularFile) {
+  std::FILE* file = std::fopen((dir_ + "/file").c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fwrite("a\0b", 1, 3, file);
+  std::fclose(file);
+  Owned<CFDataRef> data;
+  SInt32 error = -1;
+  ASSERT_TRUE(CFURLCreateDataAndPropertiesFromResource(urlFor(dir_ + "/file"), &data, nullptr,
+                                                       nullptr, &error));
+  EXPECT_EQ(error, 0);
+  ASSERT_EQ(CFDataGetLength(data), 3);
+  EXPECT_EQ(CFDataGetBytePtr(data)[2], 'b');
+}
+
+TEST_F(CFURLResource, FailuresGiveNoDataAndAnErrorCode) {
+  struct Case {
+    std::string path;
+    SInt32 error;
+  } cases[] = {
+      {dir_ + "/missing", kCFURLResourceNotFoundError},
+      {dir_ + "/missing/below", kCFURLResourceNotFoundError},
+      {dir_, kCFURLUnknownError},  // a directory is no file to read
+      {"/dev/zero", kCFURLUnknownError},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    Owned<CFDataRef> data = CFDataCreate(nullptr, 0);
+    SInt32 error = 0;
+    EXPECT_FALSE(
+        CFURLCreateDataAndPropertiesFromResource(urlFor(c.path), &data, nullptr, nullptr, &error));
+    EXPECT_EQ(error, c.error);
+    EXPECT_FALSE(data);
+  }
+  Owned<CFDataRef> data;
+  SInt32 error = 0;
+  EXPECT_FALSE(CFURLCreateDataAndPropertiesFromResource(nullptr, &data, nullptr, nullptr, &error));
+  EXPECT_EQ(error, kCFURLImproperArgumentsError);
+  EXPECT_FALSE(
+      CFURLCreateDataAndPropertiesFromResource(urlFor(dir_), nullptr, nullptr, nullptr, nullptr));
+}
+
+TEST(CFURLPath, RoundTripsPOSIXPaths) {
+  auto url = CFURLCreateWithFileSystemPath(CFSTR("/Library/Printers/"), kCFURLPOSIXPathStyle, true);
+  ASSERT_TRUE(url);
+  EXPECT_TRUE(url->isDirectory());
+  EXPECT_EQ(CFStringGetUTF8(CFURLCopyFileSystemPath(url, kCFURLPOSIXPathStyle)),
+            "/Library/Printers");
+  UInt8 buffer[32];
+  ASSERT_TRUE(CFURLGetFileSystemRepresentation(url, true, buffer, sizeof buffer));
+  EXPECT_STREQ(reinterpret_cast<char*>(buffer), "/Library/Printers/");
+  EXPECT_FALSE(CFURLGetFileSystemRepresentation(url, true, buffer, 18));  // no room for NUL
+
+  auto root = CFURLCreateFromFileSystemRepresentation(reinterpret_cast<const UInt8*>("/"), 1, true);
+  EXPECT_EQ(CFStringGetUTF8(CFURLCopyFileSystemPath(root, kCFURLPOSIXPathStyle)), "/");
+  EXPECT_TRUE(CFEqual(
+      url, CFURLCreateWithFileSystemPath(CFSTR("/Library/Printers/"), kCFURLPOSIXPathStyle, true)));
+
+  EXPECT_FALSE(CFURLCreateWithFileSystemPath(CFSTR(""), kCFURLPOSIXPathStyle, false));
+  EXPECT_FALSE(CFURLCreateWithFileSystemPath(nullptr, kCFURLPOSIXPathStyle, false));
+  EXPECT_FALSE(CFURLCreateWithFileSystemPath(CFSTR("/a"), static_cast<CFURLPathStyle>(1), false));
+  EXPECT_FALSE(CFURLCreateFromFileSystemRepresentation(nullptr, 4, false));
+  EXPECT_FALSE(CFURLCopyFileSystemPath(nullptr, kCFURLPOSIXPathStyle));
+}
+
+}  // namespace
