@@ -1,0 +1,176 @@
+#include "pdecore/constraints/UIConstraintsList.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/foundation/NSLog.h"
+#include "support/PanelKeyTables.h"
+
+namespace {
+
+using Pair = std::pair<std::string, std::string>;
+
+// The (option1, option2) pairs of a filtered block.
+std::vector<Pair> OptionPairs(const PPDConstraintRow* rows, int32_t count) {
+  std::vector<Pair> pairs;
+  for (int32_t i = 0; i < count; ++i) pairs.emplace_back(rows[i].option1, rows[i].option2);
+  return pairs;
+}
+
+// A panel's constraint list over one PPD, released as a panel releases it.
+struct LoadedList {
+  explicit LoadedList(const char* name) : ppd(OpenFixturePPD(name)) {
+    EXPECT_NE(ppd, nullptr) << name;
+    EXPECT_EQ(UIConstraintsPPDInitializeArgument(ppd.get(), &list), 0);
+  }
+  ~LoadedList() {
+    EXPECT_EQ(ReleaseUIConstrainstPPDListForEveryUserPaneArgument(&list), 0);
+    EXPECT_EQ(UIConstraintsPPDFinalize(&list), 0);
+  }
+  PPDConstraintRow* Filter(const PPDKeyTableEntry* keyTable, int32_t* count) {
+    return CreateUIConstrainstPPDListForEveryUserPaneArgument(keyTable, count, &list);
+  }
+
+  PPDFile ppd;
+  UIConstraintsList list{};
+};
+
+TEST(ConstraintList, CopiesEveryRowOfThePPDByteForByte) {
+  LoadedList l("constraints.ppd");
+  ASSERT_EQ(l.list.iNumOfUIConstraints, l.ppd->num_consts);
+  ASSERT_GT(l.list.iNumOfUIConstraints, 0);
+  EXPECT_NE(static_cast<void*>(l.list.ppdConstT), static_cast<void*>(l.ppd->consts));
+  EXPECT_EQ(std::memcmp(l.list.ppdConstT, l.ppd->consts, l.ppd->num_consts * sizeof(ppd_const_t)),
+            0);
+  // Keywords come without asterisk; an empty choice is an empty string.
+  EXPECT_STREQ(l.list.ppdConstT[2].option1, "ZRBooklet");
+  EXPECT_STREQ(l.list.ppdConstT[2].choice2, "");
+  EXPECT_STREQ(l.list.ppdConstT[3].choice1, "");
+}
+
+TEST(ConstraintList, KeepsRowsNamingThePanelsKeywordsOnEitherSideOnceInPPDOrder) {
+  LoadedList l("constraints.ppd");
+  int32_t count = -1;
+  PPDConstraintRow* rows = l.Filter(kFinishingKeyTable, &count);
+  ASSERT_NE(rows, nullptr);
+  const std::vector<Pair> expected = {
+      {"ZRStapleLocation", "ZRFoldType"},  // both sides in this panel: kept once
+      {"ZRFoldType", "ZRStapleLocation"},
+      {"ZRBooklet", "ZRPunchSet"},  // option1 of the other panel
+      {"ZRPunchSet", "ZRBooklet"},
+      {"ZRFoldType", "ZRImageShift"},
+      {"ZRImageShift", "ZRFoldType"},
+      {"ZRBooklet", "ZRStapleLocation"},
+      {"ZRStapleLocation", "ZRBooklet"},
+      {"ZRPrintPosition", "ZRStapleLocation"},
+      {"ZRStapleLocation", "ZRPrintPosition"},
+      {"Duplex", "ZRStapleLocation"},  // option1 of no panel
+      {"ZRStapleLocation", "Duplex"},
+  };
+  EXPECT_EQ(OptionPairs(rows, count), expected);
+  EXPECT_EQ(std::memcmp(&rows[0], &l.list.ppdConstT[0], sizeof(PPDConstraintRow)), 0);
+  EXPECT_EQ(std::memcmp(&rows[count - 1], &l.list.ppdConstT[15], sizeof(PPDConstraintRow)), 0);
+}
+
+TEST(ConstraintList, MatchesKeywordsExactly) {
+  LoadedList l("cst-keyword-case.ppd");
+  const PPDKeyTableEntry outputBinOnly[] = {{"OutputBin", 306, nullptr}, {"", 0, nullptr}};
+  int32_t count = -1;
+  PPDConstraintRow* rows = l.Filter(outputBinOnly, &count);
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(OptionPairs(rows, count), (std::vector<Pair>{{"OutputBin", "Jog"}}));
+}
+
+// Tables that keep nothing still give a usable, non-null block.
+TEST(ConstraintList, GivesANonNullEmptyBlockWhenNothingIsKept) {
+  struct Case {
+    const char* ppd;
+    const PPDKeyTableEntry* keyTable;
+  };
+  const PPDKeyTableEntry terminatorOnly[] = {{"", 0, nullptr}};
+  for (const Case& c :
+       {Case{"minimal.ppd", kFinishingKeyTable}, Case{"constraints.ppd", terminatorOnly},
+        Case{"constraints.ppd", nullptr}}) {
+    SCOPED_TRACE(c.ppd);
+    LoadedList l(c.ppd);
+    int32_t count = -1;
+    EXPECT_NE(l.Filter(c.keyTable, &count), nullptr);
+    EXPECT_EQ(count, 0);
+  }
+  // minimal.ppd has no constraints: the list stays empty.
+  LoadedList l("minimal.ppd");
+  EXPECT_EQ(l.list.iNumOfUIConstraints, 0);
+  EXPECT_EQ(l.list.ppdConstT, nullptr);
+}
+
+TEST(ConstraintList, LooksOnlyAtTheFirst4096Rows) {
+  LoadedList l("many-constraints.ppd");
+  ASSERT_EQ(l.list.iNumOfUIConstraints, 4200);
+  int32_t finishing = -1, imageLayout = -1, fold = -1;
+  PPDConstraintRow* rows = l.Filter(kFinishingKeyTable, &finishing);
+  EXPECT_NE(l.Filter(kImageLayoutKeyTable, &imageLayout), nullptr);
+  const PPDKeyTableEntry foldOnly[] = {{"ZRFoldType", 305, nullptr}, {"", 0, nullptr}};
+  EXPECT_NE(l.Filter(foldOnly, &fold), nullptr);
+  EXPECT_EQ(finishing, 3072);
+  EXPECT_EQ(imageLayout, 1024);
+  EXPECT_EQ(fold, 0);  // rows 4096 and later are the only ones naming it
+  ASSERT_NE(rows, nullptr);
+  EXPECT_STREQ(rows[finishing - 1].option1, "ZRPunchSet");
+  EXPECT_STREQ(rows[finishing - 1].option2, "Jog");
+}
+
+TEST(ConstraintList, ChainsOneLocalRecordPerFilteredTable) {
+  LoadedList l("constraints.ppd");
+  int32_t first = 0, second = 0;
+  PPDConstraintRow* a = l.Filter(kFinishingKeyTable, &first);
+  PPDConstraintRow* b = l.Filter(kImageLayoutKeyTable, &second);
+  EXPECT_EQ(second, 12);
+  ASSERT_EQ(l.list.iNumOfLocalAlloc, 2);
+  UIConstraintsListLocalCtrl* top = l.list.pTopOfLocalCtrl;
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(top->pNext, nullptr);
+  EXPECT_EQ(top->pThis, top);
+  EXPECT_EQ(top->pPrev, nullptr);
+  EXPECT_EQ(top->pLocalConstT, a);
+  EXPECT_EQ(top->pNext->pThis, top->pNext);
+  EXPECT_EQ(top->pNext->pPrev, top);
+  EXPECT_EQ(top->pNext->pNext, nullptr);
+  EXPECT_EQ(top->pNext->pLocalConstT, b);
+
+  // Release frees the records (and their blocks: the sanitizer build checks
+  // that nothing leaks) and keeps the copy for Finalize.
+  EXPECT_EQ(ReleaseUIConstrainstPPDListForEveryUserPaneArgument(&l.list), 0);
+  EXPECT_EQ(l.list.pTopOfLocalCtrl, nullptr);
+  EXPECT_EQ(l.list.iNumOfLocalAlloc, 0);
+  EXPECT_NE(l.list.ppdConstT, nullptr);
+}
+
+TEST(ConstraintListArguments, NullArgumentsGiveTheirCodesAndLogNothing) {
+  SystemLogCapture log;
+  PPDFile ppd = OpenFixturePPD("constraints.ppd");
+  ASSERT_NE(ppd, nullptr);
+  UIConstraintsList list{};
+  EXPECT_EQ(UIConstraintsPPDInitializeArgument(nullptr, &list), -50);
+  EXPECT_EQ(UIConstraintsPPDInitializeArgument(ppd.get(), nullptr), -50);
+  EXPECT_EQ(list.iNumOfUIConstraints, 0);
+
+  int32_t count = 99;
+  EXPECT_EQ(CreateUIConstrainstPPDListForEveryUserPaneArgument(kFinishingKeyTable, &count, nullptr),
+            nullptr);
+  EXPECT_EQ(count, 99);
+  EXPECT_EQ(ReleaseUIConstrainstPPDListForEveryUserPaneArgument(nullptr), 0);
+  EXPECT_EQ(UIConstraintsPPDFinalize(nullptr), -50);
+
+  ASSERT_EQ(UIConstraintsPPDInitializeArgument(ppd.get(), &list), 0);
+  EXPECT_EQ(UIConstraintsPPDFinalize(&list), 0);
+  EXPECT_EQ(list.ppdConstT, nullptr);
+  EXPECT_EQ(list.iNumOfUIConstraints, 0);
+  EXPECT_EQ(UIConstraintsPPDFinalize(&list), 0);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+}  // namespace
