@@ -1,7 +1,9 @@
 // The system log: one line per message on the standard error stream.
 //
 // The format is printf-style with "%@" for any platform object (see
-// CFStringCreateWithFormat). Tests capture the lines with SystemLogCapture.
+// CFStringCreateWithFormat). A line on the stream reads
+// "<program>[<pid>] <message>"; a trailing newline in the message is not
+// doubled. Tests capture the messages, in order, with SystemLogCapture.
 #pragma once
 
 #include <string>

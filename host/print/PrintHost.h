@@ -29,6 +29,7 @@ Owned<PMPrintSession> PMHostCreateSession();
 // A null printer leaves the session without a current printer:
 // PMSessionGetCurrentPrinter then fails with kPMNoDefaultPrinter.
 void PMHostSessionSetCurrentPrinter(PMPrintSession session, PMPrinter printer);
+// Stores session data (retained); null data removes the key.
 void PMHostSessionSetData(PMPrintSession session, CFStringRef key, CFTypeRef data);
 // Makes every PMSessionGetDataFromSession fail with `status` (0 restores it).
 void PMHostSessionSetDataStatus(PMPrintSession session, OSStatus status);
