@@ -11,6 +11,7 @@
 // NSPrincipalClass, CFBundleDevelopmentRegion.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "host/cf/CoreFoundation.h"
@@ -28,20 +29,26 @@ class NSBundle : public NSObject {
   CFStringRef bundlePath() const;
   CFDictionaryRef infoDictionary() const;
 
-  // dlopen()s the executable named in Info.plist. The name must stay inside
-  // the bundle: no absolute path, no "..". True when loaded (or already).
+  // dlopen()s Contents/<machine>-linux/<CFBundleExecutable>, local to the
+  // bundle (RTLD_LOCAL) so that plug-ins never see each other's symbols. The
+  // name must stay inside the bundle: no absolute path, no "..", no symbolic
+  // link leading out. True when loaded (or already). A bundle stays loaded
+  // for the life of the process: its classes remain registered.
   bool load();
   bool isLoaded() const;
   // The principal class's registered factory, after loading; null otherwise.
   Owned<NSObject*> createPrincipalObject();
 
-  // The text for `key` in the current language's table (default table:
-  // "Localizable"), else in the development region's. Not found: `value` when
-  // it is given and not empty, else null.
+  // The text for `key` in Resources/<language>.lproj/<table>.strings of the
+  // current language (default table: "Localizable"), else of the development
+  // region (CFBundleDevelopmentRegion, "en" when missing). Not found: `value`
+  // when it is given and not empty, else null.
   Owned<CFStringRef> localizedStringForKey(CFStringRef key, CFStringRef value,
                                            CFStringRef table) const;
 
-  // The path of Contents/Resources/<name>.<type>, or null when missing.
+  // The path of Contents/Resources/<name>.<type> (<name> alone for a null or
+  // empty type), or null when missing or when the name leads out of the
+  // resources with "..".
   Owned<CFStringRef> pathForResource(CFStringRef name, CFStringRef type) const;
 
   // Loads the view resource <name>.view.plist with `owner` (see
@@ -52,4 +59,16 @@ class NSBundle : public NSObject {
   // LC_ALL / LC_MESSAGES / LANG, else "en". Two-letter code, e.g. "de".
   static void setCurrentLanguage(CFStringRef language);
   static Owned<CFStringRef> currentLanguage();
+
+ private:
+  NSBundle(std::string path, Owned<CFDictionaryRef> info);
+  CFStringRef infoString(CFStringRef key) const;
+  CFDictionaryRef stringsTable(const std::string& language, const std::string& table) const;
+
+  std::string path_;  // absolute, without symbolic links
+  Owned<CFStringRef> pathString_;
+  Owned<CFDictionaryRef> info_;
+  void* handle_ = nullptr;  // of the loaded executable
+  // Localized tables by "<language>/<table>"; a missing table is kept as null.
+  mutable std::map<std::string, Owned<CFDictionaryRef>> tables_;
 };

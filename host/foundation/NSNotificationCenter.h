@@ -1,9 +1,14 @@
 // The notification centre: observers register for a name, from any sender or
 // one sender, with a selector; posting delivers synchronously, on the
 // caller's thread, by sending the selector to each observer with the
-// notification as its argument. The centre does not retain observers.
+// notification as its argument. The centre does not retain observers: an
+// observer removes itself before it goes away. A handler may add and remove
+// observers (itself included) while a notification is being delivered; one
+// removed then is not called, one added then waits for the next post.
 #pragma once
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "host/cf/CoreFoundation.h"
@@ -34,11 +39,10 @@ class NSNotificationCenter : public NSObject {
   // sender (null: any sender).
   void removeObserver(NSObject* observer, CFStringRef name, NSObject* object);
   void removeObserver(NSObject* observer) { removeObserver(observer, nullptr, nullptr); }
-  void postNotificationName(CFStringRef name, NSObject* object,
-                            CFDictionaryRef userInfo = nullptr);
+  void postNotificationName(CFStringRef name, NSObject* object, CFDictionaryRef userInfo = nullptr);
   size_t observerCount() const { return observers_.size(); }
 
  private:
   struct Registration;
-  std::vector<Registration*> observers_;
+  std::vector<std::shared_ptr<Registration>> observers_;
 };

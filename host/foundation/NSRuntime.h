@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/cf/CFBase.h"
+#include "host/cf/CFString.h"
 
 // Creates a new instance (+1), as alloc/init would.
 using NSClassFactory = Owned<NSObject*> (*)();
@@ -16,7 +17,7 @@ NSClassFactory NSClassFromString(CFStringRef className);
 
 // Registers a class from a plug-in's static initialiser:
 //   NS_REGISTER_CLASS(FinishingPDEPlugIn_3F7C..., [] { return Owned<NSObject*>(...); });
-#define NS_REGISTER_CLASS(name, factory)                          \
-  namespace {                                                     \
+#define NS_REGISTER_CLASS(name, factory)                                  \
+  namespace {                                                             \
   const bool registered_##name = (NSRegisterClass(#name, factory), true); \
   }

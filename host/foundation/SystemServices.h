@@ -14,7 +14,7 @@ enum : OSType {
 inline constexpr long kHostDefaultSystemVersion = 0x1068;
 
 // Answers 'sysv' with the host's system version; other selectors fail with
-// gestaltUndefSelectorErr and store 0.
+// gestaltUndefSelectorErr and store 0. A null response gives paramErr.
 enum : OSErr {
   gestaltUndefSelectorErr = -5551,
 };
@@ -41,6 +41,13 @@ struct FSRef {
   std::string path;
 };
 
+// The user's preferences folder (kUserDomain, kPreferencesFolderType) is the
+// XDG configuration directory: $XDG_CONFIG_HOME when it holds an absolute
+// path, else $HOME/.config. fnfErr, with an empty path, when neither variable
+// is set, for any other domain or folder type, and when the folder does not
+// exist and `createFolder` is kDontCreateFolder (kCreateFolder makes it, with
+// its parents). paramErr for a null `foundRef`.
 OSErr FSFindFolder(FSVolumeRefNum vRefNum, OSType folderType, Boolean createFolder,
                    FSRef* foundRef);
+// A directory URL of the folder; null for a null or empty reference.
 Owned<CFURLRef> CFURLCreateFromFSRef(const FSRef* ref);
