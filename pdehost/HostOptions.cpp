@@ -1,0 +1,108 @@
+#include "pdehost/HostOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "pdehost/HostPaths.h"
+
+namespace {
+
+// "KEY=CHOICE" into its parts; the choice may be empty, the key may not.
+bool SplitKeyChoice(const std::string& text, KeyChoice* out) {
+  size_t equals = text.find('=');
+  if (equals == std::string::npos || equals == 0) return false;
+  *out = {text.substr(0, equals), text.substr(equals + 1)};
+  return true;
+}
+
+HostStatus SplitAll(const char* option, const std::vector<std::string>& texts,
+                    std::vector<KeyChoice>* out) {
+  for (const std::string& text : texts) {
+    KeyChoice keyChoice;
+    if (!SplitKeyChoice(text, &keyChoice))
+      return HostStatus::Refused(std::string(option) + " \"" + text + "\": expected KEY=CHOICE");
+    out->push_back(keyChoice);
+  }
+  return HostStatus::Success();
+}
+
+// The printer ID a PPD file stands for: its name without ".ppd" or ".ppd.gz".
+std::string PrinterIDForPPD(const std::string& path) {
+  std::string name = std::filesystem::path(path).filename().string();
+  for (const char* suffix : {".gz", ".ppd", ".PPD"}) {
+    size_t length = std::char_traits<char>::length(suffix);
+    if (name.size() > length && name.compare(name.size() - length, length, suffix) == 0)
+      name.erase(name.size() - length);
+  }
+  return name;
+}
+
+}  // namespace
+
+HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* exitNow) {
+  *exitNow = true;  // until the whole command line is understood
+  CLI::App app{"Shows the print dialog's panels for a PPD file or a CUPS queue."};
+  app.name("pdehost");
+
+  std::string printerID;
+  bool noPrinter = false;
+  bool showOptions = false;
+  std::vector<std::string> sets, hostOptions;
+
+  app.add_option("PPD", options->ppdPath, "PPD file (.ppd or .ppd.gz); default: the sample PPD");
+  auto* queue =
+      app.add_option("--queue", options->queue, "take the PPD of this CUPS queue and print to it");
+  auto* printer = app.add_option("--printer", printerID,
+                                 "current printer ID (default: the PPD file's base name)");
+  auto* none = app.add_flag("--no-printer", noPrinter, "the session has no current printer");
+  app.add_option("--plugins", options->pluginDir, "plug-in folder");
+  app.add_option("--settings", options->settingsIn, "read the print settings from this file");
+  app.add_option("--save", options->settingsOut, "write the print settings to this file");
+  app.add_option("--set", sets, "choose CHOICE in the control KEY, as a user does")
+      ->type_name("KEY=CHOICE")
+      ->allow_extra_args(false);
+  app.add_option("--host-option", hostOptions, "the host changed PPD option KEY to CHOICE")
+      ->type_name("KEY=CHOICE")
+      ->allow_extra_args(false);
+  app.add_option("--duplex", options->duplex, "the host's two-sided setting")
+      ->check(CLI::IsMember({"none", "long-edge", "short-edge"}));
+  app.add_option("--paper", options->paper, "the document paper, by PageSize choice");
+  app.add_flag("--restore", options->restore, "restore every panel's values after the actions");
+  app.add_option("--lang", options->language, "language of the panels and the PPD's texts");
+  app.add_flag("--options", showOptions, "run the print step and show the job's options");
+  auto* print =
+      app.add_option("--print", options->printFile, "run the print step and print this file");
+  app.add_flag("--json", options->json, "print the state as JSON");
+
+  queue->excludes(printer);
+  none->excludes(printer);
+  print->needs(queue);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    return {HostExit::kSuccess, app.help()};
+  } catch (const CLI::ParseError& error) {
+    return HostStatus::Refused(error.what());
+  }
+
+  if (!options->queue.empty() && !options->ppdPath.empty())
+    return HostStatus::Refused("give either a PPD file or --queue, not both");
+  if (options->queue.empty() && options->ppdPath.empty()) options->ppdPath = DefaultPPDPath();
+  if (options->pluginDir.empty()) options->pluginDir = DefaultPluginDir();
+  options->printStep = showOptions || !options->printFile.empty();
+
+  if (noPrinter)
+    options->printerID.reset();
+  else if (!printerID.empty())
+    options->printerID = printerID;
+  else if (!options->queue.empty())
+    options->printerID = options->queue;
+  else
+    options->printerID = PrinterIDForPPD(options->ppdPath);
+
+  HostStatus status = SplitAll("--set", sets, &options->sets);
+  if (status.ok()) status = SplitAll("--host-option", hostOptions, &options->hostOptions);
+  *exitNow = !status.ok();
+  return status;
+}

@@ -1,0 +1,38 @@
+// The command line of the panel host program.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pdehost/HostStatus.h"
+
+// One KEY=CHOICE argument of --set or --host-option.
+struct KeyChoice {
+  std::string key;
+  std::string choice;
+};
+
+struct HostOptions {
+  std::string ppdPath;                   // a PPD file; empty with a queue
+  std::string queue;                     // a CUPS queue whose PPD the server hands out
+  std::optional<std::string> printerID;  // the current printer; unset: none
+  std::string pluginDir;
+  std::string settingsIn;
+  std::string settingsOut;
+  std::vector<KeyChoice> sets;         // in command-line order
+  std::vector<KeyChoice> hostOptions;  // in command-line order
+  std::string duplex;                  // "none", "long-edge", "short-edge" or empty
+  std::string paper;                   // a PageSize choice or empty
+  bool restore = false;
+  std::string language;
+  bool printStep = false;  // --options or --print
+  std::string printFile;
+  bool json = false;
+};
+
+// Parses argv into `options`, filling in the defaults. Usage errors are
+// refusals; --help answers with a success status and a non-empty message
+// that goes to stdout. `exitNow` is set when the program should stop.
+HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* exitNow);

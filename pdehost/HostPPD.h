@@ -1,0 +1,33 @@
+// The queue's PPD as the host opens it: from a file or from the CUPS server,
+// localized into the dialog's language, with its defaults marked. The host
+// owns the parsed file; the panels borrow it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/print/cups_ppd.h"
+#include "pdehost/HostStatus.h"
+
+struct PPDCloser {
+  void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
+};
+using PPDHandle = std::unique_ptr<ppd_file_t, PPDCloser>;
+
+// Opens a PPD file, plain or gzip-compressed. A file that cannot be read or
+// that libcups rejects is refused.
+HostStatus OpenPPDFile(const std::string& path, PPDHandle* ppd);
+
+// Fetches the PPD of a CUPS queue from the server (CUPS_SERVER and the
+// client configuration choose it) and opens it. An unknown queue, or one
+// without a PPD, is refused; a server that cannot be reached is a failure.
+HostStatus OpenQueuePPD(const std::string& queue, PPDHandle* ppd);
+
+// What a print dialog does after opening: takes the PPD's translations for
+// the current language (*de.Translation and the like) and marks the
+// defaults, so that marked-choice queries answer before any choice is made.
+void PreparePPDForDialog(ppd_file_t* ppd);
+
+// Makes `language` ("de", "fr_CA", ...) the language of the PPD's texts. Must
+// run before the first CUPS call, since libcups settles its language once.
+void SetPPDLanguage(const std::string& language);

@@ -1,0 +1,108 @@
+#include "pdehost/PrintJob.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+bool HasOption(const JobOptions& options, const std::string& name) {
+  return std::any_of(options.begin(), options.end(),
+                     [&](const auto& option) { return option.first == name; });
+}
+
+const char* SidesForDuplex(PMPrintSettings settings) {
+  CFTypeRef value = nullptr;
+  if (PMPrintSettingsGetValue(settings, kPMDuplexingKey, &value) != noErr) return nullptr;
+  SInt32 mode = 0;
+  if (CFGetTypeID(value) != kCFNumberTypeID ||
+      !CFNumberGetValue(static_cast<CFNumberRef>(value), kCFNumberSInt32Type, &mode))
+    return nullptr;
+  switch (mode) {
+    case kPMDuplexNone:
+      return "one-sided";
+    case kPMDuplexNoTumble:
+      return "two-sided-long-edge";
+    case kPMDuplexTumble:
+      return "two-sided-short-edge";
+    default:
+      return nullptr;
+  }
+}
+
+// A word the shell passes on unchanged, quoted when it needs to be.
+std::string ShellWord(const std::string& word) {
+  bool plain = std::all_of(word.begin(), word.end(), [](unsigned char c) {
+    return std::isalnum(c) || std::strchr("=._-+,:/@", c);
+  });
+  if (plain && !word.empty()) return word;
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+}  // namespace
+
+void RunPrintStep(PrintDialog& dialog) {
+  for (DialogPanel& entry : dialog.panels()) entry.panel->shouldPrint();
+}
+
+JobOptions CollectJobOptions(PrintDialog& dialog) {
+  JobOptions options;
+  CFDictionaryRef settings = PMHostPrintSettingsGetDictionary(dialog.settings());
+  for (const CFDictionary::Entry& entry : settings->entries()) {
+    if (CFGetTypeID(entry.key) != kCFStringTypeID || CFGetTypeID(entry.value) != kCFStringTypeID)
+      continue;
+    std::string name = CFStringGetUTF8(static_cast<CFStringRef>(entry.key));
+    if (ppdFindOption(dialog.ppd(), name.c_str()))
+      options.emplace_back(name, CFStringGetUTF8(static_cast<CFStringRef>(entry.value)));
+  }
+
+  PMPaper paper = nullptr;
+  CFStringRef paperName = nullptr;
+  if (!HasOption(options, "PageSize") &&
+      PMGetPageFormatPaper(dialog.pageFormat(), &paper) == noErr &&
+      PMPaperGetName(paper, &paperName) == noErr)
+    options.emplace_back("PageSize", CFStringGetUTF8(paperName));
+
+  const char* sides = SidesForDuplex(dialog.settings());
+  if (sides && !HasOption(options, "sides")) options.emplace_back("sides", sides);
+  return options;
+}
+
+std::string JobOptionWords(const JobOptions& options) {
+  std::string words;
+  for (const auto& [name, value] : options) {
+    if (!words.empty()) words += ' ';
+    words += "-o " + ShellWord(name + "=" + value);
+  }
+  return words;
+}
+
+HostStatus CheckDocument(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error))
+    return HostStatus::Refused("cannot print " + path + ": it is a folder");
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open())
+    return HostStatus::Refused("cannot read document " + path + ": " + std::strerror(errno));
+  return HostStatus::Success();
+}
+
+HostStatus SubmitJob(const std::string& queue, const std::string& path, const JobOptions& options,
+                     int* jobID) {
+  cups_option_t* cupsOptions = nullptr;
+  int count = 0;
+  for (const auto& [name, value] : options)
+    count = cupsAddOption(name.c_str(), value.c_str(), count, &cupsOptions);
+  std::string title = std::filesystem::path(path).filename().string();
+  *jobID = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.c_str(), path.c_str(), title.c_str(), count,
+                          cupsOptions);
+  cupsFreeOptions(count, cupsOptions);
+  if (*jobID == 0)
+    return HostStatus::Failed("cannot print on queue " + queue + ": " + cupsLastErrorString());
+  return HostStatus::Success();
+}

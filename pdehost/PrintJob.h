@@ -1,0 +1,34 @@
+// The print step: every panel's last word, the job's options as the print
+// settings now carry them, and the job sent to CUPS.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pdehost/HostStatus.h"
+#include "pdehost/PrintDialog.h"
+
+// Option name and value, in the order they go to the server.
+using JobOptions = std::vector<std::pair<std::string, std::string>>;
+
+// Calls shouldPrint on every panel: the panels copy their job ticket to the
+// top level of the print settings.
+void RunPrintStep(PrintDialog& dialog);
+
+// The job's options: every top-level string entry of the print settings
+// that names an option of the PPD, then the page size of the document paper
+// and the two-sided mode of the host's duplex setting, unless the entries
+// already named them.
+JobOptions CollectJobOptions(PrintDialog& dialog);
+
+// The options as words that lp accepts: -o KEY=VALUE ...
+std::string JobOptionWords(const JobOptions& options);
+
+// Refuses a document that cannot be read, before anything is printed.
+HostStatus CheckDocument(const std::string& path);
+
+// Prints the document on the queue with the options; `jobID` receives the
+// server's job ID.
+HostStatus SubmitJob(const std::string& queue, const std::string& path, const JobOptions& options,
+                     int* jobID);

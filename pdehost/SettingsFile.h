@@ -1,0 +1,16 @@
+// The print settings kept in a property-list file between runs, so that the
+// job ticket stored for a queue persists as the print system would keep it.
+#pragma once
+
+#include <string>
+
+#include "host/print/PrintHost.h"
+#include "pdehost/HostStatus.h"
+
+// Print settings holding the dictionary of the file at `path`. A file that
+// does not exist yet gives empty settings (the first run of a series); a file
+// that is no property list, or whose root is no dictionary, is refused.
+HostStatus LoadPrintSettings(const std::string& path, Owned<PMPrintSettings>* settings);
+
+// Writes the whole print settings to `path` as an XML property list.
+HostStatus SavePrintSettings(PMPrintSettings settings, const std::string& path);

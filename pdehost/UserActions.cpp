@@ -1,0 +1,95 @@
+#include "pdehost/UserActions.h"
+
+#include "host/appkit/NSButton.h"
+#include "host/appkit/NSPopUpButton.h"
+#include "host/foundation/NSNotificationCenter.h"
+
+namespace {
+
+bool IsValueControl(NSView* view) {
+  return dynamic_cast<NSPopUpButton*>(view) || dynamic_cast<NSButton*>(view);
+}
+
+// The first value control below `view` with the identifier, depth first.
+// Labels may carry the same identifier; they are passed over.
+NSView* FindValueControl(NSView* view, CFStringRef identifier) {
+  for (NSView* child : NS<NSView>(view)->subviews()) {
+    if (IsValueControl(child) && CFEqual(child->identifier(), identifier)) return child;
+    if (NSView* found = FindValueControl(child, identifier)) return found;
+  }
+  return nullptr;
+}
+
+HostStatus ChooseItem(NSPopUpButton* popUp, const std::string& choice, const std::string& what) {
+  Owned<CFStringRef> keyword = CFStringCreateWithUTF8(choice);
+  CFIndex index = popUp->indexOfItemWithRepresentedObject(keyword);
+  if (index < 0) return HostStatus::Refused(what + ": the control has no such choice");
+  if (!popUp->itemAtIndex(index)->isEnabled())
+    return HostStatus::Refused(what + ": the choice is disabled");
+  if (!popUp->clickItemAtIndex(index))
+    return HostStatus::Refused(what + ": the control does not take the choice");
+  return HostStatus::Success();
+}
+
+HostStatus SetCheckBox(NSButton* checkBox, const std::string& choice, const std::string& what) {
+  if (choice != "True" && choice != "False")
+    return HostStatus::Refused(what + ": a check box takes True or False");
+  checkBox->setState(choice == "True" ? NSOnState : NSOffState);
+  checkBox->sendAction();
+  return HostStatus::Success();
+}
+
+}  // namespace
+
+HostStatus ChooseInControl(PrintDialog& dialog, const KeyChoice& choice) {
+  const std::string what = "--set " + choice.key + "=" + choice.choice + " refused";
+  Owned<CFStringRef> identifier = CFStringCreateWithUTF8(choice.key);
+  for (DialogPanel& entry : dialog.panels()) {
+    NSView* control = FindValueControl(entry.view, identifier);
+    if (!control) continue;
+    // The user looks at the panel before choosing in it.
+    entry.panel->willShow();
+    if (control->isHiddenOrHasHiddenAncestor())
+      return HostStatus::Refused(what + ": the control is hidden");
+    if (!control->isEnabled()) return HostStatus::Refused(what + ": the control is disabled");
+    if (auto* popUp = dynamic_cast<NSPopUpButton*>(control))
+      return ChooseItem(popUp, choice.choice, what);
+    return SetCheckBox(dynamic_cast<NSButton*>(control), choice.choice, what);
+  }
+  return HostStatus::Refused(what + ": no panel has a control " + choice.key);
+}
+
+void ReportHostOption(PrintDialog& dialog, const KeyChoice& option) {
+  Owned<CFStringRef> key = CFStringCreateWithUTF8(option.key);
+  Owned<CFStringRef> choice;
+  if (!option.choice.empty()) {
+    choice = CFStringCreateWithUTF8(option.choice);
+    ppdMarkOption(dialog.ppd(), option.key.c_str(), option.choice.c_str());
+  }
+  for (DialogPanel& entry : dialog.panels()) entry.panel->PPDOptionKeyValueDidChange(key, choice);
+}
+
+void SetHostDuplex(PrintDialog& dialog, const std::string& mode) {
+  SInt32 duplex = mode == "long-edge"    ? kPMDuplexNoTumble
+                  : mode == "short-edge" ? kPMDuplexTumble
+                                         : kPMDuplexNone;
+  Owned<CFNumberRef> value = CFNumberCreate(kCFNumberSInt32Type, &duplex);
+  PMPrintSettingsSetValue(dialog.settings(), kPMDuplexingKey, value, false);
+  NSNotificationCenter::defaultCenter()->postNotificationName(CFSTR("NSPrintInfoDidChange"),
+                                                              nullptr);
+}
+
+HostStatus SetDocumentPaper(PrintDialog& dialog, const std::string& pageSize) {
+  ppd_option_t* option = ppdFindOption(dialog.ppd(), "PageSize");
+  ppd_size_t* size = ppdPageSize(dialog.ppd(), pageSize.c_str());
+  if (!ppdFindChoice(option, pageSize.c_str()) || !size)
+    return HostStatus::Refused("--paper " + pageSize + " refused: the PPD has no such page size");
+  dialog.SetPaper(size);
+  NSNotificationCenter::defaultCenter()->postNotificationName(
+      CFSTR("PMPrintDestinationPaperDidChangeNotification"), nullptr);
+  return HostStatus::Success();
+}
+
+void RestorePanels(PrintDialog& dialog) {
+  for (DialogPanel& entry : dialog.panels()) entry.panel->restoreValuesAndReturnError(nullptr);
+}

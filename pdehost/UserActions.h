@@ -1,0 +1,31 @@
+// What happens in the dialog before it prints: the user's choices in the
+// panels' controls and the changes the host makes on its own side.
+#pragma once
+
+#include <string>
+
+#include "pdehost/HostOptions.h"
+#include "pdehost/HostStatus.h"
+#include "pdehost/PrintDialog.h"
+
+// As a user does it: shows the panel that has the value control identified
+// by the key, picks the pop-up item whose choice keyword is the choice (or
+// turns a check box on for "True" and off for "False") and sends the
+// control's action. Refused for an unknown key or choice, a hidden or
+// disabled control and a disabled item.
+HostStatus ChooseInControl(PrintDialog& dialog, const KeyChoice& choice);
+
+// The host reports that a PPD option changed elsewhere: it marks the choice
+// in its PPD and tells every panel. An empty choice is passed as none.
+void ReportHostOption(PrintDialog& dialog, const KeyChoice& option);
+
+// The host's own two-sided setting ("none", "long-edge", "short-edge"),
+// followed by the print-info change notification.
+void SetHostDuplex(PrintDialog& dialog, const std::string& mode);
+
+// The document paper by PageSize choice, followed by the paper change
+// notification. An unknown paper is refused.
+HostStatus SetDocumentPaper(PrintDialog& dialog, const std::string& pageSize);
+
+// Every panel restores its values.
+void RestorePanels(PrintDialog& dialog);

@@ -1,0 +1,124 @@
+// pdehost: the print dialog for the panel plug-ins, on a PPD file or a CUPS
+// queue. It builds the print objects, loads the panels, applies what the
+// user and the host do, shows the panels and, when asked, prints.
+//
+// Exit status: 0 success, 2 refused input, 1 other failures.
+#include <iostream>
+
+#include "host/foundation/NSBundle.h"
+#include "pdehost/HostOptions.h"
+#include "pdehost/HostPPD.h"
+#include "pdehost/PanelState.h"
+#include "pdehost/PrintDialog.h"
+#include "pdehost/PrintJob.h"
+#include "pdehost/SettingsFile.h"
+#include "pdehost/TextView.h"
+#include "pdehost/UserActions.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+
+int Finish(const HostStatus& status) {
+  if (!status.ok()) std::cerr << "pdehost: " << status.message << "\n";
+  return static_cast<int>(status.exit);
+}
+
+HostStatus OpenPPD(const HostOptions& options, PPDHandle* ppd) {
+  HostStatus status =
+      options.queue.empty() ? OpenPPDFile(options.ppdPath, ppd) : OpenQueuePPD(options.queue, ppd);
+  if (status.ok()) PreparePPDForDialog(ppd->get());
+  return status;
+}
+
+// The host's own changes first, then the user's choices in order, then the
+// restore: the order in which a dialog would see them.
+HostStatus ApplyActions(const HostOptions& options, PrintDialog& dialog) {
+  if (!options.duplex.empty()) SetHostDuplex(dialog, options.duplex);
+  if (!options.paper.empty()) {
+    HostStatus status = SetDocumentPaper(dialog, options.paper);
+    if (!status.ok()) return status;
+  }
+  for (const KeyChoice& option : options.hostOptions) ReportHostOption(dialog, option);
+  for (const KeyChoice& choice : options.sets) {
+    HostStatus status = ChooseInControl(dialog, choice);
+    if (!status.ok()) return status;
+  }
+  if (options.restore) RestorePanels(dialog);
+  return HostStatus::Success();
+}
+
+HostStatus Run(const HostOptions& options, std::string* output) {
+  if (!options.printFile.empty()) {
+    HostStatus status = CheckDocument(options.printFile);
+    if (!status.ok()) return status;
+  }
+  PPDHandle ppd;
+  HostStatus status = OpenPPD(options, &ppd);
+  if (!status.ok()) return status;
+
+  Owned<PMPrintSettings> settings = PMHostCreatePrintSettings();
+  if (!options.settingsIn.empty()) {
+    status = LoadPrintSettings(options.settingsIn, &settings);
+    if (!status.ok()) return status;
+  }
+
+  PrintDialog dialog(std::move(ppd), std::move(settings), options.printerID);
+  status = dialog.LoadPanels(options.pluginDir);
+  if (status.ok()) status = ApplyActions(options, dialog);
+  if (!status.ok()) return status;
+
+  // The user looks at each panel in turn, then prints.
+  ordered_json state;
+  state["ppd"] = options.queue.empty() ? options.ppdPath : options.queue;
+  state["printer"] = options.printerID ? ordered_json(*options.printerID) : ordered_json();
+  state["panels"] = ordered_json::array();
+  for (DialogPanel& panel : dialog.panels()) state["panels"].push_back(ShowAndDescribePanel(panel));
+
+  JobOptions jobOptions;
+  if (options.printStep) {
+    RunPrintStep(dialog);
+    jobOptions = CollectJobOptions(dialog);
+  }
+  if (!options.printFile.empty()) {
+    int jobID = 0;
+    status = SubmitJob(options.queue, options.printFile, jobOptions, &jobID);
+    if (!status.ok()) return status;
+    state["jobID"] = jobID;
+  }
+  if (!options.settingsOut.empty()) {
+    for (DialogPanel& panel : dialog.panels()) panel.panel->saveValuesAndReturnError(nullptr);
+    status = SavePrintSettings(dialog.settings(), options.settingsOut);
+    if (!status.ok()) return status;
+  }
+
+  state["printSettings"] = DescribePrintSettings(dialog.settings());
+  if (options.printStep) {
+    ordered_json& job = state["jobOptions"] = ordered_json::object();
+    for (const auto& [name, value] : jobOptions) job[name] = value;
+  }
+  *output = options.json ? state.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n"
+                         : RenderTextView(state);
+  return HostStatus::Success();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  HostOptions options;
+  bool exitNow = false;
+  HostStatus status = ParseHostOptions(argc, argv, &options, &exitNow);
+  if (exitNow) {
+    if (status.ok()) std::cout << status.message;
+    return Finish(status);
+  }
+  // The language must be settled before libcups is first asked anything.
+  SetPPDLanguage(options.language);
+  if (!options.language.empty())
+    NSBundle::setCurrentLanguage(CFStringCreateWithUTF8(options.language));
+
+  std::string output;
+  status = Run(options, &output);
+  if (status.ok()) std::cout << output;
+  return Finish(status);
+}
