@@ -1,0 +1,247 @@
+// The Finishing plug-in loaded from its bundle and driven as the print
+// dialog drives it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "host/foundation/NSLog.h"
+#include "host/foundation/NSNotificationCenter.h"
+#include "support/PanelHarness.h"
+
+namespace {
+
+const char* const kFinishingKeys[] = {"Jog",          "ZRStapleLocation", "ZRPunchSet",
+                                      "ZRPunchHoles", "ZRFoldType",       "OutputBin",
+                                      "OutputFaceup"};
+
+class FinishingPanel : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { NSBundle::setCurrentLanguage(CFSTR("en")); }
+  void SetUp() override {
+    factory_ = LoadPanelFactory("FinishingPDE");
+    ASSERT_TRUE(factory_);
+  }
+  Owned<PDEPlugIn*> factory_;
+};
+
+TEST_F(FinishingPanel, FactoryAnswersOnlyTheDialogTypeAndOnlyWithAPPD) {
+  DialogHost host(SamplePPD());
+  Owned<CFArrayRef> other = factory_->PDEPanelsForType(CFSTR("other-type"), host.callback());
+  ASSERT_TRUE(other);
+  EXPECT_EQ(CFArrayGetCount(other), 0);
+
+  DialogHost noPPD("");
+  EXPECT_FALSE(factory_->PDEPanelsForType(kGeneralPrintDialogTypeIDStr, noPPD.callback()));
+}
+
+TEST_F(FinishingPanel, ASecondBundleDoesNotReplaceTheFirst) {
+  Owned<PDEPlugIn*> other = LoadPanelFactory("ImageLayoutPDE");
+  ASSERT_TRUE(other);
+  Owned<CFStringRef> otherPath =
+      CFStringCreateWithUTF8(std::string(PDE_PLUGIN_DIR) + "/ImageLayoutPDE.plugin");
+  factory_->initWithBundle(NSBundle::bundleWithPath(otherPath));
+  DialogHost host(SamplePPD());
+  Owned<PDEPanel*> panel = host.makePanel(factory_);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(Utf8(panel->panelName()), "Finishing");
+  EXPECT_EQ(Utf8(panel->panelKind()), "com.orvo.print.pde.QLSeries.Finishing");
+}
+
+TEST_F(FinishingPanel, CreationShowsDefaultsAndFillsTheTicket) {
+  DialogHost host(SamplePPD());
+  Owned<PDEPanel*> panel = host.makePanel(factory_);
+  ASSERT_TRUE(panel);
+  for (const char* key : kFinishingKeys) {
+    ppd_option_t* option = ppdFindOption(host.ppd(), key);
+    ASSERT_NE(option, nullptr) << key;
+    EXPECT_EQ(host.ticket(key), option->defchoice) << key;
+    NSPopUpButton* popUp = PopUpFor(panel, key);
+    ASSERT_NE(popUp, nullptr) << key;
+    EXPECT_EQ(popUp->numberOfItems(), option->num_choices) << key;
+    EXPECT_EQ(Utf8(popUp->selectedItem()->representedObject()), option->defchoice) << key;
+  }
+  EXPECT_EQ(Utf8(NS<NSTextField>(ViewForOutlet(panel, "jogStaticText"))->stringValue()),
+            "Offset Output:");
+
+  Owned<CFArrayRef> keys = panel->supportedPPDOptionKeys();
+  ASSERT_EQ(CFArrayGetCount(keys), 7);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(Utf8(CFArrayGetValueAtIndex(keys, i)), kFinishingKeys[i]);
+
+  Owned<CFDictionaryRef> summary = panel->summaryInfo();
+  auto order = static_cast<CFArrayRef>(CFDictionaryGetValue(summary, kPDESummaryDisplayOrderKey));
+  ASSERT_EQ(CFArrayGetCount(order), 7);
+  EXPECT_EQ(Utf8(CFArrayGetValueAtIndex(order, 1)), "Staple");
+  EXPECT_EQ(Utf8(CFDictionaryGetValue(summary, CFSTR("Staple"))), "Off");
+}
+
+TEST_F(FinishingPanel, AMissingOptionHidesItsRowAndClosesTheGap) {
+  DialogHost full(SamplePPD());
+  Owned<PDEPanel*> reference = full.makePanel(factory_);
+  DialogHost host(PanelFixture("finishing-no-punchholes.ppd"));
+  Owned<PDEPanel*> panel = host.makePanel(factory_);
+  ASSERT_TRUE(reference && panel);
+
+  EXPECT_TRUE(PopUpFor(panel, "ZRPunchHoles")->isHidden());
+  EXPECT_TRUE(ViewForOutlet(panel, "zrPunchHolesStaticText")->isHidden());
+  EXPECT_EQ(panel->panelView()->frame().size.height,
+            reference->panelView()->frame().size.height - 32);
+  // Rows above keep their place relative to the top; rows below move up.
+  for (const char* key : {"ZRFoldType", "OutputBin", "OutputFaceup"}) {
+    double designed = PopUpFor(reference, key)->frame().origin.y;
+    EXPECT_EQ(PopUpFor(panel, key)->frame().origin.y, designed) << key;
+  }
+  EXPECT_EQ(ViewForOutlet(panel, "zrFoldTypeStaticText")->frame().origin.y,
+            PopUpFor(panel, "ZRFoldType")->frame().origin.y + 6);
+  EXPECT_EQ(PopUpFor(panel, "Jog")->frame().origin.y,
+            PopUpFor(reference, "Jog")->frame().origin.y - 32);
+
+  Owned<CFArrayRef> keys = panel->supportedPPDOptionKeys();
+  EXPECT_EQ(CFArrayGetCount(keys), 6);
+  for (CFIndex i = 0; i < CFArrayGetCount(keys); ++i)
+    EXPECT_NE(Utf8(CFArrayGetValueAtIndex(keys, i)), "ZRPunchHoles");
+  Owned<CFDictionaryRef> summary = panel->summaryInfo();
+  EXPECT_FALSE(CFDictionaryContainsKey(summary, CFSTR("Number of Holes")));
+  EXPECT_EQ(host.ticket("ZRPunchHoles"), "<none>");
+  EXPECT_EQ(host.ticket("ZRPunchSet"), "None");
+}
+
+TEST_F(FinishingPanel, NoneOfTheOptionsShrinksTheViewBySevenRows) {
+  DialogHost full(SamplePPD());
+  Owned<PDEPanel*> reference = full.makePanel(factory_);
+  DialogHost host(PanelFixture("finishing-none.ppd"));
+  Owned<PDEPanel*> panel = host.makePanel(factory_);
+  ASSERT_TRUE(reference && panel);
+  EXPECT_EQ(panel->panelView()->frame().size.height,
+            reference->panelView()->frame().size.height - 224);
+  EXPECT_EQ(CFArrayGetCount(panel->supportedPPDOptionKeys()), 0);
+  Owned<CFDictionaryRef> summary = panel->summaryInfo();
+  EXPECT_EQ(CFDictionaryGetCount(summary), 1);
+  EXPECT_EQ(CFArrayGetCount(
+                static_cast<CFArrayRef>(CFDictionaryGetValue(summary, kPDESummaryDisplayOrderKey))),
+            0);
+}
+
+TEST_F(FinishingPanel, AClickStoresTheChoiceAndMarksThePPD) {
+  DialogHost host(SamplePPD());
+  Owned<PDEPanel*> panel = host.makePanel(factory_);
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(PopUpFor(panel, "ZRFoldType")->clickItemAtIndex(1));
+  EXPECT_EQ(host.ticket("ZRFoldType"), "HalfFold");
+  EXPECT_TRUE(ppdIsMarked(host.ppd(), "ZRFoldType", "HalfFold"));
+  EXPECT_EQ(Utf8(panel->summaryInfo()->find(CFSTR("Fold"))->value), "Half Fold");
+}
+
+TEST_F(FinishingPanel, AStoredChoiceWinsAndAForeignOneIsLogged) {
+  DialogHost host(SamplePPD());
+  Owned<CFMutableDictionaryRef> model = CFDictionaryCreateMutable();
+  CFDictionarySetValue(model, CFSTR("OutputBin"), CFSTR("FinisherTray2"));
+  CFDictionarySetValue(model, CFSTR("ZRFoldType"), CFSTR("NoSuchFold"));
+  Owned<CFMutableDictionaryRef> series = CFDictionaryCreateMutable();
+  CFDictionarySetValue(series, CFSTR("QL7200"), model);
+  PMPrintSettingsSetValue(host.settings(), CFSTR("QLSeries"), series, false);
+
+  SystemLogCapture log;
+  Owned<PDEPanel*> panel = host.makePanel(factory_);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(PopUpFor(panel, "OutputBin")->indexOfSelectedItem(), 2);
+  EXPECT_EQ(PopUpFor(panel, "ZRFoldType")->indexOfSelectedItem(), 0);  // the default stays
+  EXPECT_EQ(host.ticket("ZRFoldType"), "NoSuchFold");
+  EXPECT_NE(std::find(log.lines().begin(), log.lines().end(), "[PopUp] index is Not Found"),
+            log.lines().end());
+}
+
+TEST_F(FinishingPanel, RestoreKeepsStoredEntriesAndDefaultsTheRest) {
+  DialogHost host(SamplePPD());
+  Owned<PDEPanel*> panel = host.makePanel(factory_);
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(PopUpFor(panel, "Jog")->clickItemAtIndex(2));
+  CFMutableDictionaryRef model = CFDictionaryGetMutable(host.model());
+  CFDictionaryRemoveValue(model, CFSTR("OutputBin"));
+  PopUpFor(panel, "OutputBin")->selectItemAtIndex(1);
+
+  EXPECT_TRUE(panel->restoreValuesAndReturnError(nullptr));
+  EXPECT_EQ(host.ticket("Jog"), "EndOfSet");
+  EXPECT_EQ(host.ticket("OutputBin"), "Standard");
+  EXPECT_EQ(PopUpFor(panel, "OutputBin")->indexOfSelectedItem(), 0);
+}
+
+TEST_F(FinishingPanel, AnOptionWithoutDefaultWritesTheEmptyString) {
+  DialogHost host(PanelFixture("no-default.ppd"));
+  Owned<PDEPanel*> panel = host.makePanel(factory_);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(host.ticket("ZRFoldType"), "");
+}
+
+TEST_F(FinishingPanel, HostChangesReachTheSharedTicket) {
+  DialogHost host(SamplePPD());
+  Owned<PDEPanel*> panel = host.makePanel(factory_);
+  ASSERT_TRUE(panel);
+  panel->PPDOptionKeyValueDidChange(CFSTR("Resolution"), CFSTR("1200dpi"));
+  EXPECT_EQ(host.ticket("Resolution"), "1200dpi");
+  panel->PPDOptionKeyValueDidChange(CFSTR("Resolution"), nullptr);
+  EXPECT_EQ(host.ticket("Resolution"), "<none>");
+}
+
+TEST_F(FinishingPanel, WithoutACurrentPrinterNothingIsStored) {
+  DialogHost host(SamplePPD(), nullptr);
+  Owned<PDEPanel*> panel = host.makePanel(factory_);
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(PopUpFor(panel, "Jog")->clickItemAtIndex(1));
+  EXPECT_TRUE(panel->shouldPrint());
+  EXPECT_EQ(host.root("Jog"), "<none>");
+  CFTypeRef series = nullptr;
+  ASSERT_EQ(PMPrintSettingsGetValue(host.settings(), CFSTR("QLSeries"), &series), noErr);
+  EXPECT_EQ(CFDictionaryGetCount(static_cast<CFDictionaryRef>(series)), 0);
+}
+
+TEST_F(FinishingPanel, DamagedTicketsAreNeitherReadNorReplaced) {
+  struct Case {
+    const char* name;
+    bool seriesIsString;
+  };
+  for (Case c : {Case{"series is a string", true}, Case{"queue entry is a number", false}}) {
+    SCOPED_TRACE(c.name);
+    DialogHost host(SamplePPD());
+    Owned<CFTypeRef> damaged;
+    if (c.seriesIsString) {
+      damaged = CFSTR("garbage");
+      PMPrintSettingsSetValue(host.settings(), CFSTR("QLSeries"), damaged, false);
+    } else {
+      int number = 7;
+      damaged = CFNumberCreate(kCFNumberIntType, &number);
+      Owned<CFMutableDictionaryRef> series = CFDictionaryCreateMutable();
+      CFDictionarySetValue(series, CFSTR("QL7200"), damaged);
+      PMPrintSettingsSetValue(host.settings(), CFSTR("QLSeries"), series, false);
+    }
+    Owned<PDEPanel*> panel = host.makePanel(factory_);
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(PopUpFor(panel, "Jog")->clickItemAtIndex(1));
+    panel->PPDOptionKeyValueDidChange(CFSTR("Jog"), CFSTR("EndOfSet"));
+    EXPECT_TRUE(panel->shouldPrint());
+    CFTypeRef series = nullptr;
+    PMPrintSettingsGetValue(host.settings(), CFSTR("QLSeries"), &series);
+    if (c.seriesIsString)
+      EXPECT_EQ(series, damaged.get());
+    else
+      EXPECT_EQ(CFDictionaryGetValue(static_cast<CFDictionaryRef>(series), CFSTR("QL7200")),
+                damaged.get());
+    EXPECT_EQ(host.root("Jog"), "<none>");
+  }
+}
+
+TEST_F(FinishingPanel, TeardownLeavesNoObserver) {
+  NSNotificationCenter* center = NSNotificationCenter::defaultCenter();
+  size_t before = center->observerCount();
+  {
+    DialogHost host(SamplePPD());
+    Owned<PDEPanel*> panel = host.makePanel(factory_);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(center->observerCount(), before + 2);
+    center->postNotificationName(CFSTR("NSPrintInfoDidChange"), nullptr);
+  }
+  EXPECT_EQ(center->observerCount(), before);
+  center->postNotificationName(CFSTR("PMPrintDestinationPaperDidChangeNotification"), nullptr);
+  center->postNotificationName(CFSTR("NSPrintInfoDidChange"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "pdecore/binding/PanelControlRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "host/appkit/AppKit.h"
+#include "host/foundation/NSLog.h"
+
+namespace {
+
+std::string Utf8(CFTypeRef s) {
+  return s ? CFStringGetUTF8(static_cast<CFStringRef>(s)) : "<none>";
+}
+
+bool Logged(const SystemLogCapture& log, const std::string& line) {
+  return std::find(log.lines().begin(), log.lines().end(), line) != log.lines().end();
+}
+
+class PanelControlRecords : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ppd_ = ppdOpenFile((std::string(PDE_FIXTURE_DIR) + "/ppd/" + ppdName()).c_str());
+    ASSERT_NE(ppd_, nullptr);
+    records_[0] = {fold_, kPanelControlKindPopUp, "ZRFoldType", CFSTR("ZRFoldType"), nullptr, 0};
+    records_[1] = {
+        shift_, kPanelControlKindCheckBox, "ZRImageShift", CFSTR("ZRImageShift"), nullptr, 0};
+    records_[2] = {label_, kPanelControlKindLabel, nullptr, CFSTR("ZRFoldType"), nullptr, 1};
+    records_[3] = {nullptr, kPanelControlKindEnd, nullptr, nullptr, nullptr, 0};
+    table_ = CreatePanelControlTable(records_, 3);
+    initializePopup(ppd_, &table_[0]);
+  }
+  void TearDown() override {
+    DeletePanelControlTable(table_);
+    if (ppd_) ppdClose(ppd_);
+  }
+  virtual const char* ppdName() const { return "options.ppd"; }
+
+  ppd_file_t* ppd_ = nullptr;
+  Owned<NSPopUpButton*> fold_ = NSCreate<NSPopUpButton>();
+  Owned<NSButton*> shift_ = NSCreate<NSButton>();
+  Owned<NSTextField*> label_ = NSCreate<NSTextField>();
+  PanelControlRecord records_[4];
+  PanelControlRecord* table_ = nullptr;
+};
+
+TEST_F(PanelControlRecords, PopUpItemsStandForTheChoicesInPPDOrder) {
+  ppd_option_t* option = ppdFindOption(ppd_, "ZRFoldType");
+  ASSERT_EQ(fold_->numberOfItems(), option->num_choices);
+  for (int i = 0; i < option->num_choices; ++i) {
+    EXPECT_EQ(Utf8(fold_->itemAtIndex(i)->representedObject()), option->choices[i].choice);
+    EXPECT_EQ(Utf8(fold_->itemAtIndex(i)->title()), option->choices[i].text);
+  }
+  EXPECT_EQ(fold_->indexOfSelectedItem(), -1);
+}
+
+TEST_F(PanelControlRecords, DefaultsAreStableAndFitTheirWidgets) {
+  setDefaults(ppd_, table_);
+  Owned<CFStringRef> first = getPPDValueFromControl(&table_[0]);
+  setDefaults(ppd_, table_);
+  EXPECT_EQ(Utf8(getPPDValueFromControl(&table_[0])), Utf8(first));
+  EXPECT_EQ(Utf8(table_[0].value), ppdFindOption(ppd_, "ZRFoldType")->defchoice);
+  EXPECT_EQ(Utf8(table_[1].value), "False");
+  EXPECT_EQ(table_[2].value, nullptr);  // labels hold no value
+}
+
+TEST_F(PanelControlRecords, ValuesThatDoNotFitAreLoggedAndLeaveTheWidget) {
+  setDefaults(ppd_, table_);
+  CFIndex selected = fold_->indexOfSelectedItem();
+  SystemLogCapture log;
+  EXPECT_EQ(setPPDValueToControl(&table_[0], CFSTR("NoSuchChoice")), 1);
+  EXPECT_EQ(fold_->indexOfSelectedItem(), selected);
+  EXPECT_TRUE(Logged(log, "[PopUp] index is Not Found"));
+  shift_->setState(NSOnState);
+  EXPECT_EQ(setPPDValueToControl(&table_[1], CFSTR("Maybe")), 1);
+  EXPECT_EQ(shift_->state(), NSOnState);
+  EXPECT_TRUE(Logged(log, "[CheckBox] Error!"));
+  EXPECT_EQ(setPPDValueToControl(&table_[1], nullptr), 0);
+}
+
+TEST_F(PanelControlRecords, CheckBoxStatesReadAsChoicesAndSummaryTexts) {
+  struct Case {
+    int state;
+    const char* choice;
+    const char* summary;
+  };
+  ppd_option_t* option = ppdFindOption(ppd_, "ZRImageShift");
+  ASSERT_NE(option, nullptr);
+  std::string onText = ppdFindChoice(option, "True")->text;
+  std::string offText = ppdFindChoice(option, "False")->text;
+  for (Case c :
+       {Case{NSOnState, "True", onText.c_str()}, Case{NSOffState, "False", offText.c_str()},
+        Case{NSMixedState, "<none>", "<none>"}}) {
+    shift_->setState(c.state);
+    EXPECT_EQ(Utf8(getPPDValueFromControl(&table_[1])), c.choice) << c.state;
+    EXPECT_EQ(Utf8(getLocalizeValueFromControl(&table_[1], ppd_)), c.summary) << c.state;
+  }
+  // Without the option in the PPD the summary falls back to On and Off.
+  PanelControlRecord unknown = table_[1];
+  unknown.ppdKeyword = "NoSuchOption";
+  shift_->setState(NSOnState);
+  EXPECT_EQ(Utf8(getLocalizeValueFromControl(&unknown, ppd_)), "On");
+}
+
+TEST_F(PanelControlRecords, SupportedKeysAndSearchSkipWhatIsNotThere) {
+  Owned<CFArrayRef> keys = CustomSupportedPPDOptionKeys(table_);
+  ASSERT_EQ(CFArrayGetCount(keys), 2);
+  shift_->setHidden(true);
+  EXPECT_EQ(CFArrayGetCount(CustomSupportedPPDOptionKeys(table_)), 1);
+  EXPECT_EQ(CFArrayGetCount(CustomSupportedPPDOptionKeys(nullptr)), 0);
+
+  Owned<NSButton*> stranger = NSCreate<NSButton>();
+  EXPECT_EQ(searchTableIndex(table_, label_), 2);
+  EXPECT_EQ(searchTableIndex(table_, stranger), -1);
+  EXPECT_EQ(searchTableIndex(nullptr, label_), -1);
+}
+
+class PanelControlRecordsWithoutDefault : public PanelControlRecords {
+  const char* ppdName() const override { return "no-default.ppd"; }
+};
+
+TEST_F(PanelControlRecordsWithoutDefault, APopUpWithoutDefaultTakesTheEmptyString) {
+  fold_->selectItemAtIndex(1);
+  SystemLogCapture log;
+  setDefaults(ppd_, table_);
+  EXPECT_EQ(Utf8(table_[0].value), "");
+  EXPECT_EQ(fold_->indexOfSelectedItem(), 1);
+  EXPECT_TRUE(Logged(log, "[PopUp] index is Not Found"));
+}
+
+}  // namespace
