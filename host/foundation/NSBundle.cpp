@@ -151,7 +151,8 @@ bool NSBundle::load() {
   std::string resolved = RealPath(contents + MachineName() + "-linux/" + executable);
   if (resolved.empty() || resolved.compare(0, contents.size(), contents) != 0 ||
       !IsFile(resolved)) {
-    NSLog("Cannot load bundle %s: executable \"%s\" not found", path_.c_str(), executable.c_str());
+    NSLog("Cannot load bundle %s: executable \"%s\" not found inside the bundle", path_.c_str(),
+          executable.c_str());
     return false;
   }
   handle_ = dlopen(resolved.c_str(), RTLD_NOW | RTLD_LOCAL);

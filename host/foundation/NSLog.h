@@ -1,7 +1,8 @@
 // The system log: one line per message on the standard error stream.
 //
-// The format is printf-style with "%@" for any platform object (see
-// CFStringCreateWithFormat). A line on the stream reads
+// The format is printf-style, as CFStringCreateWithFormat reads it. NSLog's
+// format is checked by the compiler as printf's, so "%@" for a platform
+// object goes through NSLogv only. A line on the stream reads
 // "<program>[<pid>] <message>"; a trailing newline in the message is not
 // doubled. Tests capture the messages, in order, with SystemLogCapture.
 #pragma once
