@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/foundation/NSLog.h"
-#include "support/PanelKeyTables.h"
+#include "pdecore/constraints/support/PanelKeyTables.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/TestPanel.h"
+#include "pdecore/constraints/support/TestPanel.h"
 
 #include <gtest/gtest.h>
 

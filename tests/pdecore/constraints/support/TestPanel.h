@@ -11,9 +11,9 @@
 #include "host/appkit/NSPopUpButton.h"
 #include "host/appkit/NSTextField.h"
 #include "host/plugin/PDEHostCallback.h"
+#include "pdecore/constraints/support/PanelKeyTables.h"
 #include "pdecore/controls/PDEControlData.h"
 #include "pdecore/session/PDECoreSession.h"
-#include "support/PanelKeyTables.h"
 
 enum class PanelKind { Finishing, ImageLayout };
 

@@ -1,0 +1,258 @@
+#include "pdecore/constraints/UIConstraintsUpdate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/foundation/NSLog.h"
+#include "host/print/PrintHost.h"
+#include "pdecore/constraints/support/TestPanel.h"
+#include "pdecore/controls/PDEControlOps.h"
+
+namespace {
+
+// Control IDs of the Finishing panel (labels: + 50).
+enum : SInt32 { kJog = 301, kStaple, kPunchSet, kPunchHoles, kFold, kOutputBin, kFaceup };
+// Control IDs of the Image Layout panel.
+enum : SInt32 { kBooklet = 200, kImageShift, kPrintPosition = 205 };
+constexpr SInt32 kLabel = 50;
+
+using Items = std::vector<bool>;
+
+TEST(ConstraintUpdate, MovesAForbiddenStoredChoiceToTheFirstEnabledItemFromTheTop) {
+  SystemLogCapture log;
+  TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
+  panel.Store("Jog", "EndOfJob");
+  panel.Store("ZRFoldType", "TriFold");  // item 3; None (item 1) is forbidden too
+  panel.Update();
+
+  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{false, true, false, true}));
+  // HalfFold (item 2), not ZFold next to the forbidden item.
+  EXPECT_EQ(panel.Selected(kFold), 2);
+  EXPECT_EQ(panel.Stored("ZRFoldType"), "HalfFold");
+  EXPECT_TRUE(panel.Enabled(kFold));
+  EXPECT_FALSE(panel.Grey(kFold + kLabel));
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(ConstraintUpdate, OnlyDisablesAForbiddenChoiceThatIsNotStored) {
+  TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
+  panel.Store("Jog", "EndOfJob");
+  panel.Store("ZRFoldType", "ZFold");
+  panel.Update();
+  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{false, true, false, true}));
+  EXPECT_EQ(panel.Selected(kFold), 4);
+  EXPECT_EQ(panel.Stored("ZRFoldType"), "ZFold");
+}
+
+TEST(ConstraintUpdate, SelectsItemOneAndDisablesAPopUpWithEveryItemForbidden) {
+  TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
+  panel.Store("Jog", "EndOfJob");
+  panel.Store("OutputBin", "Lower");  // forbidden by the last of three rows
+  panel.Update();
+  EXPECT_EQ(panel.ItemsEnabled(kOutputBin), (Items{false, false, false}));
+  EXPECT_EQ(panel.Selected(kOutputBin), 1);
+  EXPECT_FALSE(panel.Enabled(kOutputBin));
+  EXPECT_TRUE(panel.Grey(kOutputBin + kLabel));
+  EXPECT_EQ(panel.Stored("OutputBin"), "Standard");
+}
+
+TEST(ConstraintUpdate, DisablesPopUpsLeftWithOneUsableItemAndGreysTheirLabels) {
+  TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
+  panel.Update();
+  // A single choice needs no constraint.
+  EXPECT_FALSE(panel.Enabled(kPunchHoles));
+  EXPECT_TRUE(panel.Grey(kPunchHoles + kLabel));
+  EXPECT_TRUE(panel.Enabled(kFaceup));
+
+  panel.Store("Jog", "EndOfJob");
+  panel.Update();
+  EXPECT_EQ(panel.ItemsEnabled(kFaceup), (Items{true, false}));
+  EXPECT_FALSE(panel.Enabled(kFaceup));
+  EXPECT_TRUE(panel.Grey(kFaceup + kLabel));
+  EXPECT_EQ(panel.Selected(kFaceup), 1);  // not moved: False was stored
+  // Labels of controls that stay enabled stay black.
+  EXPECT_FALSE(panel.Grey(kJog + kLabel));
+  EXPECT_FALSE(panel.Grey(kFold + kLabel));
+}
+
+TEST(ConstraintUpdate, AWholeOptionConstraintDisablesThePopUpAndStoresItsFirstEnabledItem) {
+  TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
+  panel.Store("Jog", "EndOfSet");
+  panel.Store("ZRPunchSet", "Top");  // allowed, and still moved
+  panel.Update();
+  EXPECT_FALSE(panel.Enabled(kPunchSet));
+  EXPECT_TRUE(panel.Grey(kPunchSet + kLabel));
+  EXPECT_EQ(panel.ItemsEnabled(kPunchSet), (Items{true, true, true}));
+  EXPECT_EQ(panel.Selected(kPunchSet), 1);
+  EXPECT_EQ(panel.Stored("ZRPunchSet"), "None");
+}
+
+TEST(ConstraintUpdate, EnablesEverythingAgainOnceTheConstraintStopsApplying) {
+  TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
+  panel.Store("Jog", "EndOfJob");
+  panel.Store("ZRFoldType", "TriFold");
+  panel.Store("OutputBin", "Upper");
+  panel.Update();
+  ASSERT_FALSE(panel.Enabled(kOutputBin));
+  ASSERT_EQ(panel.Stored("ZRFoldType"), "HalfFold");
+
+  panel.Store("Jog", "None");
+  panel.Update();
+  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{true, true, true, true}));
+  EXPECT_EQ(panel.ItemsEnabled(kOutputBin), (Items{true, true, true}));
+  EXPECT_TRUE(panel.Enabled(kOutputBin));
+  EXPECT_TRUE(panel.Enabled(kFaceup));
+  EXPECT_FALSE(panel.Grey(kOutputBin + kLabel));
+  EXPECT_FALSE(panel.Grey(kFaceup + kLabel));
+  // Moved selections stay where they were moved.
+  EXPECT_EQ(panel.Selected(kFold), 2);
+  EXPECT_EQ(panel.Stored("ZRFoldType"), "HalfFold");
+  EXPECT_EQ(panel.Stored("OutputBin"), "Standard");
+}
+
+// Rows are followed exactly: choice1, option2 and choice2 in another case
+// never match.
+TEST(ConstraintUpdate, ComparesCaseSensitively) {
+  struct Case {
+    const char* staple;
+    Items foldItems;
+  };
+  for (const Case& c : {Case{"TopLeft", {true, true, false}},  // only the exact row
+                        Case{"topleft", {true, false, true}},  // the row spelled topleft
+                        Case{"TopRight", {true, true, true}}}) {
+    SCOPED_TRACE(c.staple);
+    TestPanel panel("cst-case.ppd", PanelKind::Finishing);
+    panel.Store("ZRStapleLocation", c.staple);
+    panel.Update();
+    EXPECT_EQ(panel.ItemsEnabled(kFold), c.foldItems);
+  }
+}
+
+TEST(ConstraintUpdate, NeverAppliesARowWithAnEmptyFirstChoice) {
+  // constraints.ppd: "*ZRPunchSet *ZRBooklet True", whatever ZRPunchSet holds.
+  for (const char* punch : {"None", "Left", "Top"}) {
+    SCOPED_TRACE(punch);
+    TestPanel panel("constraints.ppd", PanelKind::ImageLayout);
+    panel.Store("ZRPunchSet", punch);
+    panel.Store("ZRBooklet", "True");
+    panel.Update();
+    EXPECT_TRUE(panel.ItemEnabled(kBooklet, 2));
+    EXPECT_EQ(panel.Stored("ZRBooklet"), "True");
+  }
+}
+
+TEST(ConstraintUpdate, FlipsAndDisablesTheCheckBoxWhenTheTicketHoldsTheForbiddenState) {
+  struct Case {
+    const char* name;
+    const char* booklet;  // ZRBooklet True forbids ZRImageShift True
+    const char* fold;     // ZRFoldType TriFold (the other panel) forbids False
+    const char* shift;    // stored state
+    bool enabled;
+    int state;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"booklet, shift on", "True", "None", "True", false, 0, "False"},
+      {"booklet, shift off", "True", "None", "False", false, 0, "False"},
+      {"tri-fold, shift off", "False", "TriFold", "False", false, 1, "True"},
+      {"tri-fold, shift on", "False", "TriFold", "True", false, 1, "True"},
+      {"no constraint", "False", "None", "True", true, 1, "True"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestPanel panel("constraints.ppd", PanelKind::ImageLayout);
+    panel.Store("ZRBooklet", c.booklet);
+    panel.Store("ZRFoldType", c.fold);
+    panel.Store("ZRImageShift", c.shift);
+    panel.Update();
+    EXPECT_EQ(panel.Enabled(kImageShift), c.enabled);
+    EXPECT_EQ(panel.State(kImageShift), c.state);
+    EXPECT_EQ(panel.Stored("ZRImageShift"), c.stored);
+  }
+}
+
+TEST(ConstraintUpdate, TakesDuplexFromTheHostsDuplexModeUnlessTheTicketHasIt) {
+  // "*Duplex DuplexTumble *ZRStapleLocation DualLeft" (item 4).
+  struct Case {
+    int mode;
+    const char* ticket;  // nullptr: no Duplex entry
+    bool dualLeftEnabled;
+  };
+  const Case cases[] = {
+      {3, nullptr, false}, {2, nullptr, true}, {1, nullptr, true},         {0, nullptr, true},
+      {4, nullptr, true},  {3, "None", true},  {1, "DuplexTumble", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << c.mode << " ticket " << (c.ticket ? c.ticket : "-"));
+    TestPanel panel("constraints.ppd", PanelKind::Finishing);
+    panel.SetDuplexMode(c.mode);
+    if (c.ticket) panel.Store("Duplex", c.ticket);
+    panel.Update();
+    EXPECT_EQ(panel.ItemEnabled(kStaple, 4), c.dualLeftEnabled);
+  }
+}
+
+TEST(ConstraintUpdate, ReadsTheOtherPanelsOptionFromTheTicketElseFromThePPD) {
+  // "*ZRPrintPosition TopLeft *ZRStapleLocation DualLeft" in the Finishing
+  // panel; ZRPrintPosition belongs to Image Layout (default Center).
+  struct Case {
+    const char* ticket;  // nullptr: nothing stored
+    const char* marked;  // nullptr: the PPD default
+    bool dualLeftEnabled;
+  };
+  const Case cases[] = {
+      {"TopLeft", nullptr, false},
+      {"Center", "TopLeft", true},
+      {nullptr, "TopLeft", false},
+      {nullptr, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << (c.ticket ? c.ticket : "-") << " / " << (c.marked ? c.marked : "-"));
+    TestPanel panel("constraints.ppd", PanelKind::Finishing);
+    if (c.ticket) panel.Store("ZRPrintPosition", c.ticket);
+    if (c.marked) ppdMarkOption(panel.ppd(), "ZRPrintPosition", c.marked);
+    panel.Update();
+    EXPECT_EQ(panel.ItemEnabled(kStaple, 4), c.dualLeftEnabled);
+  }
+}
+
+TEST(ConstraintUpdate, RestrictsOnlyItsOwnControls) {
+  // "*ZRBooklet True *ZRStapleLocation TopLeft" restricts this panel's
+  // staple; the reverse row names the other panel's ZRBooklet and has no
+  // effect here, although it applies too.
+  TestPanel panel("constraints.ppd", PanelKind::Finishing);
+  panel.Store("ZRStapleLocation", "TopLeft");
+  panel.Store("ZRBooklet", "True");
+  panel.Update();
+  EXPECT_FALSE(panel.ItemEnabled(kStaple, 2));
+  EXPECT_EQ(panel.Selected(kStaple), 1);
+  EXPECT_EQ(panel.Stored("ZRStapleLocation"), "None");
+  EXPECT_EQ(panel.Stored("ZRBooklet"), "True");
+}
+
+TEST(ConstraintUpdate, NeverAppliesRowsBeyondTheFirst4096) {
+  TestPanel panel("cst-many.ppd", PanelKind::Finishing);
+  ASSERT_EQ(panel.rowCount(), 4096);
+  panel.Store("Jog", "EndOfJob");
+  panel.Store("ZRStapleLocation", "TopRight");
+  panel.Update();
+  EXPECT_EQ(panel.ItemsEnabled(kPunchSet), (Items{true, false}));
+  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{true, true}));
+}
+
+TEST(ConstraintUpdate, WithoutAPPDStillCollapsesSingleItemPopUps) {
+  TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
+  panel.Store("Jog", "EndOfJob");
+  PMHostSessionSetPPD(PMPrintSession(OrvoGetPMPrintSession(panel.session())), nullptr);
+  PDEControlDataItemSetEnabled(panel.Entry(kFold), 1, false);
+  panel.Update();
+  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{true, true, true, true}));  // reset, no rows
+  EXPECT_FALSE(panel.Enabled(kPunchHoles));
+  EXPECT_TRUE(panel.Grey(kPunchHoles + kLabel));
+}
+
+}  // namespace
