@@ -106,12 +106,18 @@ TEST(PPDUIOptionSetup, MediaOptionsWithNothingMarkedFailButStayComplete) {
     EXPECT_EQ(CreatePPDUIOption(ppd.get(), keyword), nullptr);
   }
 
-  ppdMarkDefaults(ppd.get());
-  for (const char* keyword : {"InputSlot", "PageSize", "PageRegion"}) {
-    SCOPED_TRACE(keyword);
-    PPDUIOption* option = CreatePPDUIOption(ppd.get(), keyword);
+  // Marking PageRegion unmarks PageSize, so each is marked just before use.
+  struct Mark {
+    const char* keyword;
+    const char* choice;
+    SInt16 index;
+  } marks[] = {{"InputSlot", "Tray2", 1}, {"PageSize", "A4Full", 2}, {"PageRegion", "A4", 0}};
+  for (const Mark& mark : marks) {
+    SCOPED_TRACE(mark.keyword);
+    ppdMarkOption(ppd.get(), mark.keyword, mark.choice);
+    PPDUIOption* option = CreatePPDUIOption(ppd.get(), mark.keyword);
     ASSERT_NE(option, nullptr);
-    EXPECT_EQ(option->curIndex, option->defIndex);
+    EXPECT_EQ(option->curIndex, mark.index);
     DeletePPDUIOption(option);
   }
 }

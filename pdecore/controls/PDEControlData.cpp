@@ -1,0 +1,131 @@
+// The control data table: creation, release, lookups and entry accessors.
+#include "pdecore/controls/PDEControlData.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "host/appkit/NSPopUpButton.h"
+
+namespace {
+
+// The keyword as the PPD's bytes; main keywords hold at most 40 bytes.
+PPDUIOption* CreateOptionForKey(ppd_file_t* ppd, CFStringRef key) {
+  char keyword[42];
+  if (!CFStringGetCString(key, keyword, sizeof keyword, kCFStringEncodingUTF8)) return nullptr;
+  return CreatePPDUIOption(ppd, keyword);
+}
+
+bool IsTextKind(UInt32 kind) {
+  return kind == kPDEControlKindEtxt || kind == kPDEControlKindEutx;
+}
+
+void FillEntry(PDEControlData& entry, const PDEControlDataRow& row, ppd_file_t* ppd) {
+  entry.ID = row.ID;
+  entry.control = row.control;
+  entry.kind = UInt32(row.kind);
+  entry.key = row.key;
+  // Labels carry the keyword of the control they label but no option record.
+  if (ppd != nullptr && row.key != nullptr && entry.kind != kPDEControlKindStxt) {
+    entry.ppdInfo = CreateOptionForKey(ppd, row.key);
+  }
+  // Item flags are set one by one later; automatic enabling would hide them.
+  if (entry.kind == kPDEControlKindPopb) NS<NSPopUpButton>(row.control)->setAutoenablesItems(false);
+}
+
+}  // namespace
+
+void CTblCreate(PDEControlDataTbl** table, const PDEControlDataRow* rows, SInt32 rowCount,
+                ppd_file_t* ppd, void* /*unused*/) {
+  if (table == nullptr) return;
+  auto* created = static_cast<PDEControlDataTbl*>(std::calloc(1, sizeof(PDEControlDataTbl)));
+  *table = created;
+  if (created == nullptr) return;
+
+  // A table holds at most 32767 entries; a missing row array makes it empty.
+  const SInt16 count = rows != nullptr ? SInt16(rowCount) : 0;
+  if (count <= 0) return;
+  auto* entries = static_cast<PDEControlData*>(std::calloc(size_t(count), sizeof(PDEControlData)));
+  if (entries == nullptr) return;
+  created->entries = entries;
+  created->count = count;
+  for (SInt16 i = 0; i < count; ++i) FillEntry(entries[i], rows[i], ppd);
+}
+
+void CTblRelease(PDEControlDataTbl** table) {
+  if (table == nullptr || *table == nullptr) return;
+  PDEControlDataTbl* released = std::exchange(*table, nullptr);
+  for (SInt16 i = 0; i < released->count; ++i) {
+    PDEControlData& entry = released->entries[i];
+    DeletePPDUIOption(entry.ppdInfo);
+    CFRelease(entry.editTextString);
+    CFRelease(entry.defString);
+    CFRelease(entry.string);
+  }
+  std::free(released->entries);
+  std::free(released);
+}
+
+SInt32 CTblGetID(const PDEControlDataTbl* table, const NSObject* control) {
+  if (table == nullptr) return 0;
+  for (SInt16 i = 0; i < table->count; ++i) {
+    if (table->entries[i].control == control) return table->entries[i].ID;
+  }
+  return -1;
+}
+
+SInt16 PDEControlDataTblGetCount(const PDEControlDataTbl* table) {
+  return table != nullptr ? table->count : 0;
+}
+
+PDEControlData* PDEControlDataGetByIndex(const PDEControlDataTbl* table, CFIndex index) {
+  if (table == nullptr || index < 0 || index >= table->count) return nullptr;
+  return &table->entries[index];
+}
+
+PDEControlData* PDEControlDataGetByID(const PDEControlDataTbl* table, SInt32 ID) {
+  if (table == nullptr) return nullptr;
+  for (SInt16 i = 0; i < table->count; ++i) {
+    if (table->entries[i].ID == ID) return &table->entries[i];
+  }
+  return nullptr;
+}
+
+SInt32 PDEControlDataID(const PDEControlData* entry) {
+  return entry ? entry->ID : 0;
+}
+NSObject* PDEControlDataControl(const PDEControlData* entry) {
+  return entry ? entry->control : nullptr;
+}
+SInt32 PDEControlDataKind(const PDEControlData* entry) {
+  return entry ? SInt32(entry->kind) : -1;
+}
+CFStringRef PDEControlDataKey(const PDEControlData* entry) {
+  return entry ? entry->key : nullptr;
+}
+PPDUIOption* PDEControlDataPPDInfo(const PDEControlData* entry) {
+  return entry ? entry->ppdInfo : nullptr;
+}
+bool PDEControlDataInitEnable(const PDEControlData* entry) {
+  return entry && entry->initEnable;
+}
+SInt32 PDEControlDataMinValue(const PDEControlData* entry) {
+  return entry ? entry->minValue : -1;
+}
+SInt32 PDEControlDataMaxValue(const PDEControlData* entry) {
+  return entry ? entry->maxValue : -1;
+}
+SInt32 PDEControlDataDefValue(const PDEControlData* entry) {
+  return entry ? entry->defValue : -1;
+}
+CFStringRef PDEControlDataDefString(const PDEControlData* entry) {
+  return entry && IsTextKind(entry->kind) ? entry->defString : nullptr;
+}
+SInt32 PDEControlDataValue(const PDEControlData* entry) {
+  return entry ? entry->value : -1;
+}
+CFMutableStringRef PDEControlDataString(const PDEControlData* entry) {
+  return entry && IsTextKind(entry->kind) ? entry->string : nullptr;
+}
+void* PDEControlDataData(const PDEControlData* entry) {
+  return entry ? entry->data : nullptr;
+}

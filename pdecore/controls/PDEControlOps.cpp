@@ -1,0 +1,273 @@
+// Control operations by kind: how each sort of widget hides, enables, holds
+// its value and its items, and stands for a PPD choice.
+#include "pdecore/controls/PDEControlOps.h"
+
+#include "host/appkit/NSButton.h"
+#include "host/appkit/NSColor.h"
+#include "host/appkit/NSImage.h"
+#include "host/appkit/NSImageView.h"
+#include "host/appkit/NSMatrix.h"
+#include "host/appkit/NSPopUpButton.h"
+#include "host/appkit/NSTextField.h"
+#include "host/foundation/NSLog.h"
+#include "pdecore/support/CFHelpers.h"
+
+namespace {
+
+bool IsTextKind(UInt32 kind) {
+  return kind == kPDEControlKindEtxt || kind == kPDEControlKindEutx;
+}
+
+bool IsChoiceKind(UInt32 kind) {
+  return kind == kPDEControlKindPopb || kind == kPDEControlKindRgrp || kind == kPDEControlKindCbox;
+}
+
+// A radio group's cells as one line: the cells of row 0 when the matrix is
+// a single row (1 by 1 included), else those of column 0.
+struct RadioLine {
+  NSMatrix* matrix;
+  CFIndex columns = 0;
+  CFIndex rows = 0;
+
+  explicit RadioLine(const NSObject* control) : matrix(NS<NSMatrix>(control)) {
+    mGetRadioItemNum(control, &columns, &rows);
+  }
+  bool hasCells() const { return columns * rows > 0; }
+  bool isRow() const { return rows == 1; }
+  CFIndex count() const { return columns * rows; }
+  CFIndex selected() const { return isRow() ? matrix->selectedColumn() : matrix->selectedRow(); }
+  void select(CFIndex index) const {
+    if (isRow()) {
+      matrix->selectCellAtRow(0, index);
+    } else {
+      matrix->selectCellAtRow(index, 0);
+    }
+  }
+  NSCell* cell(CFIndex index) const {
+    return isRow() ? matrix->cellAtRow(0, index) : matrix->cellAtRow(index, 0);
+  }
+};
+
+// 1-based item numbers, with item 0 standing for the first item.
+CFIndex ItemIndex(CFIndex item) {
+  return item == 0 ? 0 : item - 1;
+}
+
+// The index of a choice keyword in the entry's option, or its default.
+CFIndex ChoiceIndexOrDefault(const PPDUIOption* option, CFStringRef value) {
+  CFIndex index = PPDUIOptionKeyToIndex(option, value);
+  return index >= 0 ? index : PPDUIOptionGetDefaultIndex(option);
+}
+
+void SetControlImage(NSObject* control, NSImage* image) {
+  if (auto* imageView = dynamic_cast<NSImageView*>(control)) {
+    imageView->setImage(image);
+  } else {
+    NS<NSButton>(control)->setImage(image);
+  }
+}
+
+}  // namespace
+
+void mGetRadioItemNum(const NSObject* matrix, CFIndex* columns, CFIndex* rows) {
+  if (matrix == nullptr || columns == nullptr || rows == nullptr) return;
+  *columns = NS<NSMatrix>(matrix)->numberOfColumns();
+  *rows = NS<NSMatrix>(matrix)->numberOfRows();
+  if (*columns != 1 && *rows != 1) {
+    *columns = 0;
+    *rows = 0;
+  }
+}
+
+void PDEControlDataSetHidden(PDEControlData* entry, bool hidden) {
+  if (entry == nullptr) return;
+  NS<NSView>(entry->control)->setHidden(hidden);
+}
+
+bool PDEControlDataIsHidden(const PDEControlData* entry) {
+  return entry != nullptr && NS<NSView>(entry->control)->isHidden();
+}
+
+void PDEControlDataSetEnabled(PDEControlData* entry, bool enabled) {
+  if (entry == nullptr) return;
+  switch (entry->kind) {
+    case kPDEControlKindStxt:
+      // A label stays operable; only its colour tells that its control is off.
+      NS<NSTextField>(entry->control)
+          ->setTextColor(enabled ? NSColor::blackColor() : NSColor::grayColor());
+      break;
+    case kPDEControlKindGrpb:
+    case kPDEControlKindDatb:
+      break;
+    default:
+      NS<NSView>(entry->control)->setEnabled(enabled);
+      break;
+  }
+}
+
+bool PDEControlDataIsEnabled(const PDEControlData* entry) {
+  return entry != nullptr && NS<NSView>(entry->control)->isEnabled();
+}
+
+SInt32 PDEControlDataGetIntValue(const PDEControlData* entry, bool zeroBased) {
+  if (entry == nullptr) return -1;
+  const SInt32 base = zeroBased ? 0 : 1;
+  switch (entry->kind) {
+    case kPDEControlKindPopb:
+      if (entry->ppdInfo == nullptr) return -1;
+      return SInt32(NS<NSPopUpButton>(entry->control)->indexOfSelectedItem()) + base;
+    case kPDEControlKindRgrp: {
+      RadioLine line(entry->control);
+      if (!line.hasCells()) return -1;
+      return SInt32(line.selected()) + base;
+    }
+    default:
+      return NS<NSControl>(entry->control)->intValue();
+  }
+}
+
+void PDEControlDataSetIntValue(PDEControlData* entry, SInt32 value, bool zeroBased) {
+  if (entry == nullptr) return;
+  const SInt32 index = zeroBased ? value : value - 1;
+  switch (entry->kind) {
+    case kPDEControlKindPopb:
+      if (entry->ppdInfo == nullptr) return;
+      NS<NSPopUpButton>(entry->control)->selectItemAtIndex(index);
+      break;
+    case kPDEControlKindRgrp: {
+      RadioLine line(entry->control);
+      if (line.hasCells()) line.select(index);
+      break;
+    }
+    default:
+      NS<NSControl>(entry->control)->setIntValue(value);
+      break;
+  }
+}
+
+void PDEControlDataSetStringValue(PDEControlData* entry, CFStringRef string) {
+  if (entry == nullptr || string == nullptr || entry->kind != kPDEControlKindStxt) return;
+  NS<NSTextField>(entry->control)->setStringValue(string);
+}
+
+CFStringRef PDEControlDataGetEditTextString(const PDEControlData* entry) {
+  return entry != nullptr && IsTextKind(entry->kind) ? entry->editTextString : nullptr;
+}
+
+void PDEControlDataSetEditTextString(PDEControlData* entry, CFStringRef string) {
+  if (entry == nullptr || string == nullptr || !IsTextKind(entry->kind)) return;
+  CFRelease(entry->editTextString);
+  entry->editTextString = CFStringCreateCopy(string).release();
+}
+
+void PDEControlDataDefSetString(PDEControlData* entry, CFStringRef string) {
+  if (entry == nullptr || string == nullptr || !IsTextKind(entry->kind)) return;
+  CFRetain(string);
+  CFRelease(entry->defString);
+  entry->defString = string;
+}
+
+CFIndex PDEControlDataItemGetCount(const PDEControlData* entry) {
+  if (entry == nullptr) return -1;
+  switch (entry->kind) {
+    case kPDEControlKindPopb:
+      return NS<NSPopUpButton>(entry->control)->numberOfItems();
+    case kPDEControlKindRgrp: {
+      RadioLine line(entry->control);
+      return line.hasCells() ? line.count() : -1;
+    }
+    default:
+      return -1;
+  }
+}
+
+bool PDEControlDataItemIsEnabled(const PDEControlData* entry, CFIndex item) {
+  if (entry == nullptr) return false;
+  switch (entry->kind) {
+    case kPDEControlKindPopb:
+      return NS<NSMenuItem>(NS<NSPopUpButton>(entry->control)->itemAtIndex(ItemIndex(item)))
+          ->isEnabled();
+    case kPDEControlKindRgrp: {
+      RadioLine line(entry->control);
+      return line.hasCells() && NS<NSCell>(line.cell(ItemIndex(item)))->isEnabled();
+    }
+    default:
+      return false;
+  }
+}
+
+void PDEControlDataItemSetEnabled(PDEControlData* entry, CFIndex item, bool enabled) {
+  if (entry == nullptr) return;
+  switch (entry->kind) {
+    case kPDEControlKindPopb:
+      NS<NSMenuItem>(NS<NSPopUpButton>(entry->control)->itemAtIndex(ItemIndex(item)))
+          ->setEnabled(enabled);
+      break;
+    case kPDEControlKindRgrp: {
+      RadioLine line(entry->control);
+      if (line.hasCells()) NS<NSCell>(line.cell(ItemIndex(item)))->setEnabled(enabled);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void PDEControlDataSetIconByURL(PDEControlData* entry, CFURLRef url) {
+  if (entry == nullptr) return;
+  Owned<NSImage*> image = NSImage::initWithContentsOfURL(url);
+  if (image) SetControlImage(entry->control, image);
+}
+
+void PDEControlDataSetDefaultSetting(PDEControlData* entry) {
+  if (entry == nullptr || entry->ppdInfo == nullptr) return;
+  if (entry->kind == kPDEControlKindEutx) {
+    NS<NSTextField>(entry->control)->setStringValue(PPDUIOptionGetDefaultAlias(entry->ppdInfo));
+  } else if (IsChoiceKind(entry->kind)) {
+    PDEControlDataSetIntValue(entry, entry->ppdInfo->defIndex, true);
+  }
+}
+
+void PDEControlDataSetDefault(PDEControlData* entry) {
+  if (entry == nullptr) return;
+  if (IsChoiceKind(entry->kind)) {
+    PDEControlDataSetIntValue(entry, entry->defValue, false);
+  } else if (IsTextKind(entry->kind) && entry->control != nullptr &&
+             entry->control->respondsToSelector("setStringValue:")) {
+    NS<NSTextField>(entry->control)->setStringValue(entry->defString);
+  }
+}
+
+void PDEControlDataSetPPDValueString(PDEControlData* entry, CFStringRef value) {
+  if (entry == nullptr) return;
+  if (IsTextKind(entry->kind)) {
+    NS<NSTextField>(entry->control)->setStringValue(value);
+  } else if (IsChoiceKind(entry->kind) && entry->ppdInfo != nullptr) {
+    // A check box state is the choice index itself, as pop-up items are.
+    PDEControlDataSetIntValue(entry, SInt32(ChoiceIndexOrDefault(entry->ppdInfo, value)), true);
+  } else if (entry->kind == kPDEControlKindCbox) {
+    PDEControlDataSetIntValue(entry, CFStringEqualTo(value, CFSTR("True"), true) ? 1 : 0, true);
+  }
+}
+
+CFStringRef PDEControlDataGetPPDValueString(const PDEControlData* entry) {
+  if (entry == nullptr) return nullptr;
+  switch (entry->kind) {
+    case kPDEControlKindEtxt:
+    case kPDEControlKindEutx: {
+      CFStringRef text = NS<NSTextField>(entry->control)->stringValue();
+      return text != nullptr ? text : CFSTR("NULL");
+    }
+    case kPDEControlKindCbox: {
+      const SInt32 state = PDEControlDataGetIntValue(entry, true);
+      if (entry->ppdInfo != nullptr) return PPDUIOptionIndexToKey(entry->ppdInfo, state);
+      return state != 0 ? CFSTR("True") : CFSTR("False");
+    }
+    case kPDEControlKindPopb:
+    case kPDEControlKindRgrp:
+      return PPDUIOptionIndexToKey(entry->ppdInfo, PDEControlDataGetIntValue(entry, true));
+    default:
+      NSLog("unsupported type kind:%d", SInt32(entry->kind));
+      return nullptr;
+  }
+}
