@@ -90,6 +90,16 @@ TEST(CFPropertyListRead, XMLAndBinaryGiveTheSameValues) {
   EXPECT_TRUE(CFEqual(fromXML, fromBinary));
 }
 
+TEST(CFPropertyListRead, DateBecomesSecondsSince2001) {
+  auto root =
+      CFPropertyListCreateFromXMLData(DataOf("<plist><date>2001-01-02T00:01:00Z</date></plist>"),
+                                      kCFPropertyListImmutable, nullptr);
+  double seconds = 0;
+  ASSERT_TRUE(
+      CFNumberGetValue(static_cast<CFNumberRef>(root.get()), kCFNumberFloat64Type, &seconds));
+  EXPECT_EQ(seconds, 86460.0);
+}
+
 TEST(CFPropertyListRead, MutabilityOptionReachesEveryContainer) {
   auto immutable =
       CFPropertyListCreateFromXMLData(DataOf(kSettingsXML), kCFPropertyListImmutable, nullptr);
