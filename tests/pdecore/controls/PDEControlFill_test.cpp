@@ -1,0 +1,313 @@
+// Filling controls from the PPD through the control data table, and the
+// installable-option filter of pop-up items.
+#include "pdecore/controls/PDEControlFill.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/appkit/NSButton.h"
+#include "host/appkit/NSImageView.h"
+#include "host/appkit/NSPopUpButton.h"
+#include "host/appkit/NSTextField.h"
+#include "host/plugin/PDEHostCallback.h"
+#include "host/print/PrintHost.h"
+#include "host/print/PrintObjects.h"
+#include "pdecore/ppd/support/FixturePPD.h"
+#include "pdecore/session/PDECoreSession.h"
+
+namespace {
+
+std::string Text(CFStringRef string) {
+  return CFStringGetUTF8(string);
+}
+
+std::vector<std::string> Titles(NSPopUpButton* popUp) {
+  std::vector<std::string> titles;
+  for (CFIndex i = 0; i < popUp->numberOfItems(); ++i) {
+    titles.push_back(Text(popUp->itemAtIndex(i)->title()));
+  }
+  return titles;
+}
+
+std::vector<bool> Enabled(NSPopUpButton* popUp) {
+  std::vector<bool> enabled;
+  for (CFIndex i = 0; i < popUp->numberOfItems(); ++i) {
+    enabled.push_back(popUp->itemAtIndex(i)->isEnabled());
+  }
+  return enabled;
+}
+
+struct TableRelease {
+  void operator()(PDEControlDataTbl* table) const { CTblRelease(&table); }
+};
+using Table = std::unique_ptr<PDEControlDataTbl, TableRelease>;
+
+class TableFill : public testing::Test {
+ protected:
+  void SetUp() override {
+    ppd_ = OpenFixturePPD("options.ppd");
+    ASSERT_TRUE(ppd_);
+    keepLabel_->setStringValue(CFSTR("Keep"));
+    missingPopUp_->addItemWithTitle(CFSTR("stale"));
+    PDEControlDataRow rows[] = {
+        {301, staple_.get(), kPDEControlKindPopb, CFSTR("ZRStapleLocation")},
+        {351, stapleLabel_.get(), kPDEControlKindStxt, CFSTR("ZRStapleLocation")},
+        {201, imageShift_.get(), kPDEControlKindCbox, CFSTR("ZRImageShift")},
+        {302, missingPopUp_.get(), kPDEControlKindPopb, CFSTR("ZRNoSuchOption")},
+        {352, keepLabel_.get(), kPDEControlKindStxt, CFSTR("ZRNoSuchOption")},
+        {400, icon_.get(), kPDEControlKindIcon, nullptr},
+    };
+    PDEControlDataTbl* table = nullptr;
+    CTblCreate(&table, rows, 6, ppd_.get(), nullptr);
+    table_.reset(table);
+  }
+  void enableAll() {
+    for (SInt16 i = 0; i < PDEControlDataTblGetCount(table_.get()); ++i) {
+      PDEControlDataGetByIndex(table_.get(), i)->initEnable = true;
+    }
+  }
+
+  PPDFile ppd_;
+  Owned<NSPopUpButton*> staple_ = NSCreate<NSPopUpButton>();
+  Owned<NSTextField*> stapleLabel_ = NSCreate<NSTextField>();
+  Owned<NSButton*> imageShift_ = NSCreate<NSButton>();
+  Owned<NSPopUpButton*> missingPopUp_ = NSCreate<NSPopUpButton>();
+  Owned<NSTextField*> keepLabel_ = NSCreate<NSTextField>();
+  Owned<NSImageView*> icon_ = NSCreate<NSImageView>();
+  Table table_;
+};
+
+TEST_F(TableFill, FillsPopUpsTitlesAndLabelsFromThePPD) {
+  enableAll();
+  CTblUISetByPPD(table_.get(), ppd_.get(), nullptr);
+
+  EXPECT_EQ(Titles(staple_),
+            (std::vector<std::string>{"Off", "Top Left", "Top Right", "Two Staples Left"}));
+  EXPECT_EQ(staple_->itemAtIndex(0)->representedObject(), nullptr);
+  EXPECT_EQ(Text(stapleLabel_->stringValue()), "Staple:");
+  EXPECT_EQ(Text(imageShift_->title()), "Image Shift");
+  EXPECT_EQ(missingPopUp_->numberOfItems(), 0);
+  EXPECT_TRUE(missingPopUp_->isHidden());
+  EXPECT_EQ(Text(keepLabel_->stringValue()), "Keep");
+  EXPECT_TRUE(icon_->isHidden());  // images are hidden whatever initEnable says
+  for (NSView* shown : {static_cast<NSView*>(staple_.get()), static_cast<NSView*>(stapleLabel_),
+                        static_cast<NSView*>(imageShift_), static_cast<NSView*>(keepLabel_)}) {
+    EXPECT_FALSE(shown->isHidden());
+  }
+}
+
+TEST_F(TableFill, HidesEntriesNotInitiallyEnabledWithTheirRelatedControls) {
+  const int32_t stapleLabels[] = {351, -1};
+  const RelatedControlList stapleRelated = {1, stapleLabels};
+  const int32_t otherLabels[] = {352, -1};
+  const RelatedControlList otherRelated = {1, otherLabels};
+  // Only the first key entry for an ID counts; the walk ends at cid 0.
+  const PPDKeyTableEntry keys[] = {
+      {"ZRStapleLocation", 301, &stapleRelated},
+      {"ZRStapleLocation", 301, &otherRelated},
+      {"", 0, nullptr},
+      {"ZRImageShift", 201, &otherRelated},
+  };
+  PDEControlDataGetByID(table_.get(), 351)->initEnable = true;
+  PDEControlDataGetByID(table_.get(), 352)->initEnable = true;
+  PDEControlDataGetByID(table_.get(), 302)->initEnable = true;
+
+  CTblUISetByPPD(table_.get(), ppd_.get(), keys);
+  EXPECT_TRUE(staple_->isHidden());
+  EXPECT_TRUE(stapleLabel_->isHidden());  // related to 301
+  EXPECT_TRUE(imageShift_->isHidden());
+  EXPECT_FALSE(keepLabel_->isHidden());
+}
+
+TEST_F(TableFill, FreshTableHidesEverything) {
+  CTblUISetByPPD(table_.get(), ppd_.get(), nullptr);
+  for (SInt16 i = 0; i < PDEControlDataTblGetCount(table_.get()); ++i) {
+    EXPECT_TRUE(NS<NSView>(PDEControlDataGetByIndex(table_.get(), i)->control)->isHidden());
+  }
+  CTblUISetByPPD(nullptr, ppd_.get(), nullptr);
+}
+
+TEST(ControlDetailInfo, DefaultsTakeTheOneBasedFormForChoiceKinds) {
+  PPDFile ppd = OpenFixturePPD("ppd-lookups.ppd");
+  ASSERT_TRUE(ppd);
+  struct Case {
+    UInt32 kind;
+    const char* keyword;
+    bool keep;
+    SInt32 presetDefValue;
+    SInt32 expected;
+  } cases[] = {
+      {kPDEControlKindPopb, "ZRMediaType", false, 0, 3},  // default Thick, third choice
+      {kPDEControlKindRgrp, "ZRMediaType", false, 0, 3},
+      {kPDEControlKindPopb, "ZRMediaType", true, 1, 2},  // kept as a 0-based index
+      {kPDEControlKindPopb, nullptr, false, 4, 5},       // no record: present value
+      {kPDEControlKindCbox, "InputSlot", false, 5, 0},   // default is the first choice
+      {kPDEControlKindCbox, "InputSlot", true, 5, 1},
+      {kPDEControlKindEtxt, "ZRMediaType", false, 7, 7},  // left alone
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.keyword << " keep " << c.keep);
+    PDEControlData entry{};
+    entry.kind = c.kind;
+    entry.defValue = c.presetDefValue;
+    entry.value = c.presetDefValue;
+    if (c.keyword != nullptr) {
+      entry.ppdInfo = static_cast<PPDUIOption*>(calloc(1, sizeof(PPDUIOption)));
+      SetupPPDUIOption(entry.ppdInfo, ppd.get(), c.keyword);
+    }
+    mInitControlDetailInfo(&entry, c.keep);
+    EXPECT_EQ(entry.defValue, c.expected);
+    EXPECT_EQ(entry.value, c.expected);
+    DeletePPDUIOption(entry.ppdInfo);
+  }
+  mInitControlDetailInfo(nullptr, false);
+}
+
+TEST(ControlDetailInfo, EditTextWorkingStringFollowsTheDefault) {
+  PDEControlData entry{};
+  entry.kind = kPDEControlKindEutx;
+  mInitControlDetailInfo(&entry, true);  // kept null default: empty text
+  ASSERT_NE(entry.string, nullptr);
+  EXPECT_EQ(entry.defString, nullptr);
+  EXPECT_EQ(Text(entry.string), "");
+
+  mInitControlDetailInfo(&entry, false);
+  ASSERT_NE(entry.defString, nullptr);
+  EXPECT_EQ(Text(entry.defString), "");
+
+  CFRelease(entry.defString);
+  entry.defString = CFStringCreateWithUTF8("5.5").release();
+  mInitControlDetailInfo(&entry, false);
+  EXPECT_EQ(Text(entry.string), "5.5");
+  EXPECT_NE(static_cast<CFStringRef>(entry.string), entry.defString);
+  CFRelease(entry.defString);
+  CFRelease(entry.string);
+}
+
+TEST(PopUpHelpers, RebuildAndItemStates) {
+  PPDFile ppd = OpenFixturePPD("options.ppd");
+  ASSERT_TRUE(ppd);
+  PPDUIOption* holes = CreatePPDUIOption(ppd.get(), "ZRPunchHoles");
+  ASSERT_NE(holes, nullptr);
+  Owned<NSPopUpButton*> popUp = NSCreate<NSPopUpButton>();
+  popUp->addItemWithTitle(CFSTR("stale"));
+  CCRebuildPopupMenuWithPPDOption(popUp, holes);
+  EXPECT_EQ(Titles(popUp), (std::vector<std::string>{"2 Holes", "3 Holes", "4 Holes"}));
+  CCRebuildPopupMenuWithPPDOption(popUp, nullptr);
+  CCRebuildPopupMenuWithPPDOption(nullptr, holes);
+  EXPECT_EQ(popUp->numberOfItems(), 3);
+
+  popUp->setAutoenablesItems(false);
+  popUp->itemAtIndex(1)->setEnabled(false);
+  UInt8 states[4] = {9, 9, 9, 9};
+  EXPECT_EQ(CCGetPopupButtonItemState(popUp, nullptr, states), 3);
+  EXPECT_EQ(states[0], 1);
+  EXPECT_EQ(states[1], 0);
+  EXPECT_EQ(states[2], 1);
+  EXPECT_EQ(states[3], 9);
+  UInt8 untouched[1] = {9};
+  EXPECT_EQ(CCGetPopupButtonItemState(nullptr, nullptr, untouched), -1);
+  EXPECT_EQ(untouched[0], 9);
+  DeletePPDUIOption(holes);
+
+  Owned<CFMutableArrayRef> array = CFArrayCreateMutable();
+  CoArrayAddObject(array, CFSTR("one"));
+  CoArrayAddObject(array, CFSTR("two"));
+  EXPECT_EQ(CFArrayGetCount(array), 2);
+  EXPECT_EQ(Text(static_cast<CFStringRef>(CFArrayGetValueAtIndex(array, 1))), "two");
+}
+
+TEST(ControlHelpers, ActOnlyWhereTheControlOffersTheOperation) {
+  Owned<NSTextField*> label = NSCreate<NSTextField>();
+  Owned<NSPopUpButton*> popUp = NSCreate<NSPopUpButton>();
+  CCControlSetStaticText(label, CFSTR("Fold:"));
+  EXPECT_EQ(Text(label->stringValue()), "Fold:");
+  CCControlSetStaticText(popUp, CFSTR("Fold:"));  // a pop-up has no text of its own
+  CCControlSetStaticText(nullptr, CFSTR("Fold:"));
+
+  CCControlSetHidden(popUp, true);
+  EXPECT_TRUE(popUp->isHidden());
+  Owned<CFStringRef> notAView = CFStringCreateWithUTF8("text");
+  CCControlSetHidden(const_cast<CFString*>(notAView.get()), true);
+
+  Owned<NSImageView*> image = NSCreate<NSImageView>();
+  Owned<CFURLRef> missing =
+      CFURLCreateWithFileSystemPath(CFSTR("/nonexistent/icon.png"), kCFURLPOSIXPathStyle, false);
+  CCControlSetIconWithPath(image, missing);
+  EXPECT_EQ(image->image(), nullptr);
+  CCControlSetIconWithPath(label, missing);
+}
+
+// A session whose host hands out the PPD, as the panels' is.
+class InstallableFilter : public testing::Test {
+ protected:
+  void SetUp() override {
+    ppd_ = OpenFixturePPD("controls-installable.ppd");
+    ASSERT_TRUE(ppd_);
+    hostSession_ = PMHostCreateSession();
+    PMHostSessionSetPPD(hostSession_, ppd_.get());
+    callback_->setPrintSession(hostSession_);
+    session_.object = callback_.get();
+  }
+  // A pop-up filled with the option's choices, automatic enabling on.
+  Owned<NSPopUpButton*> popUpFor(const PPDUIOption* option) {
+    Owned<NSPopUpButton*> popUp = NSCreate<NSPopUpButton>();
+    CCRebuildPopupMenuWithPPDOption(popUp, option);
+    return popUp;
+  }
+
+  PPDFile ppd_;
+  Owned<PMPrintSession> hostSession_;
+  Owned<PDEHostCallback*> callback_ = PDEHostCallback::create();
+  PDECoreSession session_;
+};
+
+TEST_F(InstallableFilter, DisablesTheItemsTheInstalledOptionsForbid) {
+  PPDUIOption* punch = CreatePPDUIOption(ppd_.get(), "ZRPunchSet");  // None, Left, Top
+  ASSERT_NE(punch, nullptr);
+  Owned<NSPopUpButton*> popUp = popUpFor(punch);
+
+  // ZRPunchUnit False forbids Left; the row with an empty first choice and
+  // the row whose first option is not installable change nothing.
+  CCDisableMenuItemsWithInstallableOption(popUp, punch, &session_);
+  EXPECT_FALSE(popUp->autoenablesItems());
+  EXPECT_EQ(Enabled(popUp), (std::vector<bool>{true, false, true}));
+
+  // Installing the punch unit forbids nothing, and enables nothing either.
+  ppdMarkOption(ppd_.get(), "ZRPunchUnit", "True");
+  CCDisableMenuItemsWithInstallableOption(popUp, punch, &session_);
+  EXPECT_EQ(Enabled(popUp), (std::vector<bool>{true, false, true}));
+  Owned<NSPopUpButton*> fresh = popUpFor(punch);
+  CCDisableMenuItemsWithInstallableOption(fresh, punch, &session_);
+  EXPECT_EQ(Enabled(fresh), (std::vector<bool>{true, true, true}));
+  DeletePPDUIOption(punch);
+}
+
+TEST_F(InstallableFilter, ConstraintOnTheWholeOptionDisablesNoItem) {
+  PPDUIOption* staple = CreatePPDUIOption(ppd_.get(), "ZRStapleLocation");
+  ASSERT_NE(staple, nullptr);
+  Owned<NSPopUpButton*> popUp = popUpFor(staple);
+  CCDisableMenuItemsWithInstallableOption(popUp, staple, &session_);
+  EXPECT_EQ(Enabled(popUp), (std::vector<bool>{true, true}));
+  DeletePPDUIOption(staple);
+}
+
+TEST_F(InstallableFilter, WithoutAPPDOnlyAutomaticEnablingGoesOff) {
+  PPDUIOption* punch = CreatePPDUIOption(ppd_.get(), "ZRPunchSet");
+  Owned<NSPopUpButton*> popUp = popUpFor(punch);
+  PMHostSessionSetPPD(hostSession_, nullptr);
+  CCDisableMenuItemsWithInstallableOption(popUp, punch, &session_);
+  EXPECT_FALSE(popUp->autoenablesItems());
+  EXPECT_EQ(Enabled(popUp), (std::vector<bool>{true, true, true}));
+
+  Owned<NSPopUpButton*> untouched = popUpFor(punch);
+  CCDisableMenuItemsWithInstallableOption(untouched, punch, nullptr);
+  CCDisableMenuItemsWithInstallableOption(untouched, nullptr, &session_);
+  EXPECT_TRUE(untouched->autoenablesItems());
+  CCDisableMenuItemsWithInstallableOption(nullptr, punch, &session_);
+  DeletePPDUIOption(punch);
+}
+
+}  // namespace
