@@ -204,7 +204,7 @@ TEST_F(FinishingPanel, DamagedTicketsAreNeitherReadNorReplaced) {
     DialogHost host(SamplePPD());
     Owned<CFTypeRef> damaged;
     if (c.seriesIsString) {
-      damaged = CFSTR("garbage");
+      damaged = Owned<CFTypeRef>::retain(CFSTR("garbage"));
       PMPrintSettingsSetValue(host.settings(), CFSTR("QLSeries"), damaged, false);
     } else {
       int number = 7;

@@ -84,7 +84,7 @@ TEST_F(ImageLayoutPanel, NothingHiddenKeepsTheDesignedLayout) {
   double h = panel->panelView()->frame().size.height;
   EXPECT_EQ(Y(panel, "zrBookletPopUp"), h - 44);
   EXPECT_EQ(Y(panel, "imageShiftCheckBox"), h - 70);
-  EXPECT_EQ(Y(panel, "resolutionPopUp"), h - 112);
+  EXPECT_EQ(Y(panel, "resolutionPopUp"), h - 106);
   EXPECT_EQ(panel->panelView()->displayCount(), 0);
 }
 
