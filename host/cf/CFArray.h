@@ -1,4 +1,5 @@
-// Arrays of platform objects. An array retains its elements.
+// Arrays of platform objects. An array retains its elements and holds no
+// null elements: creating one skips them, mutators refuse them.
 #pragma once
 
 #include <vector>

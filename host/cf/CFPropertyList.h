@@ -3,7 +3,8 @@
 // Property-list values map to platform values as: dict -> CFDictionary,
 // array -> CFArray, string -> CFString, integer -> CFNumber (SInt64, or
 // SInt32 when it fits), real -> CFNumber (Float64), true/false -> CFBoolean,
-// data -> CFData, date -> CFNumber (Float64 seconds since 2001-01-01).
+// data -> CFData, date -> CFNumber (Float64 seconds since 2001-01-01), uid
+// (keyed archives) -> CFNumber.
 // Written back, a URL becomes its path string.
 #pragma once
 

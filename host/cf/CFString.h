@@ -3,8 +3,9 @@
 // Text is held as UTF-8. Creating a string from bytes takes one of the
 // encodings below and gives null for bytes that are invalid in it; exporting
 // to bytes fails when the text does not fit the buffer or does not convert.
-// Conversions go through glibc iconv; case-insensitive comparison uses ICU's
-// Unicode case folding.
+// Conversions go through glibc iconv (Mac Japanese as CP932, its closest
+// charset there); case-insensitive comparison uses ICU's full Unicode case
+// folding, exact comparison is by code point.
 #pragma once
 
 #include <cstdarg>
