@@ -80,7 +80,11 @@ void UIConstraintsPPDDisableSingleControlOrItemArgument(PDEControlData* entry, p
                                                         const PPDConstraintRow* row,
                                                         PDECoreSession* session) {
   OrvoDebug* trace = nullptr;
-  if (IsKind(entry, kPDEControlKindIcon)) return;
+  // Images take no constraints.
+  if (IsKind(entry, kPDEControlKindIcon)) {
+    _LogEnd(trace);
+    return;
+  }
   if (!IsKind(entry, kPDEControlKindPopb) && !IsKind(entry, kPDEControlKindRgrp) &&
       !IsKind(entry, kPDEControlKindCbox)) {
     _DebugLog(trace, "Undifined ControlType");
