@@ -135,13 +135,20 @@ std::string Control(const ordered_json& control) {
   return text;
 }
 
+// Characters, not bytes, so that translated labels line up too.
+size_t DisplayWidth(const std::string& text) {
+  return std::count_if(text.begin(), text.end(),
+                       [](unsigned char c) { return (c & 0xC0) != 0x80; });
+}
+
 std::string Row(const std::vector<ordered_json>& row) {
   std::string line;
   for (const ordered_json& control : row) {
     std::string text = Control(control);
+    size_t width = DisplayWidth(text);
     if (line.empty() && Text(control, "type", "") == "label" && row.size() > 1 &&
-        text.size() < kLabelColumn)
-      text.resize(kLabelColumn, ' ');
+        width < kLabelColumn)
+      text.append(kLabelColumn - width, ' ');
     else if (!line.empty())
       line += "  ";
     line += text;

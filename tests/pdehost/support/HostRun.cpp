@@ -1,0 +1,107 @@
+#include "support/HostRun.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+HostRun RunHost(const std::vector<std::string>& args) {
+  ScratchDir scratch;
+  std::string outPath = scratch.file("stdout"), errPath = scratch.file("stderr");
+
+  std::vector<std::string> words = {PDEHOST_BINARY, "--plugins", PDE_PLUGIN_DIR};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  HostRun run;
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.out = ReadFile(outPath);
+  run.err = ReadFile(errPath);
+  return run;
+}
+
+nlohmann::json ParseState(const HostRun& run) {
+  return nlohmann::json::parse(run.out, nullptr, /*allow_exceptions=*/false);
+}
+
+std::string SamplePPD() {
+  return std::string(PDE_SOURCE_DIR) + "/examples/QLSeries.ppd";
+}
+
+std::string FixturePPD(const std::string& name) {
+  return std::string(PDE_FIXTURE_DIR) + "/ppd/" + name;
+}
+
+ScratchDir::ScratchDir() {
+  std::random_device random;
+  path_ = fs::temp_directory_path() /
+          ("pdehost-test-" + std::to_string(getpid()) + "-" + std::to_string(random()));
+  fs::create_directories(path_);
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code error;
+  fs::remove_all(path_, error);
+}
+
+std::string ScratchDir::write(const std::string& name, const std::string& text) const {
+  std::ofstream(path_ / name, std::ios::binary) << text;
+  return file(name);
+}
+
+nlohmann::json FindControl(const nlohmann::json& state, const std::string& identifier,
+                           const std::string& type) {
+  if (!state.is_object()) return nullptr;
+  for (const auto& panel : state.value("panels", nlohmann::json::array()))
+    for (const auto& control : panel.value("controls", nlohmann::json::array()))
+      if (control.value("identifier", "") == identifier && control.value("type", "") == type)
+        return control;
+  return nullptr;
+}
+
+std::string SelectedChoice(const nlohmann::json& popUp) {
+  if (!popUp.is_object()) return "";
+  int selected = popUp.value("selected", -1);
+  const auto items = popUp.value("items", nlohmann::json::array());
+  if (selected < 0 || selected >= static_cast<int>(items.size())) return "";
+  return items[selected].value("choice", "");
+}
+
+bool ItemEnabled(const nlohmann::json& popUp, const std::string& choice) {
+  if (!popUp.is_object()) return false;
+  for (const auto& item : popUp.value("items", nlohmann::json::array()))
+    if (item.value("choice", "") == choice) return item.value("enabled", false);
+  return false;
+}

@@ -1,0 +1,47 @@
+// Running the real pdehost binary from the tests, with the real plug-ins.
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+struct HostRun {
+  int status = -1;  // exit status; -1 when the program did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Runs pdehost with the build's plug-in folder and `args`, no standard input.
+HostRun RunHost(const std::vector<std::string>& args);
+
+// The JSON state of a run's output; a discarded value when it is no JSON.
+nlohmann::json ParseState(const HostRun& run);
+
+std::string SamplePPD();
+std::string FixturePPD(const std::string& name);
+
+// A fresh folder for one test's files, removed with the object.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+  // Writes `text` into the folder's file `name` and gives its path.
+  std::string write(const std::string& name, const std::string& text) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The control of a panel in a state, found by identifier and type; null
+// JSON when there is none.
+nlohmann::json FindControl(const nlohmann::json& state, const std::string& identifier,
+                           const std::string& type);
+// The choice keyword of a pop-up's selected item ("" when none).
+std::string SelectedChoice(const nlohmann::json& popUp);
+// Whether the pop-up's item with the choice keyword is enabled.
+bool ItemEnabled(const nlohmann::json& popUp, const std::string& choice);
