@@ -27,6 +27,7 @@ OSStatus PDECoreOnInitialize(PDECoreSession* session) {
   // Set-up runs once; should it run again, what it captured before goes.
   context->printQueueName.reset();
   ClearPPDUIOption(&context->ppdPapers);
+  context->ppdPapers = PPDUIOption{};
 
   PMPrinter printer = nullptr;
   if (PMSessionGetCurrentPrinter(OrvoGetPMPrintSession(session), &printer) == noErr) {

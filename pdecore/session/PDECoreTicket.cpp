@@ -6,15 +6,10 @@
 #include "pdecore/session/OrvoAccessors.h"
 #include "pdecore/support/CFHelpers.h"
 
-// The domain under which the core files the job ticket. The print settings
-// keep one namespace, so it only documents whose entry this is.
-#define kPDEVendorDomainKey CFSTR("com.quillon")
-
-// Keeps the print settings' reference as the only one to a new dictionary.
-static void StoreNewDictionary(CFMutableDictionaryRef container, CFStringRef key) {
-  Owned<CFMutableDictionaryRef> created = CFDictionaryCreateMutable();
-  CFDictionarySetValue(container, key, created);
-}
+// The vendor domain (the panels' identifier prefix) under which the core
+// files the job ticket. The print settings keep one namespace, so it only
+// says whose entry this is.
+#define kPDEVendorDomainKey CFSTR("com.orvo")
 
 CFMutableDictionaryRef PDECoreGetModelDictionary(PDECoreSession* session) {
   CFStringRef seriesKey = PDECoreGetPPDProductNameArgument(session);
@@ -40,7 +35,11 @@ CFMutableDictionaryRef PDECoreGetModelDictionary(PDECoreSession* session) {
     NSLog("PDECoreGetModelDictionary error3");
     return nullptr;
   }
-  if (!CFDictionaryContainsKey(series, queueID)) StoreNewDictionary(series, queueID);
+  // New dictionaries are held only by their container.
+  if (!CFDictionaryContainsKey(series, queueID)) {
+    Owned<CFMutableDictionaryRef> created = CFDictionaryCreateMutable();
+    CFDictionarySetValue(series, queueID, created);
+  }
   return CFDictionaryGetMutable(
       CFDictionaryGetValueWithType(series, queueID, kCFValueTypeDictionary));
 }

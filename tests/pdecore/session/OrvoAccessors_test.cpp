@@ -127,9 +127,9 @@ TEST_F(TypedReaders, GenericReadersAndPresenceIgnoreType) {
 TEST(OrvoPrintSettingsSetItem, StoresByReference) {
   SessionHost host(nullptr);
   Owned<CFMutableDictionaryRef> value = CFDictionaryCreateMutable();
-  EXPECT_EQ(OrvoPrintSettingsSetItem(host.settings, CFSTR("com.quillon"), CFSTR("QLSeries"), value,
-                                     false),
-            0);
+  EXPECT_EQ(
+      OrvoPrintSettingsSetItem(host.settings, CFSTR("com.orvo"), CFSTR("QLSeries"), value, false),
+      0);
   CFTypeRef fetched = nullptr;
   OrvoPrintSettingsGetCFDictionary(host.settings, CFSTR("QLSeries"), &fetched);
   EXPECT_EQ(fetched, value.get());
@@ -193,7 +193,7 @@ TEST(OrvoCopyLocalizedStringFromTableInBundle, LooksUpTheSessionsBundle) {
   const char* header =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
   std::ofstream(bundlePath / "Contents/Info.plist")
-      << header << "<key>CFBundleIdentifier</key><string>com.quillon.test.strings</string>\n"
+      << header << "<key>CFBundleIdentifier</key><string>com.orvo.test.strings</string>\n"
       << "<key>CFBundleDevelopmentRegion</key><string>en</string>\n</dict>\n</plist>\n";
   std::ofstream(bundlePath / "Contents/Resources/en.lproj/Panel.strings")
       << header << "<key>PDETitle</key><string>Finishing</string>\n</dict>\n</plist>\n";
