@@ -13,6 +13,8 @@ void DescribeControls(NSView* view, NSPoint origin, ordered_json* controls) {
     Owned<CFDictionaryRef> description = child->describe();
     ordered_json control = PropertyToJSON(description);
     control.erase("subviews");
+    // What the user sees: a control inside a hidden view is hidden too.
+    control["hidden"] = child->isHiddenOrHasHiddenAncestor();
     NSRect frame = child->frame();
     NSPoint childOrigin{origin.x + frame.origin.x, origin.y + frame.origin.y};
     control["frame"] = {{"x", childOrigin.x},

@@ -185,6 +185,6 @@ std::string RenderTextView(const ordered_json& state) {
       options.emplace_back(name, StringOr(value, ""));
     out << "\nJob options: " << JobOptionWords(options) << "\n";
   }
-  if (state.contains("jobID")) out << "Job: " << Field(state, "jobID").dump() << "\n";
+  if (state.contains("jobID")) out << "Job ID: " << Field(state, "jobID").dump() << "\n";
   return out.str();
 }

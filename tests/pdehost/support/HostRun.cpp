@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -27,7 +28,9 @@ HostRun RunHost(const std::vector<std::string>& args) {
   ScratchDir scratch;
   std::string outPath = scratch.file("stdout"), errPath = scratch.file("stderr");
 
-  std::vector<std::string> words = {PDEHOST_BINARY, "--plugins", PDE_PLUGIN_DIR};
+  std::vector<std::string> words = {PDEHOST_BINARY};
+  if (std::find(args.begin(), args.end(), "--plugins") == args.end())
+    words.insert(words.end(), {"--plugins", PDE_PLUGIN_DIR});
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());

@@ -12,7 +12,8 @@ struct HostRun {
   std::string err;
 };
 
-// Runs pdehost with the build's plug-in folder and `args`, no standard input.
+// Runs pdehost with `args` and no standard input, on the build's plug-in
+// folder unless `args` name another.
 HostRun RunHost(const std::vector<std::string>& args);
 
 // The JSON state of a run's output; a discarded value when it is no JSON.

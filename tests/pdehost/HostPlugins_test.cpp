@@ -1,0 +1,37 @@
+// Loading the plug-in folder: every *.plugin bundle in it, a broken one
+// skipped with a message, a folder that cannot be read a failure.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/HostRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(HostPlugins, BrokenBundleIsSkippedAndTheOthersLoad) {
+  ScratchDir scratch;
+  fs::path folder = scratch.file("PlugIns");
+  fs::create_directories(folder / "Broken.plugin/Contents");
+  for (const char* name : {"FinishingPDE.plugin", "ImageLayoutPDE.plugin"})
+    fs::create_directory_symlink(fs::path(PDE_PLUGIN_DIR) / name, folder / name);
+
+  HostRun run = RunHost({"--plugins", folder.string(), "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("skipping plug-in " + (folder / "Broken.plugin").string()),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(ParseState(run)["panels"].size(), 2u);
+}
+
+TEST(HostPlugins, MissingFolderIsAFailure) {
+  ScratchDir scratch;
+  std::string saved = scratch.file("saved.plist");
+  HostRun run = RunHost({"--plugins", scratch.file("none"), "--save", saved});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot read plug-in folder"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(saved));
+}
+
+}  // namespace
