@@ -8,56 +8,37 @@
 // table, the session context and the constraint engine.
 #pragma once
 
-#include "host/appkit/AppKit.h"
-#include "host/foundation/NSBundle.h"
-#include "host/plugin/PDEPlugIn.h"
-#include "pdecore/binding/PanelControlRecord.h"
-#include "pdecore/constraints/UIConstraintsTypes.h"
-#include "pdecore/controls/PDEControlData.h"
-#include "pdecore/session/PDECoreSession.h"
+#include "ImageLayoutTables.h"
+#include "panels/common/PanelOperations.h"
 
-class ImageLayoutPDE_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254 : public PDEPanel {
+class ImageLayoutPDE_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254
+    : public PanelOperations<ImageLayoutPDE_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254> {
  public:
   using Self = ImageLayoutPDE_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254;
-
-  // initWithCallback:bundle: -- null when the queue has no PPD.
-  static Owned<Self*> create(PDEPluginCallback* callback, NSBundle* bundle);
 
   const char* className() const override {
     return "ImageLayoutPDE_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254";
   }
 
-  NSView* panelView() override;
-  CFStringRef panelName() override;
-  CFStringRef panelKind() override;
-  Owned<CFDictionaryRef> summaryInfo() override;
-  void willShow() override;
-  bool shouldHide() override;
-  bool saveValuesAndReturnError(NSError** error) override;
-  bool restoreValuesAndReturnError(NSError** error) override;
-  Owned<CFArrayRef> supportedPPDOptionKeys() override;
-  void PPDOptionKeyValueDidChange(CFStringRef option, CFStringRef choice) override;
-  bool shouldPrint() override;
-
-  // Actions and notifications: "ImageLayoutAction:", "updatePaperSize:",
-  // "DuplexUpdate:". Outlets from the view resource.
-  bool respondsToSelector(std::string_view selector) const override;
-  bool performSelector(std::string_view selector, NSObject* argument) override;
+  // Outlets from the view resource.
   bool setValueForKey(std::string_view key, NSObject* value) override;
 
  private:
-  ImageLayoutPDE_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254() = default;
-  ~ImageLayoutPDE_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254() override;  // dealloc
-  bool initWithCallback(PDEPluginCallback* callback, NSBundle* bundle);
+  friend class PanelOperations<Self>;
 
+  static CFStringRef kind();
+  static CFStringRef viewResourceName() { return CFSTR("ImageLayoutPDE"); }
+  static constexpr std::string_view kActionSelector = "ImageLayoutAction:";
+  static constexpr PanelMessages kMessages = {"[ImageLayout]updateUI",
+                                              "[ImageLayoutTable]restoreValuesAndReturnError",
+                                              "[ImageLayoutTable]summaryInfo"};
+  static const PPDKeyTableEntry* keyTable();
+  static constexpr int32_t kKeyTableCount = kImageLayoutKeyTableCount;
+
+  ImageLayoutPDE_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254() = default;
+  ~ImageLayoutPDE_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254() override { dealloc(); }
+  PanelControlRecord*& controlRecords() { return ImageLayoutTable; }
   void ControlTable();
-  void updateUI();
-  void UpdateCST();
-  void ImageLayoutAction(NSObject* sender);
-  void getPPDSettingsFromPrintSettings();
-  void writePPDSettingsToPrintSettings();
-  void updatePaperSize(NSObject* notification);
-  void DuplexUpdate(NSObject* notification);
 
   PDEPluginCallback* pdePluginCallbackObject = nullptr;  // retained
   CFStringRef thePDEName = nullptr;                      // retained
