@@ -9,7 +9,7 @@
 // The vendor domain (the panels' identifier prefix) under which the core
 // files the job ticket. The print settings keep one namespace, so it only
 // says whose entry this is.
-#define kPDEVendorDomainKey CFSTR("com.orvo")
+#define kPDEVendorDomainKey CFSTR(PDE_VENDOR_DOMAIN)
 
 CFMutableDictionaryRef PDECoreGetModelDictionary(PDECoreSession* session) {
   CFStringRef seriesKey = PDECoreGetPPDProductNameArgument(session);
