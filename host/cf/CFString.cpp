@@ -148,7 +148,7 @@ size_t ParseConversion(std::string_view format, size_t start, Conversion* conver
   conversion->length = std::string(take("hlqLjzt"));
   if (i >= format.size()) return std::string_view::npos;
   conversion->character = format[i++];
-  conversion->spec = "%" + std::string(format.substr(start, i - start));
+  conversion->spec.assign(1, '%').append(format.substr(start, i - start));
   return i;
 }
 

@@ -209,7 +209,7 @@ Owned<CFStringRef> NSBundle::localizedStringForKey(CFStringRef key, CFStringRef 
 
 Owned<CFStringRef> NSBundle::pathForResource(CFStringRef name, CFStringRef type) const {
   std::string file = CFStringGetUTF8(name);
-  if (CFStringGetLength(type) > 0) file += "." + CFStringGetUTF8(type);
+  if (CFStringGetLength(type) > 0) file.append(".").append(CFStringGetUTF8(type));
   if (!StaysInside(file)) return nullptr;
   std::string path = path_ + "/Contents/Resources/" + file;
   if (!IsFile(path)) return nullptr;
