@@ -123,7 +123,7 @@ std::string Control(const ordered_json& control) {
   } else if (type == "checkbox") {
     text = CheckBox(control);
   } else if (type == "edittext") {
-    text = "\"" + Text(control, "text", "") + "\"";
+    text.append("\"").append(Text(control, "text", "")).append("\"");
   } else if (type == "radio") {
     text = Cells(control);
   } else if (type == "image") {
@@ -131,7 +131,10 @@ std::string Control(const ordered_json& control) {
   } else {
     text = type;
   }
-  if (type != "label" && !Flag(control, "enabled", true)) text += " (disabled)";
+  // A disabled control is marked before its items, so the mark cannot be
+  // read as belonging to the last item.
+  if (type != "label" && !Flag(control, "enabled", true))
+    return std::string("(disabled) ").append(text);
   return text;
 }
 
