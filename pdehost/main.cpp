@@ -5,7 +5,10 @@
 // Exit status: 0 success, 2 refused input, 1 other failures.
 #include <iostream>
 
+#include <map>
+
 #include "host/foundation/NSBundle.h"
+#include "host/foundation/NSLog.h"
 #include "pdehost/HostOptions.h"
 #include "pdehost/HostPPD.h"
 #include "pdehost/PanelState.h"
@@ -18,6 +21,22 @@
 using nlohmann::ordered_json;
 
 namespace {
+
+// The panels write to the system log whenever a condition occurs, which in
+// one run can be the same few lines many times over (every view update without
+// a current printer, say). Show each distinct line once, in order, counted.
+void ReportSystemLog(const SystemLogCapture& log) {
+  std::map<std::string, int> counts;
+  for (const std::string& line : log.lines()) ++counts[line];
+  for (const std::string& line : log.lines()) {
+    int& count = counts[line];
+    if (count == 0) continue;
+    std::cerr << "pdehost: system log: " << line;
+    if (count > 1) std::cerr << " (" << count << " times)";
+    std::cerr << "\n";
+    count = 0;
+  }
+}
 
 int Finish(const HostStatus& status) {
   if (!status.ok()) std::cerr << "pdehost: " << status.message << "\n";
@@ -118,7 +137,11 @@ int main(int argc, char** argv) {
     NSBundle::setCurrentLanguage(CFStringCreateWithUTF8(options.language));
 
   std::string output;
-  status = Run(options, &output);
+  {
+    SystemLogCapture log;
+    status = Run(options, &output);
+    ReportSystemLog(log);
+  }
   if (status.ok()) std::cout << output;
   return Finish(status);
 }
