@@ -3,7 +3,9 @@
 // options after the print step.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "host/print/cups_ppd.h"
 #include "support/HostRun.h"
@@ -193,6 +195,24 @@ TEST(HostView, WithoutPrinterThereIsNoJobTicket) {
   const json& series = state["printSettings"].value("QLSeries", json::object());
   EXPECT_TRUE(series.empty()) << series;
   EXPECT_FALSE(state["jobOptions"].contains("Jog"));
+}
+
+TEST(HostView, RepeatedSystemLogLinesAreShownOnceWithTheirCount) {
+  // Without a current printer every ticket access of the core is logged.
+  HostRun run = RunHost({"--no-printer"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.err);
+  std::vector<std::string> seen;
+  for (std::string line; std::getline(lines, line);) seen.push_back(line);
+  ASSERT_EQ(seen.size(), 2u) << run.err;
+  EXPECT_TRUE(std::regex_match(
+      seen[0],
+      std::regex(R"(pdehost: system log: PDECoreGetModelDictionary error3 \([0-9]+ times\))")))
+      << seen[0];
+  EXPECT_TRUE(std::regex_match(
+      seen[1],
+      std::regex(R"(pdehost: system log: PDECoreGetModelDictionary ERR \([0-9]+ times\))")))
+      << seen[1];
 }
 
 }  // namespace
