@@ -94,7 +94,7 @@ void initializePopup(ppd_file_t* ppd, PanelControlRecord* record) {
     Owned<CFStringRef> title = CFStringCreateWithCString(choice.text, kCFStringEncodingUTF8);
     Owned<CFStringRef> keyword = CFStringCreateWithCString(choice.choice, kCFStringEncodingASCII);
     popUp->addItemWithTitle(title);
-    popUp->menu()->itemAtIndex(i)->setRepresentedObject(keyword);
+    NS<NSMenuItem>(popUp->itemAtIndex(i))->setRepresentedObject(keyword);
   }
 }
 

@@ -90,7 +90,8 @@ Owned<CFStringRef> getPPDValueFromControl(const PanelControlRecord* record) {
       return Owned<CFStringRef>::retain(NS<NSTextField>(record->control)->stringValue());
     case kPanelControlKindPopUp: {
       NSPopUpButton* popUp = NS<NSPopUpButton>(record->control);
-      NSMenuItem* item = popUp->itemAtIndex(popUp->indexOfSelectedItem());
+      // No selection (or no widget) gives no item, and so no value.
+      NSMenuItem* item = NS<NSMenuItem>(popUp->itemAtIndex(popUp->indexOfSelectedItem()));
       auto keyword = static_cast<CFStringRef>(item->representedObject());
       if (CFGetTypeID(keyword) != kCFStringTypeID) return nullptr;
       return CFStringCreateCopy(keyword);

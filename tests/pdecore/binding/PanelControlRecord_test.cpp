@@ -53,6 +53,24 @@ TEST_F(PanelControlRecords, PopUpItemsStandForTheChoicesInPPDOrder) {
     EXPECT_EQ(Utf8(fold_->itemAtIndex(i)->title()), option->choices[i].text);
   }
   EXPECT_EQ(fold_->indexOfSelectedItem(), -1);
+  EXPECT_EQ(getPPDValueFromControl(&table_[0]), nullptr);  // nothing selected yet
+}
+
+// A view resource that failed to load leaves the records without widgets;
+// filling and reading them must still be safe.
+TEST_F(PanelControlRecords, RecordsWithoutWidgetsAcceptEveryOperation) {
+  PanelControlRecord records[] = {
+      {nullptr, kPanelControlKindPopUp, "ZRFoldType", CFSTR("ZRFoldType"), nullptr, 0},
+      {nullptr, kPanelControlKindCheckBox, "ZRImageShift", CFSTR("ZRImageShift"), nullptr, 0},
+      {nullptr, kPanelControlKindLabel, nullptr, CFSTR("ZRFoldType"), nullptr, 1},
+      {nullptr, kPanelControlKindEnd, nullptr, nullptr, nullptr, 0},
+  };
+  PanelControlRecord* table = CreatePanelControlTable(records, 3);
+  initializeUI(ppd_, table, CFSTR("com.example.none"));
+  setDefaults(ppd_, table);
+  EXPECT_EQ(getPPDValueFromControl(&table[0]), nullptr);
+  EXPECT_EQ(getLocalizeValueFromControl(&table[0], ppd_), nullptr);
+  DeletePanelControlTable(table);
 }
 
 TEST_F(PanelControlRecords, DefaultsAreStableAndFitTheirWidgets) {
