@@ -59,7 +59,8 @@ class PanelOperations : public PDEPanel {
   NSView* panelView() override {
     Panel& p = self();
     if (p.pdeView == nullptr) {
-      p.pluginBundle->loadNibNamed(Panel::viewResourceName(), &p);
+      // A factory never given its bundle has no view to offer.
+      if (p.pluginBundle != nullptr) p.pluginBundle->loadNibNamed(Panel::viewResourceName(), &p);
       if (p.controlRecords() == nullptr) p.ControlTable();
     }
     return p.pdeView;
@@ -89,7 +90,8 @@ class PanelOperations : public PDEPanel {
           NS<NSView>(record->control)->isHidden())
         continue;
       Owned<CFStringRef> title =
-          p.pluginBundle->localizedStringForKey(record->key, nullptr, nullptr);
+          p.pluginBundle ? p.pluginBundle->localizedStringForKey(record->key, nullptr, nullptr)
+                         : nullptr;
       Owned<CFStringRef> value = getLocalizeValueFromControl(record, p.ppd);
       if (!title || !value) continue;
       CFArrayAppendValue(order, title);
@@ -173,7 +175,7 @@ class PanelOperations : public PDEPanel {
     p.ppd = callback ? callback->ppdFile() : nullptr;
     p.pluginBundle = static_cast<NSBundle*>(const_cast<NSObject*>(CFRetain(bundle)));
     if (p.ppd != nullptr) {
-      p.pluginBundle->loadNibNamed(Panel::viewResourceName(), &p);
+      if (p.pluginBundle != nullptr) p.pluginBundle->loadNibNamed(Panel::viewResourceName(), &p);
       p.ControlTable();
     }
 

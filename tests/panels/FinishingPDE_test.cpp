@@ -47,6 +47,27 @@ TEST_F(FinishingPanel, ASecondBundleDoesNotReplaceTheFirst) {
   EXPECT_EQ(Utf8(panel->panelKind()), "com.orvo.print.pde.QLSeries.Finishing");
 }
 
+// A host that asks for panels before handing the factory its bundle gets a
+// panel without a view, which still answers every request.
+TEST_F(FinishingPanel, AFactoryWithoutItsBundleMakesAPanelWithoutAView) {
+  Owned<CFStringRef> path =
+      CFStringCreateWithUTF8(std::string(PDE_PLUGIN_DIR) + "/FinishingPDE.plugin");
+  Owned<NSObject*> principal = NSBundle::bundleWithPath(path)->createPrincipalObject();
+  auto* bare = dynamic_cast<PDEPlugIn*>(principal.get());
+  ASSERT_NE(bare, nullptr);
+  DialogHost host(SamplePPD());
+  Owned<PDEPanel*> panel = host.makePanel(bare);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->panelView(), nullptr);
+  EXPECT_EQ(panel->panelName(), nullptr);
+  Owned<CFDictionaryRef> summary = panel->summaryInfo();
+  EXPECT_EQ(CFArrayGetCount(
+                static_cast<CFArrayRef>(CFDictionaryGetValue(summary, kPDESummaryDisplayOrderKey))),
+            0);
+  EXPECT_TRUE(panel->restoreValuesAndReturnError(nullptr));
+  EXPECT_TRUE(panel->shouldPrint());
+}
+
 TEST_F(FinishingPanel, CreationShowsDefaultsAndFillsTheTicket) {
   DialogHost host(SamplePPD());
   Owned<PDEPanel*> panel = host.makePanel(factory_);
