@@ -1,6 +1,7 @@
 // The control data table: creation, release, lookups and entry accessors.
 #include "pdecore/controls/PDEControlData.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -41,9 +42,10 @@ void CTblCreate(PDEControlDataTbl** table, const PDEControlDataRow* rows, SInt32
   *table = created;
   if (created == nullptr) return;
 
-  // A table holds at most 32767 entries; a missing row array makes it empty.
-  const SInt16 count = rows != nullptr ? SInt16(rowCount) : 0;
-  if (count <= 0) return;
+  // A table holds at most 32767 entries; a missing row array, or a count
+  // outside 1 to 32767, makes it empty rather than a count cut to 16 bits.
+  if (rows == nullptr || rowCount <= 0 || rowCount > INT16_MAX) return;
+  const SInt16 count = SInt16(rowCount);
   auto* entries = static_cast<PDEControlData*>(std::calloc(size_t(count), sizeof(PDEControlData)));
   if (entries == nullptr) return;
   created->entries = entries;

@@ -144,10 +144,17 @@ TEST_F(ControlDataTable, ReleaseFreesWhatTheTableOwnsAndNullsThePointer) {
   EXPECT_EQ(staple_->retainCount(), 1);
 
   CTblCreate(nullptr, rows_, 4, ppd_.get(), nullptr);
-  Table empty = CreateTable(rows_, 0, ppd_.get());
-  ASSERT_TRUE(empty);
-  EXPECT_EQ(PDEControlDataTblGetCount(empty.get()), 0);
-  EXPECT_EQ(PDEControlDataGetByIndex(empty.get(), 0), nullptr);
+  // No rows, or more than a table can hold (65537 must not wrap to 1).
+  for (SInt32 count : {0, -1, 32768, 65536, 65537}) {
+    SCOPED_TRACE(count);
+    Table empty = CreateTable(rows_, count, ppd_.get());
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(PDEControlDataTblGetCount(empty.get()), 0);
+    EXPECT_EQ(PDEControlDataGetByIndex(empty.get(), 0), nullptr);
+  }
+  Table noRows = CreateTable(nullptr, 4, ppd_.get());
+  ASSERT_TRUE(noRows);
+  EXPECT_EQ(PDEControlDataTblGetCount(noRows.get()), 0);
 }
 
 TEST(ControlDataAccessors, NullEntryAnswers) {
