@@ -71,6 +71,12 @@ bool Store(const CFNumber& number, void* valuePtr) {
 const CFBooleanRef kCFBooleanTrue = &trueStorage.object;
 const CFBooleanRef kCFBooleanFalse = &falseStorage.object;
 
+int64_t CFNumber::TruncatedInteger(double real) {
+  int64_t integer = 0;
+  StoreRealAsInteger<int64_t>(real, &integer);
+  return integer;
+}
+
 bool CFNumber::isEqual(const NSObject* other) const {
   auto* number = dynamic_cast<const CFNumber*>(other);
   if (!number) return false;

@@ -27,7 +27,7 @@ class CFNumber : public NSObject {
  public:
   CFNumber(CFNumberType type, int64_t integer) : type_(type), integer_(integer), real_(integer) {}
   CFNumber(CFNumberType type, double real)
-      : type_(type), integer_(static_cast<int64_t>(real)), real_(real), isReal_(true) {}
+      : type_(type), integer_(TruncatedInteger(real)), real_(real), isReal_(true) {}
 
   CFTypeID typeID() const override { return kCFNumberTypeID; }
   const char* className() const override { return "NSNumber"; }
@@ -40,6 +40,10 @@ class CFNumber : public NSObject {
   double real() const { return real_; }
 
  private:
+  // A real truncated toward zero and clamped to 64 bits (0 for NaN): the
+  // plain conversion is undefined for values outside that range.
+  static int64_t TruncatedInteger(double real);
+
   CFNumberType type_;
   int64_t integer_;
   double real_;

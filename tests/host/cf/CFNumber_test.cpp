@@ -51,6 +51,21 @@ TEST(CFNumber, ReportsConversionsThatLoseTheValue) {
   EXPECT_FALSE(CFNumberGetValue(hugeNumber, kCFNumberSInt32Type, &narrow));
   EXPECT_EQ(narrow, std::numeric_limits<int32_t>::max());  // clamped, not undefined
 
+  // The integer side of a real is clamped too, from the number's creation on.
+  const struct {
+    double real;
+    int64_t integer;
+  } reals[] = {
+      {1e300, std::numeric_limits<int64_t>::max()},
+      {-1e300, std::numeric_limits<int64_t>::min()},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+      {-2.5, -2},
+  };
+  for (const auto& r : reals) {
+    auto number = CFNumberCreate(kCFNumberFloat64Type, &r.real);
+    EXPECT_EQ(number->integer(), r.integer) << r.real;
+  }
+
   int32_t seven = 7;
   auto small = CFNumberCreate(kCFNumberSInt32Type, &seven);
   int8_t tiny = 0;
