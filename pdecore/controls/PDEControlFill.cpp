@@ -52,6 +52,9 @@ void ApplyInstallableConstraint(NSPopUpButton* popUp, const PPDUIOption* option,
   CFStringRef choice1 = StringValue(pair, CFSTR("choice1"));
   CFStringRef option2 = StringValue(pair, CFSTR("option2"));
   CFStringRef choice2 = StringValue(pair, CFSTR("choice2"));
+  // A row without a first choice names no installable setting; an empty
+  // default must not count as one.
+  if (CFStringIsEmpty(choice1)) return;
   CFStringRef setting = StringValue(installed, option1);
   if (setting == nullptr || !CFStringEqualTo(setting, choice1, false)) return;
   if (!CFStringEqualTo(option2, option->keyword, false)) return;

@@ -285,6 +285,18 @@ TEST_F(InstallableFilter, DisablesTheItemsTheInstalledOptionsForbid) {
   DeletePPDUIOption(punch);
 }
 
+// An installable option with an empty default and nothing marked has no
+// setting, so the row with an empty first choice still does not match it.
+TEST_F(InstallableFilter, EmptyFirstChoiceNeverMatches) {
+  ppdFindOption(ppd_.get(), "ZRPunchUnit")->defchoice[0] = '\0';
+  PPDUIOption* punch = CreatePPDUIOption(ppd_.get(), "ZRPunchSet");
+  ASSERT_NE(punch, nullptr);
+  Owned<NSPopUpButton*> popUp = popUpFor(punch);
+  CCDisableMenuItemsWithInstallableOption(popUp, punch, &session_);
+  EXPECT_EQ(Enabled(popUp), (std::vector<bool>{true, true, true}));
+  DeletePPDUIOption(punch);
+}
+
 TEST_F(InstallableFilter, ConstraintOnTheWholeOptionDisablesNoItem) {
   PPDUIOption* staple = CreatePPDUIOption(ppd_.get(), "ZRStapleLocation");
   ASSERT_NE(staple, nullptr);
