@@ -1,5 +1,7 @@
 #include "host/appkit/NSTextField.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -32,7 +34,9 @@ void NSTextField::setStringValue(CFStringRef text) {
 
 int NSTextField::intValue() const {
   // Like strtol: leading blanks, a sign and digits; anything else ends it.
-  return static_cast<int>(std::strtol(CFStringGetUTF8(text_.get()).c_str(), nullptr, 10));
+  // A number beyond int is clamped to its range rather than wrapped.
+  long value = std::strtol(CFStringGetUTF8(text_.get()).c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
 void NSTextField::setIntValue(int value) {

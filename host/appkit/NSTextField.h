@@ -19,8 +19,8 @@ class NSTextField : public NSControl {
   CFStringRef stringValue() const;
   void setStringValue(CFStringRef text);
 
-  // The integer at the start of the text (0 when there is none); setting it
-  // replaces the text with the number in decimal.
+  // The integer at the start of the text (0 when there is none), clamped to
+  // int's range; setting it replaces the text with the number in decimal.
   int intValue() const override;
   void setIntValue(int value) override;
 

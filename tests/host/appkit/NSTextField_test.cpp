@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "tests/host/appkit/support/ActionRecorder.h"
 
 namespace {
@@ -22,7 +24,13 @@ TEST(NSTextField, IntegerValueReadsTheLeadingNumber) {
   struct {
     const char* text;
     int value;
-  } cases[] = {{"42", 42}, {"  -7 copies", -7}, {"x3", 0}, {"", 0}, {"+12", 12}};
+  } cases[] = {{"42", 42},
+               {"  -7 copies", -7},
+               {"x3", 0},
+               {"", 0},
+               {"+12", 12},
+               {"99999999999", INT_MAX},  // beyond int: clamped, not wrapped
+               {"-99999999999", INT_MIN}};
   for (const auto& c : cases) {
     field->setStringValue(CFStringCreateWithUTF8(c.text));
     EXPECT_EQ(field->intValue(), c.value) << c.text;
