@@ -31,7 +31,9 @@ TEST_F(FinishingPanel, FactoryAnswersOnlyTheDialogTypeAndOnlyWithAPPD) {
   EXPECT_EQ(CFArrayGetCount(other), 0);
 
   DialogHost noPPD("");
+  SystemLogCapture log;
   EXPECT_FALSE(factory_->PDEPanelsForType(kGeneralPrintDialogTypeIDStr, noPPD.callback()));
+  EXPECT_TRUE(log.lines().empty());
 }
 
 TEST_F(FinishingPanel, ASecondBundleDoesNotReplaceTheFirst) {
@@ -93,6 +95,13 @@ TEST_F(FinishingPanel, CreationShowsDefaultsAndFillsTheTicket) {
   ASSERT_EQ(CFArrayGetCount(order), 7);
   EXPECT_EQ(Utf8(CFArrayGetValueAtIndex(order, 1)), "Staple");
   EXPECT_EQ(Utf8(CFDictionaryGetValue(summary, CFSTR("Staple"))), "Off");
+
+  // A pop-up with nothing selected is left out of the summary and its order.
+  PopUpFor(panel, "Jog")->selectItemAtIndex(-1);
+  summary = panel->summaryInfo();
+  order = static_cast<CFArrayRef>(CFDictionaryGetValue(summary, kPDESummaryDisplayOrderKey));
+  EXPECT_EQ(CFArrayGetCount(order), 6);
+  EXPECT_FALSE(CFDictionaryContainsKey(summary, CFSTR("Offset Output")));
 }
 
 TEST_F(FinishingPanel, AMissingOptionHidesItsRowAndClosesTheGap) {

@@ -97,6 +97,30 @@ TEST_F(PanelControlRecords, ValuesThatDoNotFitAreLoggedAndLeaveTheWidget) {
   EXPECT_EQ(setPPDValueToControl(&table_[1], nullptr), 0);
 }
 
+// A check box's default that is no state is logged and kept in the record;
+// only a visible check box whose option is missing falls back to "False".
+TEST_F(PanelControlRecords, CheckBoxDefaultsThatAreNoStateStayInTheRecord) {
+  struct Case {
+    const char* keyword;
+    const char* value;
+    bool logged;
+  };
+  for (Case c : {Case{"ZRFoldType", "None", true}, Case{"NoSuchOption", "False", false}}) {
+    PanelControlRecord records[] = {
+        {shift_, kPanelControlKindCheckBox, c.keyword, CFSTR("ZRImageShift"), nullptr, 0},
+        {nullptr, kPanelControlKindEnd, nullptr, nullptr, nullptr, 0},
+    };
+    PanelControlRecord* table = CreatePanelControlTable(records, 1);
+    shift_->setState(NSOnState);
+    SystemLogCapture log;
+    setDefaults(ppd_, table);
+    EXPECT_EQ(Utf8(table[0].value), c.value) << c.keyword;
+    EXPECT_EQ(shift_->state(), c.logged ? NSOnState : NSOffState) << c.keyword;
+    EXPECT_EQ(Logged(log, "[CheckBox] Error!"), c.logged) << c.keyword;
+    DeletePanelControlTable(table);
+  }
+}
+
 TEST_F(PanelControlRecords, CheckBoxStatesReadAsChoicesAndSummaryTexts) {
   struct Case {
     int state;
