@@ -56,11 +56,13 @@ void CacheChoice(UIConstraintsTicketCacheEntry** cache, int32_t* count, const ch
 
 // Whether option1 of `row` currently has choice1: the run's cached ticket
 // choice, else the job ticket's, else the PPD's marked or default choice
-// (for Duplex the host's duplex mode).
+// (for Duplex the host's duplex mode). A row with an empty choice1 never
+// applies, yet it reads and remembers option1's ticket choice like any
+// other row: later rows of the run see that choice even after a
+// restriction has stored a new one.
 bool RowApplies(const PPDConstraintRow& row, ppd_file_t* ppd, UIConstraintsTicketCacheEntry** cache,
                 int32_t* cacheCount, PDECoreSession* session) {
-  // An empty choice1 never equals a choice of the PPD.
-  if (row.choice1[0] == '\0') return false;
+  const bool hasChoice1 = row.choice1[0] != '\0';
   ppd_option_t* option = FindSettableOption(ppd, row.option1);
   if (option == nullptr) return false;
   const char* ppdChoice = nullptr;
@@ -70,14 +72,16 @@ bool RowApplies(const PPDConstraintRow& row, ppd_file_t* ppd, UIConstraintsTicke
   }
 
   if (CFStringRef cached = CachedChoice(*cache, *cacheCount, row.option1)) {
-    return StringEqualsText(cached, row.choice1);
+    return hasChoice1 && StringEqualsText(cached, row.choice1);
   }
   Owned<CFStringRef> keyword = CFStringCreateWithCString(row.option1, kCFStringEncodingUTF8);
   CFStringRef stored = nullptr;
   if (keyword && PDECustomGetJobTicketPPDDict(session, keyword, &stored) == noErr && stored) {
     CacheChoice(cache, cacheCount, row.option1, stored);
-    return StringEqualsText(stored, row.choice1);
+    return hasChoice1 && StringEqualsText(stored, row.choice1);
   }
+  // An empty choice1 never equals a choice of the PPD.
+  if (!hasChoice1) return false;
   if (ppdChoice == nullptr) ppdChoice = PPDCurrentChoice(ppd, option);
   return std::strcmp(ppdChoice, row.choice1) == 0;
 }

@@ -143,6 +143,24 @@ TEST(ConstraintUpdate, NeverAppliesARowWithAnEmptyFirstChoice) {
   }
 }
 
+// An evaluation keeps the ticket's choice of an option1 from the first row
+// that reads it, a row with an empty choice1 included (it never applies but
+// reads the ticket all the same), and uses it for later rows although a
+// restriction in between moved and stored that option anew.
+TEST(ConstraintUpdate, KeepsTheTicketChoiceFirstReadForTheWholeRun) {
+  TestPanel panel("cst-cache.ppd", PanelKind::Finishing);
+  panel.Store("Jog", "EndOfJob");
+  panel.Store("OutputBin", "Upper");
+  panel.Store("ZRPunchSet", "Top");
+  panel.Update();
+  EXPECT_EQ(panel.Stored("OutputBin"), "Standard");
+  EXPECT_EQ(panel.Stored("ZRPunchSet"), "None");
+  // OutputBin was read (Upper) by the empty-choice1 row before its move.
+  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{true, false, true}));
+  // ZRPunchSet was first read after its move (None).
+  EXPECT_EQ(panel.ItemsEnabled(kStaple), (Items{true, true, true}));
+}
+
 TEST(ConstraintUpdate, FlipsAndDisablesTheCheckBoxWhenTheTicketHoldsTheForbiddenState) {
   struct Case {
     const char* name;
