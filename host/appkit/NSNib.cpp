@@ -19,6 +19,10 @@
 
 namespace {
 
+// A radio matrix of a panel has a handful of cells. A larger count is a
+// malformed entry; bounding it also keeps rows x columns from overflowing.
+constexpr CFIndex kMaxMatrixCells = 1024;
+
 // Reads one resource file into views. The first fault ends the reading and
 // is kept as the reason.
 class ViewReader {
@@ -188,6 +192,10 @@ Owned<NSView*> ViewReader::makeView(CFStringRef className, CFDictionaryRef entry
     }
     if (rows < 0 || columns < 0) {
       fail("\"rows\" and \"columns\" must not be negative");
+      return nullptr;
+    }
+    if (columns > 0 && rows > kMaxMatrixCells / columns) {
+      fail("more than " + std::to_string(kMaxMatrixCells) + " cells");
       return nullptr;
     }
     if (static_cast<CFIndex>(items.size()) > rows * columns) {

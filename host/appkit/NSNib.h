@@ -21,7 +21,7 @@
 //   "editable"    whether an NSTextField is editable (default false)
 //   "items"       titles: an NSPopUpButton's items, an NSMatrix's cells
 //                 row by row
-//   "rows", "columns"  an NSMatrix's size
+//   "rows", "columns"  an NSMatrix's size, at most 1024 cells
 //   "image"       an NSImageView's image file, relative to the resource's
 //                 folder
 //   "subviews"    the view's own subviews

@@ -125,6 +125,11 @@ TEST(NSNib, FailsWithNothingConnected) {
        ViewResource(TopLevel("<dict><key>class</key><string>NSPopUpButton</string><key>items"
                              "</key><string>Off</string></dict>")),
        "\"items\" is no array"},
+      {"matrix too large",
+       ViewResource(TopLevel("<dict><key>class</key><string>NSMatrix</string><key>rows</key>"
+                             "<integer>4611686018427387904</integer><key>columns</key>"
+                             "<integer>4</integer></dict>")),
+       "cells"},
       {"unknown button type",
        ViewResource(TopLevel("<dict><key>class</key><string>NSButton</string><key>buttonType"
                              "</key><string>radio</string></dict>")),
