@@ -56,6 +56,17 @@ TEST_F(PanelControlRecords, PopUpItemsStandForTheChoicesInPPDOrder) {
   EXPECT_EQ(getPPDValueFromControl(&table_[0]), nullptr);  // nothing selected yet
 }
 
+// Without the bundle's texts a label is hidden and a check box disabled and
+// hidden; a pop-up needs no text of the bundle.
+TEST_F(PanelControlRecords, WithoutLocalizedTextsLabelsAndCheckBoxesHide) {
+  initializeUI(ppd_, table_, CFSTR("com.example.no-such-bundle"));
+  EXPECT_TRUE(label_->isHidden());
+  EXPECT_TRUE(shift_->isHidden());
+  EXPECT_FALSE(shift_->isEnabled());
+  EXPECT_FALSE(fold_->isHidden());
+  EXPECT_GT(fold_->numberOfItems(), 0);
+}
+
 // A view resource that failed to load leaves the records without widgets;
 // filling and reading them must still be safe.
 TEST_F(PanelControlRecords, RecordsWithoutWidgetsAcceptEveryOperation) {
