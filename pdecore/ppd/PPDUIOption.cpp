@@ -3,6 +3,7 @@
 #include "pdecore/ppd/PPDUIOption.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -31,10 +32,14 @@ bool NeedsMarkedChoice(const char* keyword) {
          IsExactly(keyword, "PageRegion");
 }
 
-// The option with at least one choice, or null.
+// The option with at least one choice, or null. A record counts and
+// indexes its choices in 16 bits, so an option with more than 32767 choices
+// is refused: a wrapped count would leave choices unreleased and unreachable.
 ppd_option_t* FindOptionWithChoices(ppd_file_t* ppd, const char* keyword) {
   ppd_option_t* option = ppdFindOption(ppd, keyword);
-  if (option == nullptr || option->num_choices <= 0) return nullptr;
+  if (option == nullptr || option->num_choices <= 0 || option->num_choices > INT16_MAX) {
+    return nullptr;
+  }
   return option;
 }
 

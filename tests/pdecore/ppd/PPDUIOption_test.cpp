@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "pdecore/ppd/support/FixturePPD.h"
@@ -88,6 +90,55 @@ TEST(PPDUIOptionSetup, MissingOptionLeavesTheRecordUntouched) {
   EXPECT_EQ(option.keyword, nullptr);
   EXPECT_EQ(option.defIndex, 7);
   EXPECT_EQ(CreatePPDUIOption(ppd.get(), "ZRNoSuchOption"), nullptr);
+}
+
+// A PPD written for the test: the header of a valid file and one option
+// ZRMediaWeight with `count` choices W0, W1, ..., the last one the default.
+PPDFile OpenPPDWithChoices(int count) {
+  const std::string path = testing::TempDir() + "ppd-choices-" + std::to_string(count) + ".ppd";
+  {
+    std::ofstream file(path);
+    file << "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+            "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n"
+            "*PCFileName: \"CHOICES.PPD\"\n*Manufacturer: \"Quillon\"\n"
+            "*Product: \"(QL 7200)\"\n*ModelName: \"Quillon QL 7200\"\n"
+            "*ShortNickName: \"QL Choices\"\n*NickName: \"QL Choices Test\"\n"
+            "*PSVersion: \"(3010.000) 0\"\n"
+            "*OpenUI *ZRMediaWeight/Paper Weight: PickOne\n"
+         << "*DefaultZRMediaWeight: W" << count - 1 << "\n";
+    for (int i = 0; i < count; ++i)
+      file << "*ZRMediaWeight W" << i << "/Weight " << i << ": \"\"\n";
+    file << "*CloseUI: *ZRMediaWeight\n";
+  }
+  PPDFile ppd(ppdOpenFile(path.c_str()));
+  std::remove(path.c_str());
+  return ppd;
+}
+
+// A record counts its choices in 16 bits: an option with more than 32767
+// is not read, rather than read with a count that wraps.
+TEST(PPDUIOptionSetup, OptionsWithMoreChoicesThanARecordCountsAreRefused) {
+  PPDFile largest = OpenPPDWithChoices(32767);
+  ASSERT_TRUE(largest);
+  {
+    SetUpOption weight(largest.get(), "ZRMediaWeight");
+    EXPECT_TRUE(weight.result);
+    EXPECT_EQ(weight.record.numChoices, 32767);
+    EXPECT_EQ(weight.record.defIndex, 32766);
+    EXPECT_EQ(Text(PPDUIOptionGetDefaultKey(&weight.record)), "W32766");
+  }
+
+  PPDFile tooMany = OpenPPDWithChoices(32768);
+  ASSERT_TRUE(tooMany);
+  ASSERT_EQ(ppdFindOption(tooMany.get(), "ZRMediaWeight")->num_choices, 32768);
+  PPDUIOption option{};
+  EXPECT_FALSE(SetupPPDUIOption(&option, tooMany.get(), "ZRMediaWeight"));
+  EXPECT_EQ(option.choices, nullptr);
+  EXPECT_EQ(option.numChoices, 0);
+  EXPECT_EQ(CreatePPDUIOption(tooMany.get(), "ZRMediaWeight"), nullptr);
+  PPDUIOptionTiny tiny{};
+  EXPECT_FALSE(SetupPPDUIOptionTiny(&tiny, tooMany.get(), "ZRMediaWeight"));
+  EXPECT_EQ(tiny.choices, nullptr);
 }
 
 // InputSlot, PageSize and PageRegion need a marked choice; every other
