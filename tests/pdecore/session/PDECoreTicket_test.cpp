@@ -268,6 +268,22 @@ TEST_F(ControlTicket, ArgumentWriteSetsTheCurrentIndex) {
   EXPECT_EQ(marked("ZRStapleLocation"), "TopLeft");
 }
 
+// Unlike the other writers, the constraint engine's write still reaches the
+// ticket when the host gives no PPD; only the marking needs one.
+TEST_F(ControlTicket, ArgumentWriteWithoutPPDStoresButMarksNothing) {
+  PDEControlData* entry = PDEControlDataGetByID(table, 301);
+  PMHostSessionSetPPD(host.printSession, nullptr);
+  PDECustomSetJobTicketWithArgument(entry, host.handle());  // nothing selected
+  EXPECT_EQ(PDEControlDataPPDInfo(entry)->curIndex, 0);
+  EXPECT_EQ(host.storedModel(), nullptr);
+
+  popUp->selectItemAtIndex(2);
+  PDECustomSetJobTicketWithArgument(entry, host.handle());
+  EXPECT_EQ(PDEControlDataPPDInfo(entry)->curIndex, 2);
+  EXPECT_EQ(stored("ZRStapleLocation"), "TopRight");
+  EXPECT_EQ(marked("ZRStapleLocation"), "None");
+}
+
 TEST_F(ControlTicket, ArgumentWriteWithoutOptionRecordUsesATemporaryOne) {
   PDEControlDataTbl* bare = nullptr;
   const PDEControlDataRow rows[] = {
