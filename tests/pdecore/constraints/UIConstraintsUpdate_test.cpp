@@ -89,6 +89,19 @@ TEST(ConstraintUpdate, AWholeOptionConstraintDisablesThePopUpAndStoresItsFirstEn
   EXPECT_EQ(panel.Stored("ZRPunchSet"), "None");
 }
 
+TEST(ConstraintUpdate, AWholeOptionConstraintMakesThePPDDefaultItemUsableBeforeTheMove) {
+  TestPanel panel("cst-whole.ppd", PanelKind::Finishing);
+  panel.Store("Jog", "EndOfSet");
+  panel.Store("ZRPunchSet", "Top");
+  panel.Update();
+  EXPECT_FALSE(panel.Enabled(kPunchSet));
+  // Left, the default, was forbidden by an earlier row and is usable again:
+  // the move picks it (item 2), not Top.
+  EXPECT_EQ(panel.ItemsEnabled(kPunchSet), (Items{false, true, true}));
+  EXPECT_EQ(panel.Selected(kPunchSet), 2);
+  EXPECT_EQ(panel.Stored("ZRPunchSet"), "Left");
+}
+
 TEST(ConstraintUpdate, EnablesEverythingAgainOnceTheConstraintStopsApplying) {
   TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
   panel.Store("Jog", "EndOfJob");
