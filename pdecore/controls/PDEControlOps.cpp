@@ -156,8 +156,10 @@ CFStringRef PDEControlDataGetEditTextString(const PDEControlData* entry) {
 
 void PDEControlDataSetEditTextString(PDEControlData* entry, CFStringRef string) {
   if (entry == nullptr || string == nullptr || !IsTextKind(entry->kind)) return;
+  // Copy before releasing: the string may be the kept text itself.
+  CFStringRef copy = CFStringCreateCopy(string).release();
   CFRelease(entry->editTextString);
-  entry->editTextString = CFStringCreateCopy(string).release();
+  entry->editTextString = copy;
 }
 
 void PDEControlDataDefSetString(PDEControlData* entry, CFStringRef string) {

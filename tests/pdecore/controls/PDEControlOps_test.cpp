@@ -235,6 +235,13 @@ TEST_F(ControlOps, EditTextsKeepCopiesAndSharedDefaults) {
   EXPECT_EQ(Text(PDEControlDataGetEditTextString(&edit)), "12");  // a copy
   PDEControlDataSetEditTextString(&edit, nullptr);
   EXPECT_EQ(Text(PDEControlDataGetEditTextString(&edit)), "12");
+  {
+    Owned<CFStringRef> kept = CFStringCreateWithUTF8("56");
+    PDEControlDataSetEditTextString(&edit, kept);
+  }
+  // The kept text handed back, while the entry holds its only reference.
+  PDEControlDataSetEditTextString(&edit, PDEControlDataGetEditTextString(&edit));
+  EXPECT_EQ(Text(PDEControlDataGetEditTextString(&edit)), "56");
 
   PDEControlDataDefSetString(&edit, typed);
   EXPECT_EQ(PDEControlDataDefString(&edit), typed.get());  // shared
