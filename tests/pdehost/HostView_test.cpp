@@ -3,7 +3,6 @@
 // options after the print step.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -204,15 +203,13 @@ TEST(HostView, RepeatedSystemLogLinesAreShownOnceWithTheirCount) {
   std::istringstream lines(run.err);
   std::vector<std::string> seen;
   for (std::string line; std::getline(lines, line);) seen.push_back(line);
-  ASSERT_EQ(seen.size(), 2u) << run.err;
-  EXPECT_TRUE(std::regex_match(
-      seen[0],
-      std::regex(R"(pdehost: system log: PDECoreGetModelDictionary error3 \([0-9]+ times\))")))
-      << seen[0];
-  EXPECT_TRUE(std::regex_match(
-      seen[1],
-      std::regex(R"(pdehost: system log: PDECoreGetModelDictionary ERR \([0-9]+ times\))")))
-      << seen[1];
+  const std::string expected[] = {"pdehost: system log: PDECoreGetModelDictionary error3 (",
+                                  "pdehost: system log: PDECoreGetModelDictionary ERR ("};
+  ASSERT_EQ(seen.size(), std::size(expected)) << run.err;
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].rfind(expected[i], 0), 0u) << seen[i];
+    EXPECT_TRUE(seen[i].ends_with(" times)")) << seen[i];
+  }
 }
 
 }  // namespace
