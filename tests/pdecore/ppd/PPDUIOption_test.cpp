@@ -5,8 +5,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "pdecore/ppd/support/FixturePPD.h"
 
@@ -92,52 +92,67 @@ TEST(PPDUIOptionSetup, MissingOptionLeavesTheRecordUntouched) {
   EXPECT_EQ(CreatePPDUIOption(ppd.get(), "ZRNoSuchOption"), nullptr);
 }
 
-// A PPD written for the test: the header of a valid file and one option
-// ZRMediaWeight with `count` choices W0, W1, ..., the last one the default.
-PPDFile OpenPPDWithChoices(int count) {
-  const std::string path = testing::TempDir() + "ppd-choices-" + std::to_string(count) + ".ppd";
-  {
-    std::ofstream file(path);
-    file << "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
-            "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n"
-            "*PCFileName: \"CHOICES.PPD\"\n*Manufacturer: \"Quillon\"\n"
-            "*Product: \"(QL 7200)\"\n*ModelName: \"Quillon QL 7200\"\n"
-            "*ShortNickName: \"QL Choices\"\n*NickName: \"QL Choices Test\"\n"
-            "*PSVersion: \"(3010.000) 0\"\n"
-            "*OpenUI *ZRMediaWeight/Paper Weight: PickOne\n"
-         << "*DefaultZRMediaWeight: W" << count - 1 << "\n";
-    for (int i = 0; i < count; ++i)
-      file << "*ZRMediaWeight W" << i << "/Weight " << i << ": \"\"\n";
-    file << "*CloseUI: *ZRMediaWeight\n";
+// Gives a parsed option `count` choices W0, W1, ..., the last one the
+// default, for one test (libcups itself takes minutes under the sanitizers
+// to parse that many), and gives the parser's own back before the close.
+class ManyChoices {
+ public:
+  ManyChoices(ppd_option_t* option, int count)
+      : option_(option),
+        choices_(size_t(count)),
+        savedChoices_(option->choices),
+        savedCount_(option->num_choices) {
+    std::memcpy(savedDefault_, option->defchoice, sizeof savedDefault_);
+    for (int i = 0; i < count; ++i) {
+      ppd_choice_t& choice = choices_[size_t(i)];
+      std::snprintf(choice.choice, sizeof choice.choice, "W%d", i);
+      std::snprintf(choice.text, sizeof choice.text, "Weight %d", i);
+      choice.option = option;
+    }
+    std::snprintf(option->defchoice, sizeof option->defchoice, "W%d", count - 1);
+    option->choices = choices_.data();
+    option->num_choices = count;
   }
-  PPDFile ppd(ppdOpenFile(path.c_str()));
-  std::remove(path.c_str());
-  return ppd;
-}
+  ~ManyChoices() {
+    option_->choices = savedChoices_;
+    option_->num_choices = savedCount_;
+    std::memcpy(option_->defchoice, savedDefault_, sizeof savedDefault_);
+  }
+  ManyChoices(const ManyChoices&) = delete;
+  ManyChoices& operator=(const ManyChoices&) = delete;
+
+ private:
+  ppd_option_t* option_;
+  std::vector<ppd_choice_t> choices_;
+  ppd_choice_t* savedChoices_;
+  int savedCount_;
+  char savedDefault_[sizeof(ppd_option_t::defchoice)];
+};
 
 // A record counts its choices in 16 bits: an option with more than 32767
 // is not read, rather than read with a count that wraps.
 TEST(PPDUIOptionSetup, OptionsWithMoreChoicesThanARecordCountsAreRefused) {
-  PPDFile largest = OpenPPDWithChoices(32767);
-  ASSERT_TRUE(largest);
+  PPDFile ppd = OpenFixturePPD("minimal.ppd");
+  ASSERT_TRUE(ppd);
+  ppd_option_t* jog = ppdFindOption(ppd.get(), "Jog");
+  ASSERT_NE(jog, nullptr);
   {
-    SetUpOption weight(largest.get(), "ZRMediaWeight");
+    ManyChoices largest(jog, 32767);
+    SetUpOption weight(ppd.get(), "Jog");
     EXPECT_TRUE(weight.result);
     EXPECT_EQ(weight.record.numChoices, 32767);
     EXPECT_EQ(weight.record.defIndex, 32766);
     EXPECT_EQ(Text(PPDUIOptionGetDefaultKey(&weight.record)), "W32766");
   }
 
-  PPDFile tooMany = OpenPPDWithChoices(32768);
-  ASSERT_TRUE(tooMany);
-  ASSERT_EQ(ppdFindOption(tooMany.get(), "ZRMediaWeight")->num_choices, 32768);
+  ManyChoices tooMany(jog, 32768);
   PPDUIOption option{};
-  EXPECT_FALSE(SetupPPDUIOption(&option, tooMany.get(), "ZRMediaWeight"));
+  EXPECT_FALSE(SetupPPDUIOption(&option, ppd.get(), "Jog"));
   EXPECT_EQ(option.choices, nullptr);
   EXPECT_EQ(option.numChoices, 0);
-  EXPECT_EQ(CreatePPDUIOption(tooMany.get(), "ZRMediaWeight"), nullptr);
+  EXPECT_EQ(CreatePPDUIOption(ppd.get(), "Jog"), nullptr);
   PPDUIOptionTiny tiny{};
-  EXPECT_FALSE(SetupPPDUIOptionTiny(&tiny, tooMany.get(), "ZRMediaWeight"));
+  EXPECT_FALSE(SetupPPDUIOptionTiny(&tiny, ppd.get(), "Jog"));
   EXPECT_EQ(tiny.choices, nullptr);
 }
 
