@@ -81,6 +81,9 @@ bool CFNumber::isEqual(const NSObject* other) const {
   auto* number = dynamic_cast<const CFNumber*>(other);
   if (!number) return false;
   if (!isReal_ && !number->isReal_) return integer_ == number->integer_;
+  // Not a number equals itself, as CoreFoundation has it, so that equality
+  // stays reflexive (a NaN read back from a file equals the one written).
+  if (isReal_ && number->isReal_ && std::isnan(real_) && std::isnan(number->real_)) return true;
   auto asLong = [](const CFNumber& n) {
     return n.isReal_ ? static_cast<long double>(n.real_) : static_cast<long double>(n.integer_);
   };

@@ -4,6 +4,7 @@
 #include <plist/plist.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -29,6 +30,20 @@ struct MallocFree {
 using MallocText = std::unique_ptr<char, MallocFree>;
 
 Owned<CFTypeRef> FromNode(plist_t node, CFOptionFlags mutability, int depth);
+
+// libplist aborts the process (an assertion) when it is asked for a key or a
+// string holding a NUL byte, which a damaged file can carry. Its XML writer
+// writes such text in full, so one serialisation of the parsed tree shows
+// whether it holds one; such a list is refused before any text is read.
+bool HoldsTextWithNUL(plist_t root) {
+  char* xml = nullptr;
+  uint32_t length = 0;
+  plist_to_xml(root, &xml, &length);
+  if (!xml) return true;
+  bool found = std::memchr(xml, '\0', length) != nullptr;
+  plist_to_xml_free(xml);
+  return found;
+}
 
 Owned<CFTypeRef> FromDict(plist_t node, CFOptionFlags mutability, int depth) {
   auto dictionary = Owned<CFMutableDictionaryRef>::adopt(
@@ -190,6 +205,7 @@ Owned<CFPropertyListRef> CFPropertyListCreateFromXMLData(CFDataRef xmlData,
                     static_cast<uint32_t>(bytes.size()), &root);
   PlistNode node(root);
   if (!node) return fail("the data is no property list");
+  if (HoldsTextWithNUL(node.get())) return fail("the property list holds text with a NUL byte");
   auto value = FromNode(node.get(), mutabilityOption, 0);
   if (!value) return fail("the property list holds a value that cannot be read");
   if (errorString) errorString->reset();

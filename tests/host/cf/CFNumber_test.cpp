@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdint>
 #include <limits>
 
@@ -88,6 +90,11 @@ TEST(CFNumber, EqualValuesOfDifferentWidthsAreEqual) {
   EXPECT_TRUE(CFEqual(a, c));
   EXPECT_EQ(CFHash(a), CFHash(c));
   EXPECT_FALSE(CFEqual(a, kCFBooleanTrue));
+  // Not a number equals itself, so a NaN read back from a file equals the one written.
+  double nan = std::nan("");
+  EXPECT_TRUE(CFEqual(CFNumberCreate(kCFNumberFloat64Type, &nan),
+                      CFNumberCreate(kCFNumberFloat64Type, &nan)));
+  EXPECT_FALSE(CFEqual(CFNumberCreate(kCFNumberFloat64Type, &nan), c));
 }
 
 TEST(CFBoolean, TwoImmortalConstants) {

@@ -146,6 +146,13 @@ TEST(CFPropertyListRead, MalformedBytesGiveNull) {
   auto cut = CFDataCreate(CFDataGetBytePtr(whole), CFDataGetLength(whole) - 20);
   EXPECT_FALSE(CFPropertyListCreateFromXMLData(cut, kCFPropertyListImmutable, nullptr));
   EXPECT_FALSE(CFPropertyListCreateFromXMLData(nullptr, kCFPropertyListImmutable, nullptr));
+  // Text holding a NUL byte, in an XML string and in a binary key: libplist
+  // would abort the process on reading either.
+  for (const char* name : {"string-with-nul.plist", "key-with-nul.bplist"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(
+        CFPropertyListCreateFromXMLData(FixtureData(name), kCFPropertyListImmutable, nullptr));
+  }
 }
 
 TEST(CFPropertyListWrite, XMLRoundTripsTheValues) {
