@@ -1,4 +1,4 @@
-#include "support/PanelHarness.h"
+#include "PanelHarness.h"
 
 Owned<PDEPlugIn*> LoadPanelFactory(const char* bundleName) {
   std::string path = std::string(PDE_PLUGIN_DIR) + "/" + bundleName + ".plugin";
