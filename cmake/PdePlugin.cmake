@@ -1,13 +1,15 @@
-# pde_add_plugin(<Name> SOURCES <files...> RESOURCES <dir> INFO_PLIST <file> [OUTPUT_DIR <dir>])
+# pde_add_plugin(<Name> SOURCES <files...> RESOURCES <dir> INFO_PLIST <file> [OUTPUT_DIR <dir>]
+#                [INSTALL])
 #
 # Builds a loadable plug-in bundle laid out the way Linux plug-in formats do it:
 #   <Name>.plugin/Contents/Info.plist
 #   <Name>.plugin/Contents/x86_64-linux/<Name>.so
 #   <Name>.plugin/Contents/Resources/...
 # The module is compiled with hidden visibility: it registers its classes with
-# the host platform when it loads and exports nothing else.
+# the host platform when it loads and exports nothing else. With INSTALL the
+# bundle is also installed, laid out the same way, into the plug-in folder.
 function(pde_add_plugin name)
-  cmake_parse_arguments(ARG "" "RESOURCES;INFO_PLIST;OUTPUT_DIR" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "INSTALL" "RESOURCES;INFO_PLIST;OUTPUT_DIR" "SOURCES;LIBRARIES" ${ARGN})
   if(NOT ARG_OUTPUT_DIR)
     set(ARG_OUTPUT_DIR ${PDE_PLUGIN_DIR})
   endif()
@@ -28,4 +30,11 @@ function(pde_add_plugin name)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ARG_INFO_PLIST} ${contents}/Info.plist
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${ARG_RESOURCES} ${contents}/Resources
     VERBATIM)
+
+  if(ARG_INSTALL)
+    set(installed ${PDE_INSTALL_PLUGIN_DIR}/${name}.plugin/Contents)
+    install(TARGETS ${name} LIBRARY DESTINATION ${installed}/${CMAKE_SYSTEM_PROCESSOR}-linux)
+    install(FILES ${ARG_INFO_PLIST} DESTINATION ${installed} RENAME Info.plist)
+    install(DIRECTORY ${ARG_RESOURCES}/ DESTINATION ${installed}/Resources)
+  endif()
 endfunction()

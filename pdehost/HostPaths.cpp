@@ -26,11 +26,11 @@ std::string FirstExisting(const fs::path& nearBinary, const fs::path& fallback) 
 std::string DefaultPPDPath() {
   fs::path dir = BinaryDir();
   fs::path nearBinary = dir.empty() ? fs::path() : dir / "../../examples/QLSeries.ppd";
-  return FirstExisting(nearBinary, fs::path(PDE_SOURCE_DIR) / "examples/QLSeries.ppd");
+  return FirstExisting(nearBinary, PDE_INSTALLED_PPD);
 }
 
 std::string DefaultPluginDir() {
   fs::path dir = BinaryDir();
   fs::path nearBinary = dir.empty() ? fs::path() : dir / "../PlugIns";
-  return FirstExisting(nearBinary, fs::path(PDE_PLUGIN_DIR));
+  return FirstExisting(nearBinary, PDE_INSTALLED_PLUGIN_DIR);
 }

@@ -4,9 +4,9 @@
 #include <string>
 
 // The sample PPD: examples/QLSeries.ppd of the source tree, found from the
-// binary's location in build/bin, else from the tree it was built from.
+// binary's location in build/bin, else the installed copy.
 std::string DefaultPPDPath();
 
 // The plug-in folder: PlugIns beside the binary's folder (build/PlugIns for
-// build/bin), else the build tree's plug-in folder.
+// build/bin), else the installed plug-in folder.
 std::string DefaultPluginDir();
