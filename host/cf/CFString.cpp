@@ -77,7 +77,17 @@ std::optional<std::string> Transcode(std::string_view input, const char* from, c
   return output;
 }
 
+// ASCII text is its own UTF-8, and a byte from 0x80 up is no ASCII character
+// either way, so ASCII needs no converter: the PPD keywords pass through here
+// on every view update.
+std::optional<std::string> PassASCII(std::string_view text) {
+  for (unsigned char byte : text)
+    if (byte >= 0x80) return std::nullopt;
+  return std::string(text);
+}
+
 std::optional<std::string> DecodeToUTF8(std::string_view bytes, CFStringEncoding encoding) {
+  if (encoding == kCFStringEncodingASCII) return PassASCII(bytes);
   if (encoding == kCFStringEncodingUTF8) {
     if (!IsValidUTF8(bytes)) return std::nullopt;
     return std::string(bytes);
@@ -88,6 +98,7 @@ std::optional<std::string> DecodeToUTF8(std::string_view bytes, CFStringEncoding
 }
 
 std::optional<std::string> EncodeFromUTF8(const std::string& text, CFStringEncoding encoding) {
+  if (encoding == kCFStringEncodingASCII) return PassASCII(text);
   if (encoding == kCFStringEncodingUTF8) return text;
   const char* charset = CharsetForEncoding(encoding);
   if (!charset) return std::nullopt;
