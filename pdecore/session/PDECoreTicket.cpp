@@ -20,11 +20,9 @@ CFMutableDictionaryRef PDECoreGetModelDictionary(PDECoreSession* session) {
   CFTypeRef seriesEntry = nullptr;
   if (status != noErr || !settings || !seriesKey) {
     NSLog("PDECoreGetModelDictionary error1:%d", int(status));
-  } else {
-    if (!OrvoIsPrintSettingsItem(settings, seriesKey)) {
-      Owned<CFMutableDictionaryRef> created = CFDictionaryCreateMutable();
-      OrvoPrintSettingsSetItem(settings, kPDEVendorDomainKey, seriesKey, created, false);
-    }
+  } else if (OrvoPrintSettingsGetCFDictionary(settings, seriesKey, &seriesEntry) != noErr) {
+    Owned<CFMutableDictionaryRef> created = CFDictionaryCreateMutable();
+    OrvoPrintSettingsSetItem(settings, kPDEVendorDomainKey, seriesKey, created, false);
     OrvoPrintSettingsGetCFDictionary(settings, seriesKey, &seriesEntry);
   }
 
@@ -35,13 +33,15 @@ CFMutableDictionaryRef PDECoreGetModelDictionary(PDECoreSession* session) {
     NSLog("PDECoreGetModelDictionary error3");
     return nullptr;
   }
+  // One lookup per level: this runs for every constraint row of an update.
   // New dictionaries are held only by their container.
-  if (!CFDictionaryContainsKey(series, queueID)) {
+  CFTypeRef model = CFDictionaryGetValue(series, queueID);
+  if (!model) {
     Owned<CFMutableDictionaryRef> created = CFDictionaryCreateMutable();
     CFDictionarySetValue(series, queueID, created);
+    model = created.get();
   }
-  return CFDictionaryGetMutable(
-      CFDictionaryGetValueWithType(series, queueID, kCFValueTypeDictionary));
+  return CFDictionaryGetMutable(model);
 }
 
 OSStatus PDECustomGetJobTicketPPDDict(PDECoreSession* session, CFStringRef keyword,
