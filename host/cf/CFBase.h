@@ -173,3 +173,8 @@ T* NS(const NSObject* object) {
   if (auto* typed = dynamic_cast<T*>(const_cast<NSObject*>(object))) return typed;
   return T::nil();
 }
+// An object already typed as a T (or a subclass) needs no run-time check.
+template <class T>
+T* NS(T* object) {
+  return object ? object : T::nil();
+}
