@@ -4,7 +4,7 @@
 
 #include "host/appkit/NSButton.h"
 #include "host/appkit/NSImageView.h"
-#include "tests/host/appkit/support/TempFolder.h"
+#include "tests/common/TempDirectory.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ Owned<NSImage*> ImageAt(const std::string& path) {
 }
 
 TEST(NSImage, ReadsKnownFormatsAndTheirSize) {
-  TempFolder folder;
+  TempDirectory folder;
   struct {
     const char* name;
     std::string bytes;
@@ -40,7 +40,7 @@ TEST(NSImage, ReadsKnownFormatsAndTheirSize) {
 }
 
 TEST(NSImage, GivesNullForWhatIsNoReadableImage) {
-  TempFolder folder;
+  TempDirectory folder;
   const std::string cases[] = {
       folder.path() + "/missing.png",
       folder.write("text.png", "not an image"),
@@ -53,7 +53,7 @@ TEST(NSImage, GivesNullForWhatIsNoReadableImage) {
 }
 
 TEST(NSImage, ViewsRetainTheImageTheyShow) {
-  TempFolder folder;
+  TempDirectory folder;
   Owned<NSImage*> image = ImageAt(folder.write("icon.png", kPNGHeader));
   ASSERT_TRUE(image);
   auto imageView = NSCreate<NSImageView>();

@@ -4,8 +4,8 @@
 
 #include "host/appkit/AppKit.h"
 #include "host/foundation/NSBundle.h"
+#include "tests/common/TempDirectory.h"
 #include "tests/host/appkit/support/ActionRecorder.h"
-#include "tests/host/appkit/support/TempFolder.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ TEST(NSNib, FailsWithNothingConnected) {
       {"top-level view without outlet", ViewResource("<key>class</key><string>NSView</string>"),
        "names no outlet"},
   };
-  TempFolder folder;
+  TempDirectory folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto owner = MakeOwner();
@@ -173,7 +173,7 @@ TEST(NSNib, ClearsOutletsAlreadyConnectedWhenALaterOneIsRefused) {
 }
 
 TEST(NSNib, ImagesComeFromTheResourceFolder) {
-  TempFolder folder;
+  TempDirectory folder;
   folder.write("art/icon.png",
                std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10", 24));
   const std::string path = folder.write(
@@ -189,7 +189,7 @@ TEST(NSNib, ImagesComeFromTheResourceFolder) {
 }
 
 TEST(NSNib, BundleLoadsTheNamedResourceFromItsResources) {
-  TempFolder folder;
+  TempDirectory folder;
   const std::string bundle = folder.path() + "/Test.plugin";
   folder.write("Test.plugin/Contents/Info.plist",
                "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>CFBundleIdentifier</key>"

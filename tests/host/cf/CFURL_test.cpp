@@ -1,29 +1,21 @@
 #include "host/cf/CFURL.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
+
+#include "tests/common/TempDirectory.h"
 
 namespace {
 
 class CFURLResource : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/cfurl-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::remove((dir_ + "/file").c_str());
-    rmdir(dir_.c_str());
-  }
   Owned<CFURLRef> urlFor(const std::string& path) {
     return CFURLCreateWithFileSystemPath(CFStringCreateWithUTF8(path), kCFURLPOSIXPathStyle, false);
   }
-  std::string dir_;
+  TempDirectory folder_;
+  const std::string dir_ = folder_.path();
 };
 
 TEST_F(CFURLResource, ReadsARegularFile) {

@@ -9,7 +9,7 @@
 
 #include "host/foundation/NSLog.h"
 #include "support/ScopedEnvironment.h"
-#include "support/TempDirectory.h"
+#include "tests/common/TempDirectory.h"
 
 namespace {
 

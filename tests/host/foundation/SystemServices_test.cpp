@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "support/ScopedEnvironment.h"
-#include "support/TempDirectory.h"
+#include "tests/common/TempDirectory.h"
 
 namespace {
 

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "tests/common/TempDirectory.h"
 
 namespace {
 
@@ -22,25 +23,11 @@ const char kPapersXML[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 class PListFile : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/plistfile-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    for (const auto& file : files_) std::remove(file.c_str());
-    rmdir(dir_.c_str());
-  }
   Owned<CFStringRef> write(const char* name, std::string_view bytes) {
-    std::string path = dir_ + "/" + name;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    files_.push_back(path);
-    return CFStringCreateWithUTF8(path);
+    return CFStringCreateWithUTF8(folder_.write(name, std::string(bytes)));
   }
-  std::string dir_;
-  std::vector<std::string> files_;
+  TempDirectory folder_;
+  const std::string dir_ = folder_.path();
 };
 
 TEST_F(PListFile, ReadsAFileWithTheAskedMutability) {
