@@ -56,15 +56,7 @@ void Self::ControlTable() {
 }
 
 bool Self::setValueForKey(std::string_view key, NSObject* value) {
-  struct PopUpOutlet {
-    std::string_view name;
-    NSPopUpButton* Self::*field;
-  };
-  struct LabelOutlet {
-    std::string_view name;
-    NSTextField* Self::*field;
-  };
-  static const PopUpOutlet popUps[] = {
+  static const OutletField<Self, NSPopUpButton> popUps[] = {
       {"jogPopUp", &Self::jogPopUp},
       {"zrStapleLocationPopUp", &Self::zrStapleLocationPopUp},
       {"zrPunchSetPopUp", &Self::zrPunchSetPopUp},
@@ -73,7 +65,7 @@ bool Self::setValueForKey(std::string_view key, NSObject* value) {
       {"outputBinPopUp", &Self::outputBinPopUp},
       {"outputFaceupPopUp", &Self::outputFaceupPopUp},
   };
-  static const LabelOutlet labels[] = {
+  static const OutletField<Self, NSTextField> labels[] = {
       {"jogStaticText", &Self::jogStaticText},
       {"zrStapleLocationStaticText", &Self::zrStapleLocationStaticText},
       {"zrPunchSetStaticText", &Self::zrPunchSetStaticText},
@@ -83,9 +75,7 @@ bool Self::setValueForKey(std::string_view key, NSObject* value) {
       {"outputFaceupStaticText", &Self::outputFaceupStaticText},
   };
   if (key == "pdeView") return ConnectOutlet(pdeView, value);
-  for (const PopUpOutlet& outlet : popUps)
-    if (key == outlet.name) return ConnectOutlet(this->*outlet.field, value);
-  for (const LabelOutlet& outlet : labels)
-    if (key == outlet.name) return ConnectOutlet(this->*outlet.field, value);
+  if (auto connected = ConnectNamedOutlet(*this, popUps, key, value)) return *connected;
+  if (auto connected = ConnectNamedOutlet(*this, labels, key, value)) return *connected;
   return PDEPanel::setValueForKey(key, value);
 }

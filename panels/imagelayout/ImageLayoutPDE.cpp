@@ -51,22 +51,14 @@ void Self::ControlTable() {
 }
 
 bool Self::setValueForKey(std::string_view key, NSObject* value) {
-  struct PopUpOutlet {
-    std::string_view name;
-    NSPopUpButton* Self::*field;
-  };
-  struct LabelOutlet {
-    std::string_view name;
-    NSTextField* Self::*field;
-  };
-  static const PopUpOutlet popUps[] = {
+  static const OutletField<Self, NSPopUpButton> popUps[] = {
       {"zrBookletPopUp", &Self::zrBookletPopUp},
       {"resolutionPopUp", &Self::resolutionPopUp},
       {"zrSmoothingPopUp", &Self::zrSmoothingPopUp},
       {"zrTonerSavePopUp", &Self::zrTonerSavePopUp},
       {"zrPrintPositionPopUp", &Self::zrPrintPositionPopUp},
   };
-  static const LabelOutlet labels[] = {
+  static const OutletField<Self, NSTextField> labels[] = {
       {"zrBookletStaticText", &Self::zrBookletStaticText},
       {"resolutionStaticText", &Self::resolutionStaticText},
       {"zrSmoothingStaticText", &Self::zrSmoothingStaticText},
@@ -75,9 +67,7 @@ bool Self::setValueForKey(std::string_view key, NSObject* value) {
   };
   if (key == "imageShiftCheckBox") return ConnectOutlet(imageShiftCheckBox, value);
   if (key == "pdeView") return ConnectOutlet(pdeView, value);
-  for (const PopUpOutlet& outlet : popUps)
-    if (key == outlet.name) return ConnectOutlet(this->*outlet.field, value);
-  for (const LabelOutlet& outlet : labels)
-    if (key == outlet.name) return ConnectOutlet(this->*outlet.field, value);
+  if (auto connected = ConnectNamedOutlet(*this, popUps, key, value)) return *connected;
+  if (auto connected = ConnectNamedOutlet(*this, labels, key, value)) return *connected;
   return PDEPanel::setValueForKey(key, value);
 }
