@@ -17,37 +17,13 @@
 #include "pdecore/controls/PDEControlData.h"
 #include "pdecore/ppd/PPDUIOption.h"
 #include "pdecore/session/PDECoreTicket.h"
+#include "tests/pdecore/constraints/support/PanelKeyTables.h"
 
 namespace {
 
 Owned<CFStringRef> UTF8(const char* text) {
   return CFStringCreateWithCString(text, kCFStringEncodingUTF8);
 }
-
-struct Control {
-  SInt16 id;
-  UInt32 kind;
-  const char* keyword;
-};
-
-const int32_t kLabels[] = {351, 352, 353, 354, 355, 356, 357, 250, 252, 253, 254, 255};
-const RelatedControlList kRelated[] = {{1, &kLabels[0]}, {1, &kLabels[1]},  {1, &kLabels[2]},
-                                       {1, &kLabels[3]}, {1, &kLabels[4]},  {1, &kLabels[5]},
-                                       {1, &kLabels[6]}, {1, &kLabels[7]},  {1, &kLabels[8]},
-                                       {1, &kLabels[9]}, {1, &kLabels[10]}, {1, &kLabels[11]}};
-
-const PPDKeyTableEntry kFinishingKeys[] = {
-    {"Jog", 301, &kRelated[0]},          {"ZRStapleLocation", 302, &kRelated[1]},
-    {"ZRPunchSet", 303, &kRelated[2]},   {"ZRPunchHoles", 304, &kRelated[3]},
-    {"ZRFoldType", 305, &kRelated[4]},   {"OutputBin", 306, &kRelated[5]},
-    {"OutputFaceup", 307, &kRelated[6]}, {"", 0, nullptr}};
-const PPDKeyTableEntry kImageLayoutKeys[] = {{"ZRBooklet", 200, &kRelated[7]},
-                                             {"ZRImageShift", 201, nullptr},
-                                             {"Resolution", 202, &kRelated[8]},
-                                             {"ZRSmoothing", 203, &kRelated[9]},
-                                             {"ZRTonerSave", 204, &kRelated[10]},
-                                             {"ZRPrintPosition", 205, &kRelated[11]},
-                                             {"", 0, nullptr}};
 
 // A panel's controls, tables and session over the sample PPD.
 class Panel {
@@ -156,7 +132,7 @@ void StoreTypicalTicket(Panel& panel) {
 }
 
 void BM_FinishingUpdate(benchmark::State& state) {
-  Panel panel(kFinishingKeys, 7, "");
+  Panel panel(kFinishingKeyTable, 7, "");
   StoreTypicalTicket(panel);
   for (auto _ : state) panel.Update();
   state.counters["rows"] = panel.rowCount();
@@ -164,7 +140,7 @@ void BM_FinishingUpdate(benchmark::State& state) {
 BENCHMARK(BM_FinishingUpdate);
 
 void BM_ImageLayoutUpdate(benchmark::State& state) {
-  Panel panel(kImageLayoutKeys, 6, "ZRImageShift");
+  Panel panel(kImageLayoutKeyTable, 6, "ZRImageShift");
   StoreTypicalTicket(panel);
   for (auto _ : state) panel.Update();
   state.counters["rows"] = panel.rowCount();
@@ -174,7 +150,7 @@ BENCHMARK(BM_ImageLayoutUpdate);
 // What reading option1 through a full option record would add to each
 // update: one SetupPPDUIOption and ClearPPDUIOption per row.
 void BM_FinishingOption1RecordsPerUpdate(benchmark::State& state) {
-  Panel panel(kFinishingKeys, 7, "");
+  Panel panel(kFinishingKeyTable, 7, "");
   for (auto _ : state) {
     for (int32_t i = 0; i < panel.rowCount(); ++i) {
       PPDUIOption option{};

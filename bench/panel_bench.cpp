@@ -4,67 +4,24 @@
 // copy.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "host/appkit/AppKit.h"
-#include "host/foundation/NSBundle.h"
-#include "host/plugin/PDEHostCallback.h"
-#include "host/print/PrintHost.h"
-#include "host/print/cups_ppd.h"
+#include "tests/panels/support/PanelHarness.h"
 
 namespace {
 
-// The plug-in's factory, created from the bundle's principal class and
-// handed its bundle; null when the bundle does not load.
-Owned<PDEPlugIn*> LoadFactory(const char* bundleName) {
-  const std::string path = std::string(PDE_PLUGIN_DIR) + "/" + bundleName + ".plugin";
-  NSBundle* bundle = NSBundle::bundleWithPath(CFStringCreateWithUTF8(path));
-  if (bundle == nullptr || !bundle->load()) return nullptr;
-  Owned<NSObject*> principal = bundle->createPrincipalObject();
-  auto* factory = dynamic_cast<PDEPlugIn*>(principal.get());
-  if (factory == nullptr) return nullptr;
-  factory->initWithBundle(bundle);
-  return Owned<PDEPlugIn*>::retain(factory);
-}
-
-// A print dialog over the sample PPD with a current printer, its print
-// settings and the plug-in's factory.
+// A print dialog over the sample PPD with a current printer and print
+// settings, and the plug-in's factory: the panel tests' host.
 class Dialog {
  public:
   explicit Dialog(const char* bundleName)
-      : session_(PMHostCreateSession()),
-        settings_(PMHostCreatePrintSettings()),
-        callback_(PDEHostCallback::create()),
-        factory_(LoadFactory(bundleName)) {
+      : host_(SamplePPD()), factory_(LoadPanelFactory(bundleName)) {
     NSBundle::setCurrentLanguage(CFSTR("en"));
-    const std::string path = std::string(PDE_SOURCE_DIR) + "/examples/QLSeries.ppd";
-    ppd_ = ppdOpenFile(path.c_str());
-    PMHostSessionSetCurrentPrinter(session_, PMHostCreatePrinter(CFSTR("QL7200")));
-    PMHostSessionSetPPD(session_, ppd_);
-    callback_->setPrintSession(session_);
-    callback_->setPrintSettings(settings_);
-    callback_->setPPDFile(ppd_);
   }
-  ~Dialog() {
-    if (ppd_ != nullptr) ppdClose(ppd_);
-  }
-  Dialog(const Dialog&) = delete;
-  Dialog& operator=(const Dialog&) = delete;
 
-  bool ready() const { return factory_ && ppd_ != nullptr; }
-
-  Owned<PDEPanel*> makePanel() const {
-    Owned<CFArrayRef> panels = factory_->PDEPanelsForType(kGeneralPrintDialogTypeIDStr, callback_);
-    if (CFArrayGetCount(panels) != 1) return nullptr;
-    auto* panel = dynamic_cast<PDEPanel*>(const_cast<NSObject*>(CFArrayGetValueAtIndex(panels, 0)));
-    return Owned<PDEPanel*>::retain(panel);
-  }
+  bool ready() const { return factory_ && host_.ppd() != nullptr; }
+  Owned<PDEPanel*> makePanel() const { return host_.makePanel(factory_); }
 
  private:
-  ppd_file_t* ppd_ = nullptr;
-  Owned<PMPrintSession> session_;
-  Owned<PMPrintSettings> settings_;
-  Owned<PDEHostCallback*> callback_;
+  DialogHost host_;
   Owned<PDEPlugIn*> factory_;
 };
 
@@ -76,11 +33,6 @@ struct PanelCase {
 };
 const PanelCase kFinishing = {"FinishingPDE", "Jog"};
 const PanelCase kImageLayout = {"ImageLayoutPDE", "Resolution"};
-
-NSPopUpButton* PopUpFor(PDEPanel* panel, const char* keyword) {
-  Owned<CFStringRef> identifier = CFStringCreateWithUTF8(keyword);
-  return dynamic_cast<NSPopUpButton*>(panel->panelView()->viewWithIdentifier(identifier));
-}
 
 // Runs `body(panel)` per iteration on one panel of the case's plug-in.
 template <class Body>
