@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
-#include "pdehost/HostPaths.h"
+#include "dialog/HostPaths.h"
 
 namespace {
 

@@ -6,13 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "pdehost/HostStatus.h"
-
-// One KEY=CHOICE argument of --set or --host-option.
-struct KeyChoice {
-  std::string key;
-  std::string choice;
-};
+#include "dialog/HostStatus.h"
+#include "dialog/UserActions.h"
 
 struct HostOptions {
   std::string ppdPath;                   // a PPD file; empty with a queue

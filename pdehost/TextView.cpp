@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "pdehost/PrintJob.h"
+#include "dialog/PrintJob.h"
 
 using nlohmann::ordered_json;
 

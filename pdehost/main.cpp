@@ -10,13 +10,13 @@
 #include "host/foundation/NSBundle.h"
 #include "host/foundation/NSLog.h"
 #include "pdehost/HostOptions.h"
-#include "pdehost/HostPPD.h"
-#include "pdehost/PanelState.h"
-#include "pdehost/PrintDialog.h"
-#include "pdehost/PrintJob.h"
-#include "pdehost/SettingsFile.h"
+#include "dialog/HostPPD.h"
+#include "dialog/PanelState.h"
+#include "dialog/PrintDialog.h"
+#include "dialog/PrintJob.h"
+#include "dialog/SettingsFile.h"
 #include "pdehost/TextView.h"
-#include "pdehost/UserActions.h"
+#include "dialog/UserActions.h"
 
 using nlohmann::ordered_json;
 

@@ -4,9 +4,15 @@
 
 #include <string>
 
-#include "pdehost/HostOptions.h"
-#include "pdehost/HostStatus.h"
-#include "pdehost/PrintDialog.h"
+#include "dialog/HostStatus.h"
+#include "dialog/PrintDialog.h"
+
+// One KEY=CHOICE: a user's choice in a control, or a change of a PPD option
+// that the host made.
+struct KeyChoice {
+  std::string key;
+  std::string choice;
+};
 
 // As a user does it: shows the panel that has the value control identified
 // by the key, picks the pop-up item whose choice keyword is the choice (or

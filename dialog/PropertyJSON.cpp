@@ -1,4 +1,4 @@
-#include "pdehost/PropertyJSON.h"
+#include "dialog/PropertyJSON.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "pdehost/HostStatus.h"
-#include "pdehost/PrintDialog.h"
+#include "dialog/HostStatus.h"
+#include "dialog/PrintDialog.h"
 
 // Option name and value, in the order they go to the server.
 using JobOptions = std::vector<std::pair<std::string, std::string>>;

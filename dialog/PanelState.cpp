@@ -1,6 +1,6 @@
-#include "pdehost/PanelState.h"
+#include "dialog/PanelState.h"
 
-#include "pdehost/PropertyJSON.h"
+#include "dialog/PropertyJSON.h"
 
 using nlohmann::ordered_json;
 

@@ -15,8 +15,8 @@
 #include "host/plugin/PDEHostCallback.h"
 #include "host/plugin/PDEPlugIn.h"
 #include "host/print/PrintHost.h"
-#include "pdehost/HostPPD.h"
-#include "pdehost/HostStatus.h"
+#include "dialog/HostPPD.h"
+#include "dialog/HostStatus.h"
 
 // A panel with the view the dialog loaded for it.
 struct DialogPanel {

@@ -1,4 +1,4 @@
-#include "pdehost/HostPPD.h"
+#include "dialog/HostPPD.h"
 
 #include <unistd.h>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "pdehost/HostPaths.h"
+#include "dialog/HostPaths.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "pdehost/PrintDialog.h"
+#include "dialog/PrintDialog.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "pdehost/PrintDialog.h"
+#include "dialog/PrintDialog.h"
 
 // Shows the panel (willShow, as the dialog does right before the user sees
 // it) and describes it: kind, name, view size, every control below the view

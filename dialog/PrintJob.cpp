@@ -1,4 +1,4 @@
-#include "pdehost/PrintJob.h"
+#include "dialog/PrintJob.h"
 
 #include <algorithm>
 #include <cctype>

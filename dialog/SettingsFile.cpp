@@ -1,4 +1,4 @@
-#include "pdehost/SettingsFile.h"
+#include "dialog/SettingsFile.h"
 
 #include <filesystem>
 #include <fstream>

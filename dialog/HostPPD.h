@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/print/cups_ppd.h"
-#include "pdehost/HostStatus.h"
+#include "dialog/HostStatus.h"
 
 struct PPDCloser {
   void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }

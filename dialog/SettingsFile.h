@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/print/PrintHost.h"
-#include "pdehost/HostStatus.h"
+#include "dialog/HostStatus.h"
 
 // Print settings holding the dictionary of the file at `path`. A file that
 // does not exist yet gives empty settings (the first run of a series); a file

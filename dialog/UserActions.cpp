@@ -1,4 +1,4 @@
-#include "pdehost/UserActions.h"
+#include "dialog/UserActions.h"
 
 #include "host/appkit/NSButton.h"
 #include "host/appkit/NSPopUpButton.h"
