@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "host/print/cups_ppd.h"
 #include "dialog/HostStatus.h"
+#include "host/print/cups_ppd.h"
 
 struct PPDCloser {
   void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }

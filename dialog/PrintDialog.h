@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "dialog/HostPPD.h"
+#include "dialog/HostStatus.h"
 #include "host/appkit/NSView.h"
 #include "host/plugin/PDEHostCallback.h"
 #include "host/plugin/PDEPlugIn.h"
 #include "host/print/PrintHost.h"
-#include "dialog/HostPPD.h"
-#include "dialog/HostStatus.h"
 
 // A panel with the view the dialog loaded for it.
 struct DialogPanel {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "host/print/PrintHost.h"
 #include "dialog/HostStatus.h"
+#include "host/print/PrintHost.h"
 
 // Print settings holding the dictionary of the file at `path`. A file that
 // does not exist yet gives empty settings (the first run of a series); a file

@@ -7,16 +7,16 @@
 
 #include <map>
 
-#include "host/foundation/NSBundle.h"
-#include "host/foundation/NSLog.h"
-#include "pdehost/HostOptions.h"
 #include "dialog/HostPPD.h"
 #include "dialog/PanelState.h"
 #include "dialog/PrintDialog.h"
 #include "dialog/PrintJob.h"
 #include "dialog/SettingsFile.h"
-#include "pdehost/TextView.h"
 #include "dialog/UserActions.h"
+#include "host/foundation/NSBundle.h"
+#include "host/foundation/NSLog.h"
+#include "pdehost/HostOptions.h"
+#include "pdehost/TextView.h"
 
 using nlohmann::ordered_json;
 
