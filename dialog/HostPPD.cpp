@@ -43,6 +43,12 @@ HostStatus OpenQueuePPD(const std::string& queue, PPDHandle* ppd) {
   return OpenFromCupsFile(file, "of queue " + queue, ppd);
 }
 
+HostStatus OpenDialogPPD(const std::string& path, const std::string& queue, PPDHandle* ppd) {
+  HostStatus status = queue.empty() ? OpenPPDFile(path, ppd) : OpenQueuePPD(queue, ppd);
+  if (status.ok()) PreparePPDForDialog(ppd->get());
+  return status;
+}
+
 void PreparePPDForDialog(ppd_file_t* ppd) {
   ppdLocalize(ppd);
   ppdMarkDefaults(ppd);

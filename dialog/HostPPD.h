@@ -23,6 +23,10 @@ HostStatus OpenPPDFile(const std::string& path, PPDHandle* ppd);
 // without a PPD, is refused; a server that cannot be reached is a failure.
 HostStatus OpenQueuePPD(const std::string& queue, PPDHandle* ppd);
 
+// The dialog's PPD: the queue's from the server when `queue` is given, else
+// the file at `path`; prepared for the dialog (see below).
+HostStatus OpenDialogPPD(const std::string& path, const std::string& queue, PPDHandle* ppd);
+
 // What a print dialog does after opening: takes the PPD's translations for
 // the current language (*de.Translation and the like) and marks the
 // defaults, so that marked-choice queries answer before any choice is made.

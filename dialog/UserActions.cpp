@@ -93,3 +93,18 @@ HostStatus SetDocumentPaper(PrintDialog& dialog, const std::string& pageSize) {
 void RestorePanels(PrintDialog& dialog) {
   for (DialogPanel& entry : dialog.panels()) entry.panel->restoreValuesAndReturnError(nullptr);
 }
+
+HostStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions) {
+  if (!actions.duplex.empty()) SetHostDuplex(dialog, actions.duplex);
+  if (!actions.paper.empty()) {
+    HostStatus status = SetDocumentPaper(dialog, actions.paper);
+    if (!status.ok()) return status;
+  }
+  for (const KeyChoice& option : actions.hostOptions) ReportHostOption(dialog, option);
+  for (const KeyChoice& choice : actions.sets) {
+    HostStatus status = ChooseInControl(dialog, choice);
+    if (!status.ok()) return status;
+  }
+  if (actions.restore) RestorePanels(dialog);
+  return HostStatus::Success();
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dialog/HostStatus.h"
 #include "dialog/PrintDialog.h"
@@ -35,3 +36,18 @@ HostStatus SetDocumentPaper(PrintDialog& dialog, const std::string& pageSize);
 
 // Every panel restores its values.
 void RestorePanels(PrintDialog& dialog);
+
+// What a dialog is asked to do before anyone looks at it: the host's own
+// changes, the user's choices, and a restore.
+struct DialogActions {
+  std::string duplex;                  // "none", "long-edge", "short-edge" or empty
+  std::string paper;                   // a PageSize choice or empty
+  std::vector<KeyChoice> hostOptions;  // in the order given
+  std::vector<KeyChoice> sets;         // in the order given
+  bool restore = false;
+};
+
+// The host's changes first, then the user's choices in order, then the
+// restore: the order in which a dialog would see them. Stops at the first
+// refusal.
+HostStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions);

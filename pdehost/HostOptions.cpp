@@ -64,10 +64,11 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
   app.add_option("--host-option", hostOptions, "the host changed PPD option KEY to CHOICE")
       ->type_name("KEY=CHOICE")
       ->allow_extra_args(false);
-  app.add_option("--duplex", options->duplex, "the host's two-sided setting")
+  app.add_option("--duplex", options->actions.duplex, "the host's two-sided setting")
       ->check(CLI::IsMember({"none", "long-edge", "short-edge"}));
-  app.add_option("--paper", options->paper, "the document paper, by PageSize choice");
-  app.add_flag("--restore", options->restore, "restore every panel's values after the actions");
+  app.add_option("--paper", options->actions.paper, "the document paper, by PageSize choice");
+  app.add_flag("--restore", options->actions.restore,
+               "restore every panel's values after the actions");
   app.add_option("--lang", options->language, "language of the panels and the PPD's texts");
   app.add_flag("--options", showOptions, "run the print step and show the job's options");
   auto* print =
@@ -101,8 +102,8 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
   else
     options->printerID = PrinterIDForPPD(options->ppdPath);
 
-  HostStatus status = SplitAll("--set", sets, &options->sets);
-  if (status.ok()) status = SplitAll("--host-option", hostOptions, &options->hostOptions);
+  HostStatus status = SplitAll("--set", sets, &options->actions.sets);
+  if (status.ok()) status = SplitAll("--host-option", hostOptions, &options->actions.hostOptions);
   *exitNow = !status.ok();
   return status;
 }

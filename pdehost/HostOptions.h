@@ -16,11 +16,7 @@ struct HostOptions {
   std::string pluginDir;
   std::string settingsIn;
   std::string settingsOut;
-  std::vector<KeyChoice> sets;         // in command-line order
-  std::vector<KeyChoice> hostOptions;  // in command-line order
-  std::string duplex;                  // "none", "long-edge", "short-edge" or empty
-  std::string paper;                   // a PageSize choice or empty
-  bool restore = false;
+  DialogActions actions;  // in command-line order
   std::string language;
   bool printStep = false;  // --options or --print
   std::string printFile;

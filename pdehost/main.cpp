@@ -43,37 +43,13 @@ int Finish(const HostStatus& status) {
   return static_cast<int>(status.exit);
 }
 
-HostStatus OpenPPD(const HostOptions& options, PPDHandle* ppd) {
-  HostStatus status =
-      options.queue.empty() ? OpenPPDFile(options.ppdPath, ppd) : OpenQueuePPD(options.queue, ppd);
-  if (status.ok()) PreparePPDForDialog(ppd->get());
-  return status;
-}
-
-// The host's own changes first, then the user's choices in order, then the
-// restore: the order in which a dialog would see them.
-HostStatus ApplyActions(const HostOptions& options, PrintDialog& dialog) {
-  if (!options.duplex.empty()) SetHostDuplex(dialog, options.duplex);
-  if (!options.paper.empty()) {
-    HostStatus status = SetDocumentPaper(dialog, options.paper);
-    if (!status.ok()) return status;
-  }
-  for (const KeyChoice& option : options.hostOptions) ReportHostOption(dialog, option);
-  for (const KeyChoice& choice : options.sets) {
-    HostStatus status = ChooseInControl(dialog, choice);
-    if (!status.ok()) return status;
-  }
-  if (options.restore) RestorePanels(dialog);
-  return HostStatus::Success();
-}
-
 HostStatus Run(const HostOptions& options, std::string* output) {
   if (!options.printFile.empty()) {
     HostStatus status = CheckDocument(options.printFile);
     if (!status.ok()) return status;
   }
   PPDHandle ppd;
-  HostStatus status = OpenPPD(options, &ppd);
+  HostStatus status = OpenDialogPPD(options.ppdPath, options.queue, &ppd);
   if (!status.ok()) return status;
 
   Owned<PMPrintSettings> settings = PMHostCreatePrintSettings();
@@ -84,7 +60,7 @@ HostStatus Run(const HostOptions& options, std::string* output) {
 
   PrintDialog dialog(std::move(ppd), std::move(settings), options.printerID);
   status = dialog.LoadPanels(options.pluginDir);
-  if (status.ok()) status = ApplyActions(options, dialog);
+  if (status.ok()) status = ApplyActions(dialog, options.actions);
   if (!status.ok()) return status;
 
   // The user looks at each panel in turn, then prints.
