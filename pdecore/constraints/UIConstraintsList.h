@@ -8,21 +8,50 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "host/cf/CFString.h"
 #include "host/print/cups_ppd.h"
 #include "pdecore/constraints/UIConstraintsTypes.h"
 
-// Only the first rows of a PPD take part in filtering; later rows are never
-// kept for a panel.
-inline constexpr int32_t kUIConstraintsMaxFilteredRows = 4096;
+// The distinct option keywords of a block of rows, and for each row the
+// numbers of its option1 and option2 among them. Made once with a filtered
+// block, it lets an evaluation resolve each keyword once per run instead of
+// once per row. The keywords point into the rows, which must outlive it.
+class UIConstraintsRowKeywords {
+ public:
+  static std::unique_ptr<UIConstraintsRowKeywords> Create(const PPDConstraintRow* rows,
+                                                          int32_t count);
+
+  int32_t rowCount() const { return int32_t(option1_.size()); }
+  int32_t keywordCount() const { return int32_t(keywords_.size()); }
+  const char* keyword(int32_t number) const { return keywords_[number]; }
+  // The keyword as a string; null when it is not UTF-8.
+  CFStringRef keywordString(int32_t number) const { return strings_[number].get(); }
+  int32_t option1(int32_t row) const { return option1_[row]; }
+  int32_t option2(int32_t row) const { return option2_[row]; }
+
+ private:
+  std::vector<const char*> keywords_;
+  std::vector<Owned<CFStringRef>> strings_;
+  std::vector<int32_t> option1_;
+  std::vector<int32_t> option2_;
+};
+
+// The keywords of `rows` when it is a filtered block made from `list`, else
+// null. Borrowed: valid until the list's blocks are released.
+const UIConstraintsRowKeywords* UIConstraintsFindRowKeywords(const UIConstraintsList* list,
+                                                             const PPDConstraintRow* rows);
 
 // Copies the PPD's constraint rows into `list`. 0, or -50 when either
 // argument is null. A PPD without constraints leaves the list as it was.
 int32_t UIConstraintsPPDInitializeArgument(ppd_file_t* ppd, UIConstraintsList* list);
 
 // The rows of `list` that name a keyword of `keyTable` (up to its empty
-// keyword) on either side, in PPD order, in a block tracked by a new local
-// control record of the list. Writes the row count through `count`. The
+// keyword) on either side, every row of the PPD taking part, in PPD order,
+// in a block tracked by a new local control record of the list, together
+// with the block's row keywords. Writes the row count through `count`. The
 // block is non-null also when it holds no row; null only when `list` is null
 // (count untouched) or memory runs out (count 0).
 PPDConstraintRow* CreateUIConstrainstPPDListForEveryUserPaneArgument(

@@ -265,14 +265,18 @@ TEST(ConstraintUpdate, RestrictsOnlyItsOwnControls) {
   EXPECT_EQ(panel.Stored("ZRBooklet"), "True");
 }
 
-TEST(ConstraintUpdate, NeverAppliesRowsBeyondTheFirst4096) {
+TEST(ConstraintUpdate, AppliesRowsBeyondThe4096th) {
   TestPanel panel("cst-many.ppd", PanelKind::Finishing);
-  ASSERT_EQ(panel.rowCount(), 4096);
+  ASSERT_EQ(panel.rowCount(), 4100);
   panel.Store("Jog", "EndOfJob");
   panel.Store("ZRStapleLocation", "TopRight");
+  panel.Store("ZRFoldType", "HalfFold");
   panel.Update();
   EXPECT_EQ(panel.ItemsEnabled(kPunchSet), (Items{true, false}));
-  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{true, true}));
+  // Rows 4096-4099 forbid HalfFold: the stored choice moves off it.
+  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{true, false}));
+  EXPECT_EQ(panel.Stored("ZRFoldType"), "None");
+  EXPECT_FALSE(panel.Enabled(kFold));
 }
 
 TEST(ConstraintUpdate, WithoutAPPDStillCollapsesSingleItemPopUps) {
