@@ -1,8 +1,10 @@
 #include "pdecore/constraints/UIConstraintsList.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
@@ -68,21 +70,44 @@ std::unique_ptr<UIConstraintsRowKeywords> UIConstraintsRowKeywords::Create(
     const PPDConstraintRow* rows, int32_t count) {
   auto made = std::make_unique<UIConstraintsRowKeywords>();
   std::unordered_map<std::string_view, int32_t> numbers;
+  std::unordered_map<std::string, int32_t> spellings;  // lower case -> first number
   const auto number = [&](const char(&keyword)[41]) {
     auto [found, added] = numbers.emplace(KeywordView(keyword), made->keywordCount());
     if (added) {
       made->keywords_.push_back(keyword);
       made->strings_.push_back(CFStringCreateWithCString(keyword, kCFStringEncodingUTF8));
+      std::string lower(KeywordView(keyword));
+      for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+      made->spellings_.push_back(spellings.emplace(lower, found->second).first->second);
     }
     return found->second;
   };
+  const auto choiceNumber = [&](const char(&choice)[41]) {
+    if (choice[0] == '\0') return -1;
+    return made->choices_.emplace(KeywordView(choice), int32_t(made->choices_.size()))
+        .first->second;
+  };
   made->option1_.reserve(count);
   made->option2_.reserve(count);
+  made->choice1_.reserve(count);
   for (int32_t i = 0; rows != nullptr && i < count; ++i) {
     made->option1_.push_back(number(rows[i].option1));
     made->option2_.push_back(number(rows[i].option2));
+    made->choice1_.push_back(choiceNumber(rows[i].choice1));
   }
   return made;
+}
+
+int32_t UIConstraintsRowKeywords::choiceNumber(std::string_view text) const {
+  auto found = choices_.find(text);
+  return found == choices_.end() ? -2 : found->second;
+}
+
+UIConstraintsKeywordMemo* UIConstraintsRowKeywords::takeMemos() const {
+  if (memosTaken_) return nullptr;
+  memosTaken_ = true;
+  memos_.assign(keywords_.size(), UIConstraintsKeywordMemo{});
+  return memos_.data();
 }
 
 const UIConstraintsRowKeywords* UIConstraintsFindRowKeywords(const UIConstraintsList* list,

@@ -60,97 +60,134 @@ CFStringRef CacheChoice(UIConstraintsTicketCacheEntry** cache, int32_t* count, c
   return entry.choice;
 }
 
-// What one evaluation has learnt about one option keyword of its rows. The
-// PPD option and, on a ticket miss, the PPD's current choice are looked up
-// again after any mark (every store of the run marks its choice, and a mark
-// may change what is marked or, by the store, what the ticket holds); the
-// duplex choice, the ticket's choice once found and the option2 control hold
-// for the whole run.
-struct KeywordState {
-  uint64_t resolvedAt = 0;  // the mark count + 1 when option was looked up
-  bool isDuplex = false;
-  ppd_option_t* option = nullptr;
-  bool ticketMissed = false;            // since resolvedAt
-  const char* currentChoice = nullptr;  // on a ticket miss, once needed
-  bool duplexResolved = false;
-  const char* duplexChoice = nullptr;
-  CFStringRef ticketChoice = nullptr;  // held by the run's ticket cache
-  bool controlResolved = false;
-  PDEControlData* control = nullptr;
-};
-
-// One evaluation's row pass over rows whose keywords are numbered.
+// One evaluation's row pass over rows whose keywords and choices are
+// numbered. Per keyword it remembers the PPD option and the current choice
+// (the ticket's, else the PPD's), and the panel's control; a row is then
+// tested by comparing two numbers. A store of the run (seen by the mark
+// that every store makes) changes the ticket entry and the marks of the
+// stored option, in any spelling, and for a few options the marks of
+// others: what it may have changed is resolved again. The duplex choice, a
+// ticket choice once found and the controls hold for the run.
 class RowPass {
  public:
   RowPass(const UIConstraintsRowKeywords& keywords, ppd_file_t* ppd,
           UIConstraintsTicketCacheEntry** cache, int32_t* cacheCount, PDECoreSession* session)
       : keywords_(keywords),
-        states_(size_t(keywords.keywordCount())),
+        memos_(keywords.takeMemos()),
         ppd_(ppd),
         cache_(cache),
         cacheCount_(cacheCount),
-        session_(session) {}
+        session_(session) {
+    // Another evaluation of the same rows is under way further up the
+    // stack: this one brings its own memos.
+    if (memos_ == nullptr) {
+      ownMemos_.resize(size_t(keywords.keywordCount()));
+      memos_ = ownMemos_.data();
+    }
+  }
+  ~RowPass() {
+    if (ownMemos_.empty()) keywords_.releaseMemos();
+  }
+  RowPass(const RowPass&) = delete;
+  RowPass& operator=(const RowPass&) = delete;
 
-  // Whether option1 of row `i` currently has choice1: the run's cached
-  // ticket choice, else the job ticket's, else the PPD's marked or default
-  // choice (for Duplex the host's duplex mode). A row with an empty choice1
-  // never applies, yet it reads and remembers option1's ticket choice like
-  // any other row: later rows of the run see that choice even after a
-  // restriction has stored a new one.
-  bool applies(const PPDConstraintRow& row, int32_t i);
+  // Whether option1 of row `i` currently has choice1.
+  bool applies(const PPDConstraintRow& row, int32_t i) {
+    const int32_t number = keywords_.option1(i);
+    if (!current(number)) resolve(number, row);
+    const UIConstraintsKeywordMemo& memo = memos_[number];
+    const int32_t choice1 = keywords_.choice1(i);
+    return memo.option != nullptr && choice1 >= 0 && choice1 == memo.currentChoice;
+  }
+
   PDEControlData* control(int32_t i, PDEControlDataTbl* table);
 
+  // After a restriction of option2 of row `i`, which may have stored and
+  // marked a choice of it.
+  void restricted(int32_t i);
+
  private:
+  // Whether the memo of keyword `number` is still good: resolved after the
+  // last store of that option and of any option that affects others.
+  bool current(int32_t number) const {
+    const uint32_t resolvedAt = memos_[number].resolvedAt;
+    return resolvedAt >= everyStoredAt_ &&
+           resolvedAt >= memos_[keywords_.spelling(number)].storedAt;
+  }
+  void resolve(int32_t number, const PPDConstraintRow& row);
+
   const UIConstraintsRowKeywords& keywords_;
-  std::vector<KeywordState> states_;
+  UIConstraintsKeywordMemo* memos_;
+  std::vector<UIConstraintsKeywordMemo> ownMemos_;
   ppd_file_t* ppd_;
   UIConstraintsTicketCacheEntry** cache_;
   int32_t* cacheCount_;
   PDECoreSession* session_;
+  uint64_t marks_ = PPDMarkCount();
+  uint32_t stamp_ = 1;          // grows with each store of the run
+  uint32_t everyStoredAt_ = 1;  // the last store that may affect any option
 };
 
-bool RowPass::applies(const PPDConstraintRow& row, int32_t i) {
-  const int32_t number = keywords_.option1(i);
-  KeywordState& state = states_[number];
-  const uint64_t marks = PPDMarkCount() + 1;
-  if (state.resolvedAt != marks) {
-    if (state.resolvedAt == 0) state.isDuplex = std::strcmp(row.option1, "Duplex") == 0;
-    state.resolvedAt = marks;
-    state.option = FindSettableOption(ppd_, row.option1);
-    state.ticketMissed = false;
-    state.currentChoice = nullptr;
+void RowPass::restricted(int32_t i) {
+  const uint64_t marks = PPDMarkCount();
+  if (marks == marks_) return;
+  // A store marks its choice, and only that option's ticket entry and marks
+  // change, unless marking it changes other options too.
+  marks_ = marks;
+  const int32_t stored = keywords_.option2(i);
+  if (PPDMarkChangesOtherOptions(keywords_.keyword(stored))) {
+    everyStoredAt_ = ++stamp_;
+  } else {
+    memos_[keywords_.spelling(stored)].storedAt = ++stamp_;
   }
-  if (state.option == nullptr) return false;
-  const bool hasChoice1 = row.choice1[0] != '\0';
-  if (state.isDuplex) {
-    if (!state.duplexResolved) {
-      state.duplexChoice = DuplexChoice(ppd_, state.option, session_);
-      state.duplexResolved = true;
+}
+
+// The current choice of option1: the run's cached ticket choice, else the
+// job ticket's, else the PPD's marked or default choice (for Duplex the
+// host's duplex mode). Every row reads and remembers option1's ticket
+// choice, also one with an empty choice1, which never applies: later rows
+// of the run see that choice even after a restriction has stored a new one.
+void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
+  UIConstraintsKeywordMemo& memo = memos_[number];
+  if (memo.resolvedAt == 0) memo.isDuplex = std::strcmp(row.option1, "Duplex") == 0;
+  memo.resolvedAt = stamp_;
+  memo.currentChoice = -2;
+  memo.option = FindSettableOption(ppd_, row.option1);
+  if (memo.option == nullptr) return;
+  if (memo.isDuplex) {
+    if (!memo.duplexResolved) {
+      memo.duplexChoice = DuplexChoice(ppd_, memo.option, session_);
+      memo.duplexResolved = true;
     }
-    if (state.duplexChoice == nullptr) return false;
+    if (memo.duplexChoice == nullptr) {
+      memo.option = nullptr;
+      return;
+    }
   }
 
-  if (state.ticketChoice == nullptr && !state.ticketMissed) {
-    state.ticketChoice = CachedChoice(*cache_, *cacheCount_, row.option1);
+  if (memo.ticketChoice == nullptr) {
+    memo.ticketChoice = CachedChoice(*cache_, *cacheCount_, row.option1);
     CFStringRef keyword = keywords_.keywordString(number);
     CFStringRef stored = nullptr;
-    if (state.ticketChoice == nullptr && keyword &&
+    if (memo.ticketChoice == nullptr && keyword &&
         PDECustomGetJobTicketPPDDict(session_, keyword, &stored) == noErr && stored) {
-      state.ticketChoice = CacheChoice(cache_, cacheCount_, row.option1, stored);
-      // Without memory to remember it the choice serves this row only.
-      if (state.ticketChoice == nullptr) return hasChoice1 && StringEqualsText(stored, row.choice1);
+      memo.ticketChoice = CacheChoice(cache_, cacheCount_, row.option1, stored);
+      if (memo.ticketChoice == nullptr) {
+        // Without memory to remember it the choice serves this row only.
+        memo.currentChoice = keywords_.choiceNumber(stored->utf8());
+        memo.resolvedAt = 0;
+        return;
+      }
     }
-    state.ticketMissed = state.ticketChoice == nullptr;
   }
-  if (state.ticketChoice != nullptr)
-    return hasChoice1 && StringEqualsText(state.ticketChoice, row.choice1);
-  // An empty choice1 never equals a choice of the PPD.
-  if (!hasChoice1) return false;
-  if (state.currentChoice == nullptr) {
-    state.currentChoice =
-        state.duplexChoice ? state.duplexChoice : PPDCurrentChoice(ppd_, state.option);
+  if (memo.ticketChoice != nullptr) {
+    memo.currentChoice = keywords_.choiceNumber(memo.ticketChoice->utf8());
+    return;
   }
-  return std::strcmp(state.currentChoice, row.choice1) == 0;
+  // A ticket miss: the PPD's choice, until the next store of the run.
+  const char* current =
+      memo.duplexChoice != nullptr ? memo.duplexChoice : PPDCurrentChoice(ppd_, memo.option);
+  memo.currentChoice = keywords_.choiceNumber(current);
 }
 
 // The panel's control of `keyword`: the first entry, labels aside.
@@ -168,12 +205,12 @@ PDEControlData* ControlOfOption(PDEControlDataTbl* table, const char* keyword) {
 }
 
 PDEControlData* RowPass::control(int32_t i, PDEControlDataTbl* table) {
-  KeywordState& state = states_[keywords_.option2(i)];
-  if (!state.controlResolved) {
-    state.control = ControlOfOption(table, keywords_.keyword(keywords_.option2(i)));
-    state.controlResolved = true;
+  UIConstraintsKeywordMemo& memo = memos_[keywords_.option2(i)];
+  if (!memo.controlResolved) {
+    memo.control = ControlOfOption(table, keywords_.keyword(keywords_.option2(i)));
+    memo.controlResolved = true;
   }
-  return state.control;
+  return memo.control;
 }
 
 }  // namespace
@@ -247,6 +284,7 @@ int32_t UpdateUIConstraintsPPDImplementArgument(const PPDConstraintRow* rows, in
       // Without a control here option2 belongs to the other panel or to none.
       if (PDEControlData* entry = pass.control(i, table)) {
         UIConstraintsPPDDisableSingleControlOrItemArgument(entry, ppd, &row, session);
+        pass.restricted(i);
       }
     }
   }

@@ -8,14 +8,6 @@ namespace {
 
 std::atomic<uint64_t> markCount{0};
 
-// Options whose marking also changes other options in libcups.
-bool MarksOtherOptions(const char* keyword) {
-  for (const char* special :
-       {"PageSize", "PageRegion", "InputSlot", "ManualFeed", "AP_D_InputSlot"})
-    if (strcasecmp(keyword, special) == 0) return true;
-  return false;
-}
-
 ppd_choice_t* FindChoice(ppd_option_t* option, const char* choice) {
   for (int i = 0; i < option->num_choices; ++i)
     if (strcasecmp(option->choices[i].choice, choice) == 0) return &option->choices[i];
@@ -24,13 +16,20 @@ ppd_choice_t* FindChoice(ppd_option_t* option, const char* choice) {
 
 }  // namespace
 
+bool PPDMarkChangesOtherOptions(const char* keyword) {
+  for (const char* special :
+       {"PageSize", "PageRegion", "InputSlot", "ManualFeed", "AP_D_InputSlot"})
+    if (strcasecmp(keyword, special) == 0) return true;
+  return false;
+}
+
 void PPDMarkChoice(ppd_file_t* ppd, const char* keyword, const char* choice) {
   markCount.fetch_add(1, std::memory_order_relaxed);
   if (ppd == nullptr || keyword == nullptr || choice == nullptr) return;
   if (ppdIsMarked(ppd, keyword, choice)) return;
   ppd_option_t* option = ppdFindOption(ppd, keyword);
   if (option == nullptr) return;
-  if (MarksOtherOptions(keyword) || strncasecmp(choice, "Custom.", 7) == 0 ||
+  if (PPDMarkChangesOtherOptions(keyword) || strncasecmp(choice, "Custom.", 7) == 0 ||
       (option->ui != PPD_UI_PICKONE && option->ui != PPD_UI_BOOLEAN)) {
     ppdMarkOption(ppd, keyword, choice);
     return;

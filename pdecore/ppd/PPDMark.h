@@ -20,6 +20,11 @@
 // ppdMarkOption. Keyword and choice match regardless of case, as there.
 void PPDMarkChoice(ppd_file_t* ppd, const char* keyword, const char* choice);
 
+// Whether marking a choice of `keyword` can also change the marks of other
+// options (PageSize, PageRegion, InputSlot, ManualFeed and AP_D_InputSlot,
+// in any case).
+bool PPDMarkChangesOtherOptions(const char* keyword);
+
 // How many marks PPDMarkChoice was asked for in this process so far. Every
 // job-ticket write of the core marks its choice, so a reader that remembered
 // ticket or marked choices can tell whether anything may have changed since.

@@ -174,6 +174,19 @@ TEST(ConstraintUpdate, KeepsTheTicketChoiceFirstReadForTheWholeRun) {
   EXPECT_EQ(panel.ItemsEnabled(kStaple), (Items{true, true, true}));
 }
 
+// An option that the ticket lacks is read from the PPD, and read again once
+// a restriction of the same run has stored it: later rows see the stored
+// choice.
+TEST(ConstraintUpdate, ReadsAnOptionMissingFromTheTicketAgainAfterAStore) {
+  TestPanel panel("cst-miss.ppd", PanelKind::Finishing);
+  panel.Store("Jog", "EndOfSet");
+  ASSERT_EQ(panel.Stored("ZRPunchSet"), "");
+  panel.Update();
+  EXPECT_EQ(panel.Stored("ZRPunchSet"), "Left");
+  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{true, true}));     // read before: None
+  EXPECT_EQ(panel.ItemsEnabled(kStaple), (Items{true, false}));  // read after: Left
+}
+
 TEST(ConstraintUpdate, FlipsAndDisablesTheCheckBoxWhenTheTicketHoldsTheForbiddenState) {
   struct Case {
     const char* name;
