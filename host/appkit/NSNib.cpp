@@ -1,8 +1,12 @@
 #include "host/appkit/NSNib.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -67,8 +71,20 @@ bool StaysInFolder(const std::string& name) {
   return true;
 }
 
+// `key` as a string. The keys are this file's literals: each string is made
+// once and kept by the literal's address, as a view resource looks up some
+// fifteen keys for every view.
+CFStringRef KeyString(const char* key) {
+  static std::mutex mutex;
+  static auto* strings = new std::unordered_map<const char*, CFStringRef>;
+  std::lock_guard lock(mutex);
+  auto [found, added] = strings->try_emplace(key, nullptr);
+  if (added) found->second = CFStringCreateWithUTF8(key).release();
+  return found->second;
+}
+
 CFTypeRef Lookup(CFDictionaryRef entry, const char* key) {
-  return CFDictionaryGetValue(entry, CFStringCreateWithUTF8(key));
+  return CFDictionaryGetValue(entry, KeyString(key));
 }
 
 bool ViewReader::getString(CFDictionaryRef entry, const char* key, CFStringRef* value) {
@@ -285,6 +301,73 @@ void SetError(Owned<CFStringRef>* error, CFStringRef path, const std::string& re
   if (error) *error = CFStringCreateWithUTF8(CFStringGetUTF8(path) + ": " + reason);
 }
 
+// The parsed description of each view resource read so far, by path: a
+// panel's resource is read and parsed once per process, and each load
+// builds its own widget tree from the description. A file that changed on
+// disk since (another size, time or file) is read again.
+class ResourceCache {
+ public:
+  static ResourceCache& shared() {
+    // Never destroyed: loads may still come from static destructors.
+    static auto* cache = new ResourceCache;
+    return *cache;
+  }
+
+  // The description of the file at `path`, or null with `reason` set.
+  Owned<CFPropertyListRef> root(CFStringRef path, std::string* reason) {
+    const std::string file = CFStringGetUTF8(path);
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0) {
+      *reason = "cannot read the file";
+      return nullptr;
+    }
+    const Stamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec,
+                      info.st_mtim.tv_nsec};
+    {
+      std::lock_guard lock(mutex_);
+      auto found = entries_.find(file);
+      if (found != entries_.end() && found->second.stamp == stamp) return found->second.root;
+    }
+    Owned<CFPropertyListRef> root = parse(path, reason);
+    if (root) {
+      std::lock_guard lock(mutex_);
+      entries_[file] = Entry{stamp, root};
+    }
+    return root;
+  }
+
+ private:
+  struct Stamp {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    time_t seconds;
+    long nanoseconds;
+    bool operator==(const Stamp&) const = default;
+  };
+  struct Entry {
+    Stamp stamp;
+    Owned<CFPropertyListRef> root;
+  };
+
+  static Owned<CFPropertyListRef> parse(CFStringRef path, std::string* reason) {
+    Owned<CFURLRef> url = CFURLCreateWithFileSystemPath(path, kCFURLPOSIXPathStyle, false);
+    Owned<CFDataRef> data;
+    SInt32 status = 0;
+    if (!url || !CFURLCreateDataAndPropertiesFromResource(url, &data, nullptr, nullptr, &status)) {
+      *reason = "cannot read the file";
+      return nullptr;
+    }
+    Owned<CFPropertyListRef> root =
+        CFPropertyListCreateFromXMLData(data, kCFPropertyListImmutable, nullptr);
+    if (!root) *reason = "not a property list";
+    return root;
+  }
+
+  std::mutex mutex_;
+  std::unordered_map<std::string, Entry> entries_;
+};
+
 // Every view of the tree, parents before their subviews.
 void CollectViews(NSView* view, std::vector<NSView*>* views) {
   views->push_back(view);
@@ -298,17 +381,10 @@ Owned<NSView*> NSNibCreateViewFromFile(CFStringRef path, Owned<CFStringRef>* err
     if (error) *error = CFStringCreateWithUTF8("no view resource path");
     return nullptr;
   }
-  Owned<CFURLRef> url = CFURLCreateWithFileSystemPath(path, kCFURLPOSIXPathStyle, false);
-  Owned<CFDataRef> data;
-  SInt32 status = 0;
-  if (!url || !CFURLCreateDataAndPropertiesFromResource(url, &data, nullptr, nullptr, &status)) {
-    SetError(error, path, "cannot read the file");
-    return nullptr;
-  }
-  Owned<CFPropertyListRef> root =
-      CFPropertyListCreateFromXMLData(data, kCFPropertyListImmutable, nullptr);
+  std::string reason;
+  Owned<CFPropertyListRef> root = ResourceCache::shared().root(path, &reason);
   if (!root) {
-    SetError(error, path, "not a property list");
+    SetError(error, path, reason);
     return nullptr;
   }
   std::string file = CFStringGetUTF8(path);
