@@ -48,7 +48,7 @@ void ForbidWholeOption(PDEControlData* entry, ppd_file_t* ppd, PDECoreSession* s
 }
 
 // One choice is forbidden: its item is disabled, and a ticket holding it is
-// moved off it (a check box to its other state) and stored again.
+// moved off it (a check box to its other choice) and stored again.
 void ForbidChoice(PDEControlData* entry, ppd_file_t* ppd, const char* choice2,
                   PDECoreSession* session) {
   char keyword[41];
@@ -64,7 +64,9 @@ void ForbidChoice(PDEControlData* entry, ppd_file_t* ppd, const char* choice2,
     PDEControlDataItemSetEnabled(entry, i + 1, false);
     if (TicketHolds(entry, choice2, session)) {
       if (IsKind(entry, kPDEControlKindCbox)) {
-        PDEControlDataSetIntValue(entry, i == 0 ? 1 : 0, false);
+        // The other of its two choices: off for a forbidden "True", on for
+        // a forbidden "False", wherever the PPD lists them.
+        PDEControlDataSetChoiceIndex(entry, i == 0 ? 1 : 0);
       } else {
         vModifySelectionArgument(entry, 0, session);
       }

@@ -99,7 +99,7 @@ void UpdateTicketWithPDEControl(const PDEControlData* entry, PDECoreSession* ses
   UInt32 kind = UInt32(PDEControlDataKind(entry));
   if (kind == kPDEControlKindEtxt || kind == kPDEControlKindEutx) return;
   UpdateTicketWithPPDOption(session, PDEControlDataPPDInfo(entry),
-                            PDEControlDataGetIntValue(entry, true));
+                            PDEControlDataGetChoiceIndex(entry));
 }
 
 void UpdateTicketWithPPDOption(PDECoreSession* session, const PPDUIOption* option, CFIndex index) {
@@ -124,7 +124,10 @@ void PDECustomSetJobTicketWithArgument(const PDEControlData* entry, PDECoreSessi
   PPDUIOption* temporary = nullptr;
   if (!option) option = temporary = CreatePPDUIOptionWithCFKey(ppd, keyword);
   if (option) {
+    // Read through the record in use, the temporary one included.
     SInt32 index = PDEControlDataGetIntValue(entry, true);
+    if (PDEControlDataKind(entry) == SInt32(kPDEControlKindCbox))
+      index = PDECheckBoxChoiceOfState(option, index);
     if (index >= 0 && index < option->numChoices) {
       option->curIndex = SInt16(index);
       if (CFStringRef choice = PPDUIOptionIndexToKey(option, index)) {

@@ -36,7 +36,8 @@ OSStatus PDECustomGetJobTicketPPDDictRoot(PDECoreSession* session, CFStringRef k
 OSStatus PDECustomSetJobTicketPPDDict(PDECoreSession* session, CFStringRef keyword,
                                       CFStringRef value);
 
-// The user's choice in a control: its zero-based value is the choice index.
+// The user's choice in a control: the choice it stands for
+// (PDEControlDataGetChoiceIndex; a check box by "True" and "False").
 // Edit-text controls and controls without an option record change nothing.
 void UpdateTicketWithPDEControl(const PDEControlData* entry, PDECoreSession* session);
 // Stores choice `index` of `option` and marks it in the PPD; an index outside

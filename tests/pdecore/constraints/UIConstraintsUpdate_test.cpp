@@ -191,16 +191,19 @@ TEST(ConstraintUpdate, FlipsAndDisablesTheCheckBoxWhenTheTicketHoldsTheForbidden
       {"tri-fold, shift on", "False", "TriFold", "True", false, 1, "True"},
       {"no constraint", "False", "None", "True", true, 1, "True"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TestPanel panel("constraints.ppd", PanelKind::ImageLayout);
-    panel.Store("ZRBooklet", c.booklet);
-    panel.Store("ZRFoldType", c.fold);
-    panel.Store("ZRImageShift", c.shift);
-    panel.Update();
-    EXPECT_EQ(panel.Enabled(kImageShift), c.enabled);
-    EXPECT_EQ(panel.State(kImageShift), c.state);
-    EXPECT_EQ(panel.Stored("ZRImageShift"), c.stored);
+  // The state follows the choice keywords, whichever the PPD lists first.
+  for (const char* ppd : {"constraints.ppd", "constraints-true-first.ppd"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << ppd << ": " << c.name);
+      TestPanel panel(ppd, PanelKind::ImageLayout);
+      panel.Store("ZRBooklet", c.booklet);
+      panel.Store("ZRFoldType", c.fold);
+      panel.Store("ZRImageShift", c.shift);
+      panel.Update();
+      EXPECT_EQ(panel.Enabled(kImageShift), c.enabled);
+      EXPECT_EQ(panel.State(kImageShift), c.state);
+      EXPECT_EQ(panel.Stored("ZRImageShift"), c.stored);
+    }
   }
 }
 

@@ -236,7 +236,7 @@ class ControlTicket : public CoreTicket {
   PDEControlDataTbl* table = nullptr;
 };
 
-TEST_F(ControlTicket, CheckBoxOnStoresTheSecondChoice) {
+TEST_F(ControlTicket, CheckBoxOnStoresTrue) {
   checkBox->setState(NSOnState);
   UpdateTicketWithPDEControl(PDEControlDataGetByID(table, 200), host.handle());
   EXPECT_EQ(stored("ZRImageShift"), "True");
