@@ -34,6 +34,12 @@ void PanelControlRecordSetValue(PanelControlRecord* record, CFStringRef value) {
 void initializeUI(ppd_file_t* ppd, PanelControlRecord* records, CFStringRef bundleIdentifier) {
   if (records == nullptr) return;
   for (PanelControlRecord* record = records; record->kind != kPanelControlKindEnd; ++record) {
+    // libcups finds options regardless of case; the ticket holds each under
+    // the PPD's spelling, as the core writes it.
+    if (record->ppdKeyword != nullptr) {
+      if (const ppd_option_t* option = ppdFindOption(ppd, record->ppdKeyword))
+        record->ppdKeyword = option->keyword;
+    }
     switch (record->kind) {
       case kPanelControlKindLabel:
         initializeStaticText(record, bundleIdentifier, ppd);

@@ -51,6 +51,15 @@ CFMutableDictionaryRef ticketGetModelDictionary(PMPrintSettings settings, PMPrin
   return CFDictionaryGetMutable(CFDictionaryGetValue(series, queue));
 }
 
+Owned<CFStringRef> ticketCopyOptionKey(ppd_file_t* ppd, CFStringRef keyword) {
+  char text[sizeof(ppd_option_t::keyword)];
+  if (CFStringGetCString(keyword, text, sizeof text, kCFStringEncodingUTF8)) {
+    if (const ppd_option_t* option = ppdFindOption(ppd, text))
+      return CFStringCreateWithCString(option->keyword, kCFStringEncodingUTF8);
+  }
+  return Owned<CFStringRef>::retain(keyword);
+}
+
 void ticketWritePrintSettings(const PanelControlRecord* records, PMPrintSettings settings,
                               PMPrintSession session) {
   CFMutableDictionaryRef model = ticketGetModelDictionary(settings, session);

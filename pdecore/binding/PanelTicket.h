@@ -13,6 +13,7 @@
 #pragma once
 
 #include "host/print/PrintCore.h"
+#include "host/print/cups_ppd.h"
 #include "pdecore/binding/PanelControlRecord.h"
 
 // The current printer's ID (borrowed from the printer), or null.
@@ -20,6 +21,11 @@ CFStringRef ticketGetPrintQueueName(PMPrintSession session);
 // The current queue's model dictionary, made on first use; null without a
 // current printer or with a damaged ticket.
 CFMutableDictionaryRef ticketGetModelDictionary(PMPrintSettings settings, PMPrintSession session);
+
+// The key under which the ticket holds the PPD option `keyword`: the PPD's
+// own spelling of it when the PPD has the option (libcups finds options
+// regardless of case), else `keyword` itself.
+Owned<CFStringRef> ticketCopyOptionKey(ppd_file_t* ppd, CFStringRef keyword);
 
 // Records into the ticket: every visible value row that holds a value.
 void ticketWritePrintSettings(const PanelControlRecord* records, PMPrintSettings settings,

@@ -24,7 +24,7 @@ bool IsKind(const PDEControlData* entry, UInt32 kind) {
 // Whether the job ticket holds exactly `choice` for the entry's keyword.
 bool TicketHolds(const PDEControlData* entry, const char* choice, PDECoreSession* session) {
   CFStringRef stored = nullptr;
-  return PDECustomGetJobTicketPPDDict(session, PDEControlDataKey(entry), &stored) == noErr &&
+  return PDECustomGetJobTicketPPDDict(session, PDEControlDataPPDKeyword(entry), &stored) == noErr &&
          StringEqualsText(stored, choice);
 }
 

@@ -131,6 +131,8 @@ void PDECustomSetJobTicketWithArgument(const PDEControlData* entry, PDECoreSessi
     if (index >= 0 && index < option->numChoices) {
       option->curIndex = SInt16(index);
       if (CFStringRef choice = PPDUIOptionIndexToKey(option, index)) {
+        // Stored, as every core write, under the PPD's spelling.
+        if (option->keyword != nullptr) keyword = option->keyword;
         CFDictionarySetValue(PDECoreGetModelDictionary(session), keyword, choice);
         // This writer's marking takes UTF-8 texts of at most 40 bytes.
         char keywordText[41];

@@ -259,6 +259,36 @@ TEST_F(FinishingPanel, DamagedTicketsAreNeitherReadNorReplaced) {
   }
 }
 
+// A PPD that spells Jog "jog": panel, core and host all keep the option
+// under that one spelling, and its constraint rows reach the panel.
+TEST_F(FinishingPanel, AnOptionSpelledOtherwiseInThePPDIsKeptOnce) {
+  DialogHost host(PanelFixture("jog-lower-case.ppd"));
+  Owned<PDEPanel*> panel = host.makePanel(factory_);
+  ASSERT_TRUE(panel);
+  NSPopUpButton* jog = PopUpFor(panel, "Jog");
+  ASSERT_NE(jog, nullptr);
+  EXPECT_EQ(host.ticket("jog"), "None");
+  ASSERT_TRUE(jog->clickItemAtIndex(1));
+  EXPECT_EQ(host.ticket("jog"), "EndOfJob");
+  EXPECT_EQ(jog->indexOfSelectedItem(), 1);
+  panel->PPDOptionKeyValueDidChange(CFSTR("Jog"), CFSTR("EndOfSet"));
+  EXPECT_EQ(host.ticket("jog"), "EndOfSet");
+  EXPECT_EQ(jog->indexOfSelectedItem(), 2);
+  EXPECT_EQ(host.ticket("Jog"), "<none>");
+  EXPECT_TRUE(panel->shouldPrint());
+  EXPECT_EQ(host.root("jog"), "EndOfSet");
+  EXPECT_EQ(host.root("Jog"), "<none>");
+
+  // "*jog EndOfSet *OutputFaceup True" and back.
+  NSPopUpButton* faceUp = PopUpFor(panel, "OutputFaceup");
+  EXPECT_FALSE(faceUp->itemAtIndex(1)->isEnabled());
+  panel->PPDOptionKeyValueDidChange(CFSTR("jog"), CFSTR("None"));
+  ASSERT_TRUE(faceUp->clickItemAtIndex(1));
+  EXPECT_FALSE(jog->itemAtIndex(2)->isEnabled());
+  panel->PPDOptionKeyValueDidChange(CFSTR("Jog"), nullptr);
+  EXPECT_EQ(host.ticket("jog"), "<none>");
+}
+
 TEST_F(FinishingPanel, TeardownLeavesNoObserver) {
   NSNotificationCenter* center = NSNotificationCenter::defaultCenter();
   size_t before = center->observerCount();
