@@ -130,8 +130,13 @@ class PanelOperations : public PDEPanel {
 
   void PPDOptionKeyValueDidChange(CFStringRef option, CFStringRef choice) override {
     Panel& p = self();
-    CFMutableDictionaryRef model = ticketGetModelDictionary(
-        p.pdePluginCallbackObject->printSettings(), p.pdePluginCallbackObject->printSession());
+    PMPrintSettings settings = p.pdePluginCallbackObject->printSettings();
+    PMPrintSession session = p.pdePluginCallbackObject->printSession();
+    // Storing a choice is a write; removing one from a damaged ticket has
+    // nothing to remove.
+    CFMutableDictionaryRef model = choice != nullptr
+                                       ? ticketGetModelDictionaryForWrite(settings, session)
+                                       : ticketGetModelDictionary(settings, session);
     if (model != nullptr && option != nullptr) {
       Owned<CFStringRef> key = ticketCopyOptionKey(p.ppd, option);
       if (choice != nullptr)

@@ -7,8 +7,10 @@
 // panel side asks for the current printer each time).
 //
 // Writes store only strings, never remove an entry, and mark the choice in
-// the queue's PPD with ppdMarkOption unless it is marked already. Entries of
-// the wrong type (damaged settings) are reported as missing and left alone.
+// the queue's PPD with ppdMarkOption unless it is marked already. A series or
+// queue entry that is not a mutable dictionary (damaged settings) reads as
+// missing; a write replaces just that entry with a new dictionary and logs
+// what it replaced.
 // Choices and dictionaries handed out are lent by the print settings.
 #pragma once
 

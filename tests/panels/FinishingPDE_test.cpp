@@ -224,38 +224,54 @@ TEST_F(FinishingPanel, WithoutACurrentPrinterNothingIsStored) {
   EXPECT_EQ(CFDictionaryGetCount(static_cast<CFDictionaryRef>(series)), 0);
 }
 
-TEST_F(FinishingPanel, DamagedTicketsAreNeitherReadNorReplaced) {
+// A damaged ticket entry reads as none; the panel's first write (at its
+// creation) replaces just that entry, so the user's choices take effect,
+// show and reach the job. The rest of the print settings stays.
+TEST_F(FinishingPanel, DamagedTicketsAreReplacedByTheFirstWrite) {
   struct Case {
     const char* name;
     bool seriesIsString;
+    const char* logged;
   };
-  for (Case c : {Case{"series is a string", true}, Case{"queue entry is a number", false}}) {
+  for (Case c :
+       {Case{"series is a string", true,
+             "The job ticket entry QLSeries was a string; replaced it with an empty dictionary"},
+        Case{"queue entry is a number", false,
+             "The job ticket entry QLSeries/QL7200 was a number; replaced it with an empty "
+             "dictionary"}}) {
     SCOPED_TRACE(c.name);
     DialogHost host(SamplePPD());
-    Owned<CFTypeRef> damaged;
+    PMPrintSettingsSetValue(host.settings(), CFSTR("Resolution"), CFSTR("1200dpi"), false);
+    Owned<CFMutableDictionaryRef> series = CFDictionaryCreateMutable();
     if (c.seriesIsString) {
-      damaged = Owned<CFTypeRef>::retain(CFSTR("garbage"));
-      PMPrintSettingsSetValue(host.settings(), CFSTR("QLSeries"), damaged, false);
+      PMPrintSettingsSetValue(host.settings(), CFSTR("QLSeries"), CFSTR("garbage"), false);
     } else {
       int number = 7;
-      damaged = CFNumberCreate(kCFNumberIntType, &number);
-      Owned<CFMutableDictionaryRef> series = CFDictionaryCreateMutable();
+      Owned<CFNumberRef> damaged = CFNumberCreate(kCFNumberIntType, &number);
       CFDictionarySetValue(series, CFSTR("QL7200"), damaged);
+      CFDictionarySetValue(series, CFSTR("OtherQueue"), CFSTR("kept"));
       PMPrintSettingsSetValue(host.settings(), CFSTR("QLSeries"), series, false);
     }
+    SystemLogCapture log;
     Owned<PDEPanel*> panel = host.makePanel(factory_);
     ASSERT_TRUE(panel);
-    EXPECT_TRUE(PopUpFor(panel, "Jog")->clickItemAtIndex(1));
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), c.logged), 1);
+    EXPECT_EQ(host.ticket("Jog"), "None");
+    NSPopUpButton* jog = PopUpFor(panel, "Jog");
+    EXPECT_TRUE(jog->clickItemAtIndex(1));
+    EXPECT_EQ(jog->indexOfSelectedItem(), 1);
+    EXPECT_EQ(host.ticket("Jog"), "EndOfJob");
     panel->PPDOptionKeyValueDidChange(CFSTR("Jog"), CFSTR("EndOfSet"));
+    EXPECT_EQ(jog->indexOfSelectedItem(), 2);
     EXPECT_TRUE(panel->shouldPrint());
-    CFTypeRef series = nullptr;
-    PMPrintSettingsGetValue(host.settings(), CFSTR("QLSeries"), &series);
-    if (c.seriesIsString)
-      EXPECT_EQ(series, damaged.get());
-    else
-      EXPECT_EQ(CFDictionaryGetValue(static_cast<CFDictionaryRef>(series), CFSTR("QL7200")),
-                damaged.get());
-    EXPECT_EQ(host.root("Jog"), "<none>");
+    EXPECT_EQ(host.root("Jog"), "EndOfSet");
+    EXPECT_EQ(host.root("Resolution"), "1200dpi");
+    if (!c.seriesIsString) {
+      CFTypeRef stored = nullptr;
+      PMPrintSettingsGetValue(host.settings(), CFSTR("QLSeries"), &stored);
+      EXPECT_EQ(stored, series.get());
+      EXPECT_EQ(Utf8(CFDictionaryGetValue(series, CFSTR("OtherQueue"))), "kept");
+    }
   }
 }
 
