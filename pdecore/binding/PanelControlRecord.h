@@ -47,7 +47,9 @@ void PanelControlRecordSetValue(PanelControlRecord* record, CFStringRef value);
 // Filling the widgets from the PPD. `bundleIdentifier` names the loaded
 // bundle whose localized strings give label texts and check-box titles.
 // initializeUI also gives each value row the PPD's spelling of its keyword
-// (the PPD must outlive the records).
+// (the PPD must outlive the records). An option with more choices than an
+// option record holds (kPPDUIOptionMaxChoices) is treated as one the PPD
+// lacks; initializeUI logs it once.
 void initializeUI(ppd_file_t* ppd, PanelControlRecord* records, CFStringRef bundleIdentifier);
 void initializeStaticText(PanelControlRecord* record, CFStringRef bundleIdentifier,
                           ppd_file_t* ppd);

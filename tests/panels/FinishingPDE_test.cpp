@@ -6,6 +6,7 @@
 
 #include "host/foundation/NSLog.h"
 #include "host/foundation/NSNotificationCenter.h"
+#include "pdecore/ppd/support/ManyChoices.h"
 #include "support/PanelHarness.h"
 
 namespace {
@@ -272,6 +273,35 @@ TEST_F(FinishingPanel, DamagedTicketsAreReplacedByTheFirstWrite) {
       EXPECT_EQ(stored, series.get());
       EXPECT_EQ(Utf8(CFDictionaryGetValue(series, CFSTR("OtherQueue"))), "kept");
     }
+  }
+}
+
+// An option with more choices than the core's records hold could be shown
+// but never set: the panel leaves it out as if the PPD lacked it, and says
+// so once. One fewer choice is offered as usual.
+TEST_F(FinishingPanel, AnOptionWithTooManyChoicesIsLeftOut) {
+  for (int count : {32767, 32768}) {
+    SCOPED_TRACE(count);
+    const bool shown = count == 32767;
+    DialogHost host(SamplePPD());
+    ManyChoices many(ppdFindOption(host.ppd(), "Jog"), count);
+    SystemLogCapture log;
+    Owned<PDEPanel*> panel = host.makePanel(factory_);
+    ASSERT_TRUE(panel);
+    const std::string logged =
+        "The PPD option Jog has 32768 choices, more than the 32767 a panel "
+        "can offer: it is left out";
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), logged), shown ? 0 : 1);
+    NSPopUpButton* jog = PopUpFor(panel, "Jog");
+    EXPECT_EQ(jog->isHidden(), !shown);
+    EXPECT_EQ(ViewForOutlet(panel, "jogStaticText")->isHidden(), !shown);
+    EXPECT_EQ(host.ticket("Jog"), shown ? "W32766" : "<none>");
+    Owned<CFDictionaryRef> summary = panel->summaryInfo();
+    EXPECT_EQ(CFDictionaryContainsKey(summary, CFSTR("Offset Output")), shown);
+    Owned<CFArrayRef> keys = panel->supportedPPDOptionKeys();
+    EXPECT_EQ(Utf8(CFArrayGetValueAtIndex(keys, 0)), shown ? "Jog" : "ZRStapleLocation");
+    EXPECT_TRUE(panel->shouldPrint());
+    EXPECT_EQ(host.root("Jog"), shown ? "W32766" : "<none>");
   }
 }
 
