@@ -11,6 +11,7 @@
 #include "pdecore/ppd/PPDQueries.h"
 #include "pdecore/session/PDECoreSession.h"
 #include "pdecore/support/CFHelpers.h"
+#include "pdecore/support/PPDText.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ ppd_option_t* FindOptionForKey(ppd_file_t* ppd, CFStringRef key) {
   char keyword[42];
   if (!CFStringGetCString(key, keyword, sizeof keyword, kCFStringEncodingUTF8)) return nullptr;
   return ppdFindOption(ppd, keyword);
-}
-
-// The panels' tables carry UTF-8 texts, whatever the PPD declares.
-Owned<CFStringRef> CreateUTF8String(const char* bytes) {
-  return CFStringCreateWithCString(bytes, kCFStringEncodingUTF8);
 }
 
 void HideRelatedControls(const PDEControlDataTbl* table, const PPDKeyTableEntry* keyTable,
@@ -94,7 +90,8 @@ void initTxtTitleByPPD(ppd_file_t* ppd, NSObject* control, CFStringRef key, bool
   if (control == nullptr) return;
   const ppd_option_t* option = FindOptionForKey(ppd, key);
   if (option == nullptr) return;
-  Owned<CFStringRef> text = CreateUTF8String(option->text);
+  // Decoded as UTF-8, whatever the PPD declares.
+  Owned<CFStringRef> text = CFStringCreateWithPPDText(option->text, option->keyword);
   if (isLabel) {
     Owned<CFMutableStringRef> label = CFStringCreateMutableCopy(text);
     CFStringAppend(label, CFSTR(":"));
@@ -113,7 +110,8 @@ void initPopupByPPD(ppd_file_t* ppd, NSObject* popUp, CFStringRef key) {
     return;
   }
   for (int i = 0; i < option->num_choices; ++i) {
-    button->addItemWithTitle(CreateUTF8String(option->choices[i].text));
+    const ppd_choice_t& choice = option->choices[i];
+    button->addItemWithTitle(CFStringCreateWithPPDText(choice.text, choice.choice));
   }
 }
 

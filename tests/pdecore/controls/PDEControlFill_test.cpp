@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,22 @@ TEST_F(TableFill, FreshTableHidesEverything) {
     EXPECT_TRUE(NS<NSView>(PDEControlDataGetByIndex(table_.get(), i)->control)->isHidden());
   }
   CTblUISetByPPD(nullptr, ppd_.get(), nullptr);
+}
+
+// Texts that libcups cut inside a character, or that are not UTF-8, still
+// give every item and title a text.
+TEST(TextFill, CutAndUndecodableTextsAreNeverBlank) {
+  PPDFile ppd = OpenFixturePPD("display-texts.ppd");
+  ASSERT_TRUE(ppd);
+  Owned<NSPopUpButton*> popUp = NSCreate<NSPopUpButton>();
+  initPopupByPPD(ppd.get(), popUp, CFSTR("Jog"));
+  EXPECT_EQ(Titles(popUp),
+            (std::vector<std::string>{"None", "After Each Job " + std::string(64, 'x')}));
+  Owned<NSTextField*> label = NSCreate<NSTextField>();
+  ppd_option_t* jog = ppdFindOption(ppd.get(), "Jog");
+  std::snprintf(jog->text, sizeof jog->text, "Offset \xFF");
+  initTxtTitleByPPD(ppd.get(), label, CFSTR("Jog"), true);
+  EXPECT_EQ(Text(label->stringValue()), "Jog:");
 }
 
 TEST(ControlDetailInfo, DefaultsTakeTheOneBasedFormForChoiceKinds) {
