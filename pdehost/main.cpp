@@ -3,8 +3,8 @@
 // user and the host do, shows the panels and, when asked, prints.
 //
 // Exit status: 0 success, 2 refused input, 1 other failures.
+#include <csignal>
 #include <iostream>
-
 #include <map>
 
 #include "dialog/HostPPD.h"
@@ -100,6 +100,9 @@ HostStatus Run(const HostOptions& options, std::string* output) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file size limit fails with EFBIG and is reported,
+  // rather than ending the program before it can say what it did.
+  std::signal(SIGXFSZ, SIG_IGN);
   HostOptions options;
   bool exitNow = false;
   HostStatus status = ParseHostOptions(argc, argv, &options, &exitNow);

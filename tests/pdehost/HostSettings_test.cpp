@@ -1,8 +1,11 @@
 // The print settings kept in a file from run to run: the job ticket stored
 // for a queue comes back in the next run.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "support/HostRun.h"
 
@@ -49,6 +52,48 @@ TEST(HostSettings, RestoreKeepsStoredChoices) {
   HostRun run = RunHost({"--settings", settings, "--restore", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(SelectedChoice(FindControl(ParseState(run), "ZRFoldType", "popup")), "TriFold");
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The save runs into a file size limit smaller than the settings: the
+// program says so and the settings saved before are as they were.
+TEST(HostSettings, FailedSaveLeavesTheOldFileAsItWas) {
+  ScratchDir scratch;
+  std::string settings = scratch.file("settings.plist");
+  ASSERT_EQ(RunHost({"--set", "Jog=EndOfJob", "--save", settings}).status, 0);
+  std::string before = Contents(settings);
+  ASSERT_GT(before.size(), 512u);
+
+  HostRun run = RunHost({"--settings", settings, "--set", "Jog=EndOfSet", "--save", settings},
+                        HostLimits{.fileSizeBytes = 512});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("cannot write settings file " + settings + ": File too large"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(Contents(settings), before);
+  // The unfinished new file is gone.
+  auto entries = std::filesystem::directory_iterator(scratch.file(""));
+  EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
+}
+
+// The new file is written beside the old one and renamed over it, yet it
+// ends up with the mode the old one had, or a created file's mode.
+TEST(HostSettings, SavedFileHasTheModeOfTheOneItReplaces) {
+  namespace fs = std::filesystem;
+  ScratchDir scratch;
+  std::string settings = scratch.file("settings.plist");
+  mode_t mask = umask(022);
+  ASSERT_EQ(RunHost({"--save", settings}).status, 0);
+  umask(mask);
+  EXPECT_EQ(fs::status(settings).permissions(), static_cast<fs::perms>(0644));
+
+  fs::permissions(settings, static_cast<fs::perms>(0640));
+  ASSERT_EQ(RunHost({"--set", "Jog=EndOfJob", "--save", settings}).status, 0);
+  EXPECT_EQ(fs::status(settings).permissions(), static_cast<fs::perms>(0640));
 }
 
 }  // namespace
