@@ -54,6 +54,29 @@ TEST(HostSettings, RestoreKeepsStoredChoices) {
   EXPECT_EQ(SelectedChoice(FindControl(ParseState(run), "ZRFoldType", "popup")), "TriFold");
 }
 
+// A ticket from an older PPD, or edited by hand, holds a choice the PPD
+// lacks: the panel shows the default, and the job must not carry it either.
+TEST(HostSettings, JobLeavesOutAStoredChoiceThePPDLacks) {
+  ScratchDir scratch;
+  std::string settings = scratch.write("settings.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>QLSeries</key><dict><key>QLSeries</key><dict>
+<key>Jog</key><string>NoSuchChoice</string><key>ZRFoldType</key><string>TriFold</string>
+</dict></dict></dict></plist>
+)");
+  HostRun run = RunHost({"--settings", settings, "--options", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  nlohmann::json state = ParseState(run);
+  EXPECT_FALSE(state["jobOptions"].contains("Jog")) << state["jobOptions"];
+  EXPECT_EQ(state["jobOptions"]["ZRFoldType"], "TriFold");
+  // One warning line; the panel's own log lines may follow.
+  const std::string warning =
+      "pdehost: warning: the job leaves out Jog=NoSuchChoice: the PPD's option Jog has no "
+      "choice NoSuchChoice\n";
+  EXPECT_EQ(run.err.rfind(warning, 0), 0u) << run.err;
+  EXPECT_EQ(run.err.find("warning", warning.size()), std::string::npos) << run.err;
+  EXPECT_EQ(state["printSettings"]["QLSeries"]["QLSeries"]["Jog"], "NoSuchChoice");
+}
+
 std::string Contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
