@@ -2,6 +2,7 @@
 // what was refused, and nothing saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "support/HostRun.h"
@@ -47,9 +48,31 @@ const RefusalCase kRefusals[] = {
     // A booklet (Image Layout) forbids corner staples (Finishing).
     {"item disabled by the other panel",
      {"--set", "ZRBooklet=True", "--set", "ZRStapleLocation=TopLeft"},
-     "--set ZRStapleLocation=TopLeft refused: the choice is disabled"},
-    {"unknown choice", {"--set", "Jog=Sometimes"}, "--set Jog=Sometimes refused"},
-    {"unknown key", {"--set", "NoSuchOption=On"}, "no panel has a control NoSuchOption"},
+     "--set ZRStapleLocation=TopLeft refused: the choice is disabled; the enabled choices: None "
+     "\"Off\", DualLeft \"Two Staples Left\", DualTop \"Two Staples Top\""},
+    {"unknown choice",
+     {"--set", "Jog=Sometimes"},
+     "--set Jog=Sometimes refused: the control has no such choice; the enabled choices: None "
+     "\"Off\", EndOfJob \"After Each Job\", EndOfSet \"After Each Set\""},
+    {"unknown key",
+     {"--set", "NoSuchOption=On"},
+     "no panel has a control NoSuchOption; the panels show Jog, ZRStapleLocation, ZRPunchSet, "
+     "ZRPunchHoles, ZRFoldType, OutputBin, OutputFaceup, ZRBooklet, ZRImageShift, Resolution, "
+     "ZRSmoothing, ZRTonerSave, ZRPrintPosition"},
+    {"unknown key where a control is hidden",
+     {FixturePPD("finishing-no-punchholes.ppd"), "--set", "NoSuchOption=On"},
+     "the panels show Jog, ZRStapleLocation, ZRPunchSet, ZRFoldType,"},
+    {"host option the PPD lacks",
+     {"--host-option", "NoSuchOption=On"},
+     "--host-option NoSuchOption=On refused: the PPD has no option NoSuchOption"},
+    {"host option with a choice the PPD lacks",
+     {"--host-option", "Duplex=Sideways"},
+     "--host-option Duplex=Sideways refused: the PPD's option Duplex has no choice Sideways"},
+    {"empty queue name", {"--queue", ""}, "--queue: an empty value names nothing"},
+    {"empty file to save to", {"--save", ""}, "--save: an empty value names nothing"},
+    {"plug-in folder without plug-ins",
+     {"--plugins", "{dir}sub"},
+     "plug-in folder {dir}sub holds no plug-in (*.plugin)"},
     {"check box choice other than True or False",
      {"--set", "ZRImageShift=On"},
      "a check box takes True or False"},
@@ -105,7 +128,8 @@ TEST_P(HostRefusal, ExitsWithTwoAndSavesNothing) {
     args.push_back(inScratch(arg));
   }
   std::string saved = scratch.file("saved.plist");
-  args.insert(args.end(), {"--save", saved});
+  if (std::find(args.begin(), args.end(), "--save") == args.end())
+    args.insert(args.end(), {"--save", saved});
 
   HostRun run = RunHost(args);
   EXPECT_EQ(run.status, 2) << run.err;
