@@ -4,11 +4,7 @@
 
 void ChoiceMoves::WillAct(PrintDialog& dialog, const std::string& actedOn) {
   actedOn_ = actedOn;
-  before_ = ReadJobTicket(dialog);
-  ppd_file_t* ppd = dialog.ppd();
-  ForEachOption(ppd, [&](ppd_option_t* option) {
-    if (const char* choice = PPDChoice(ppd, option)) before_.try_emplace(option->keyword, choice);
-  });
+  stored_ = ReadJobTicket(dialog);
 }
 
 std::vector<ChoiceMove> ChoiceMoves::Moves(PrintDialog& dialog,
@@ -18,14 +14,20 @@ std::vector<ChoiceMove> ChoiceMoves::Moves(PrintDialog& dialog,
   ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
     const std::string keyword = option->keyword;
     auto now = after.find(keyword);
-    auto then = before_.find(keyword);
-    if (keyword == actedOn_ || now == after.end() || then == before_.end() ||
-        now->second == then->second)
-      return;
-    moves.push_back({keyword, then->second, now->second, OptionText(option, option->keyword),
-                     ChoiceText(option, then->second.c_str()),
-                     ChoiceText(option, now->second.c_str()),
-                     explainer.ReasonsAgainst(dialog, keyword, then->second)});
+    if (keyword == actedOn_ || now == after.end()) return;
+    std::string from;
+    if (auto then = stored_.find(keyword); then != stored_.end()) {
+      from = then->second;
+    } else {
+      // A new entry that holds the PPD default is a panel storing its
+      // default, not a move; otherwise it moved off the choice in force.
+      if (now->second == option->defchoice) return;
+      from = PPDChoice(dialog.ppd(), option);
+    }
+    if (from == now->second) return;
+    moves.push_back({keyword, from, now->second, OptionText(option, option->keyword),
+                     ChoiceText(option, from.c_str()), ChoiceText(option, now->second.c_str()),
+                     explainer.ReasonsAgainst(dialog, keyword, from)});
   });
   return moves;
 }

@@ -5,10 +5,10 @@
 // than the one acted on, with the reasons that now forbid the old choice.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "dialog/CurrentChoices.h"
 #include "dialog/Explanations.h"
 #include "dialog/PrintDialog.h"
 
@@ -25,14 +25,15 @@ struct ChoiceMove {
 class ChoiceMoves {
  public:
   // Before an action on the option `actedOn` ("" when it acts on no
-  // option): remembers the current choice of every PPD option, the job
-  // ticket's where it holds one, else the PPD's marked or default choice.
+  // option): remembers the job ticket's choices.
   void WillAct(PrintDialog& dialog, const std::string& actedOn);
 
   // The ticket choices changed since the last WillAct, in PPD option order.
+  // An option the ticket did not hold before moved from the PPD's marked or
+  // default choice, unless the ticket now holds the PPD default.
   std::vector<ChoiceMove> Moves(PrintDialog& dialog, const DialogExplainer& explainer) const;
 
  private:
   std::string actedOn_;
-  std::map<std::string, std::string> before_;
+  JobTicket stored_;
 };
