@@ -79,16 +79,13 @@ class DialogExplainer::Reader {
 
   ChoiceReason ReasonOf(const ppd_const_t& row) const {
     ppd_option_t* option = ppdFindOption(dialog_.ppd(), row.option1);
-    auto installable = explainer_.installable_.find(row.option1);
     return {ChoiceReason::Kind::kConstraint,
             row.option1,
             row.choice1,
             OptionText(option, row.option1),
             ChoiceText(option, row.choice1),
-            installable != explainer_.installable_.end()};
+            explainer_.installable_.count(row.option1) > 0};
   }
-
-  ppd_file_t* ppd() const { return dialog_.ppd(); }
 
  private:
   const std::optional<std::string>& Current(const char* keyword) {
@@ -119,7 +116,7 @@ DialogExplainer::DialogExplainer(ppd_file_t* ppd) {
   for (int g = 0; g < ppd->num_groups; ++g) {
     const ppd_group_t& group = ppd->groups[g];
     if (std::strcmp(group.name, "InstallableOptions") != 0) continue;
-    for (int o = 0; o < group.num_options; ++o) installable_[group.options[o].keyword] = true;
+    for (int o = 0; o < group.num_options; ++o) installable_.insert(group.options[o].keyword);
     break;
   }
 }
@@ -132,8 +129,11 @@ PanelExplanation DialogExplainer::Explain(PrintDialog& dialog, const DialogPanel
   PanelExplanation explanation;
   for (NSView* control : controls) {
     if (control->isHiddenOrHasHiddenAncestor()) continue;
-    if (!ppdFindOption(dialog.ppd(), CFStringGetUTF8(control->identifier()).c_str())) continue;
-    explanation.controls.push_back(ExplainControl(reader, control, &explanation.mismatches));
+    const ppd_option_t* option =
+        ppdFindOption(dialog.ppd(), CFStringGetUTF8(control->identifier()).c_str());
+    if (option)
+      explanation.controls.push_back(
+          ExplainControl(reader, control, option, &explanation.mismatches));
   }
   return explanation;
 }
@@ -144,13 +144,13 @@ PanelExplanation DialogExplainer::Explain(PrintDialog& dialog, const DialogPanel
 // box is disabled by any row; a pop-up left with one usable item is
 // disabled. What the replay expects is then compared with the view.
 ControlExplanation DialogExplainer::ExplainControl(Reader& reader, NSView* control,
+                                                   const ppd_option_t* option,
                                                    std::vector<ReasonMismatch>* mismatches) const {
   ControlExplanation explanation;
   explanation.option = CFStringGetUTF8(control->identifier());
   explanation.disabled = !control->isEnabled();
   auto* popUp = dynamic_cast<NSPopUpButton*>(control);
   std::vector<Item> items = popUp ? ItemsOf(popUp) : std::vector<Item>();
-  const ppd_option_t* option = ppdFindOption(reader.ppd(), explanation.option.c_str());
   Item* defaultItem = FindItem(items, option->defchoice);
 
   ChoiceReasons wholeOption;

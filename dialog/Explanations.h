@@ -9,6 +9,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "dialog/PrintDialog.h"
@@ -76,10 +77,10 @@ class DialogExplainer {
 
  private:
   class Reader;
-  ControlExplanation ExplainControl(Reader& reader, NSView* control,
+  ControlExplanation ExplainControl(Reader& reader, NSView* control, const ppd_option_t* option,
                                     std::vector<ReasonMismatch>* mismatches) const;
 
   std::unordered_map<std::string, std::vector<const ppd_const_t*>> rowsByOption2_;
-  std::unordered_map<std::string, bool> installable_;
+  std::unordered_set<std::string> installable_;
   mutable size_t rowsExamined_ = 0;
 };
