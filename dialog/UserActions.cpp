@@ -132,20 +132,33 @@ void RestorePanels(PrintDialog& dialog) {
   for (DialogPanel& entry : dialog.panels()) entry.panel->restoreValuesAndReturnError(nullptr);
 }
 
-HostStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions) {
-  if (!actions.duplex.empty()) SetHostDuplex(dialog, actions.duplex);
+HostStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions,
+                        const BeforeAction& beforeAction) {
+  auto before = [&beforeAction](const std::string& option) {
+    if (beforeAction) beforeAction(option);
+  };
+  if (!actions.duplex.empty()) {
+    before("Duplex");
+    SetHostDuplex(dialog, actions.duplex);
+  }
   if (!actions.paper.empty()) {
+    before("PageSize");
     HostStatus status = SetDocumentPaper(dialog, actions.paper);
     if (!status.ok()) return status;
   }
   for (const KeyChoice& option : actions.hostOptions) {
+    before(option.key);
     HostStatus status = ReportHostOption(dialog, option);
     if (!status.ok()) return status;
   }
   for (const KeyChoice& choice : actions.sets) {
+    before(choice.key);
     HostStatus status = ChooseInControl(dialog, choice);
     if (!status.ok()) return status;
   }
-  if (actions.restore) RestorePanels(dialog);
+  if (actions.restore) {
+    before("");
+    RestorePanels(dialog);
+  }
   return HostStatus::Success();
 }

@@ -2,6 +2,7 @@
 // panels' controls and the changes the host makes on its own side.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,13 @@ struct DialogActions {
   bool restore = false;
 };
 
+// Told right before each action with the PPD option it acts on ("Duplex",
+// "PageSize", the key; "" for the restore), so that a front end can see what
+// the action moved besides.
+using BeforeAction = std::function<void(const std::string& option)>;
+
 // The host's changes first, then the user's choices in order, then the
 // restore: the order in which a dialog would see them. Stops at the first
 // refusal.
-HostStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions);
+HostStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions,
+                        const BeforeAction& beforeAction = {});

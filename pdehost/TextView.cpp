@@ -88,6 +88,12 @@ std::vector<std::vector<ordered_json>> Rows(const ordered_json& controls) {
   return rows;
 }
 
+// The reason of a greyed item or control after it: " (not with ...)".
+std::string Why(const ordered_json& object) {
+  std::string why = Text(object, "why", "");
+  return why.empty() ? why : " (" + why + ")";
+}
+
 std::string Items(const ordered_json& popUp, const RowStyle& style) {
   std::string text;
   int selected = static_cast<int>(Number(popUp, "selected", -1));
@@ -95,7 +101,7 @@ std::string Items(const ordered_json& popUp, const RowStyle& style) {
   for (const ordered_json& item : Field(popUp, "items")) {
     std::string title = Text(item, "title", "");
     if (style.keywords) title += " {" + Text(item, "choice", "") + "}";
-    if (!Flag(item, "enabled", true)) title = "~" + title + "~";
+    if (!Flag(item, "enabled", true)) title = "~" + title + "~" + Why(item);
     if (index == selected) title = "[" + title + "]";
     if (!text.empty()) text += " | ";
     text += title;
@@ -146,7 +152,7 @@ std::string Control(const ordered_json& control, const RowStyle& style) {
   // A disabled control is marked before its items, so the mark cannot be
   // read as belonging to the last item.
   if (type != "label" && !Flag(control, "enabled", true))
-    return std::string("(disabled) ").append(text);
+    return std::string("(disabled) ").append(text).append(Why(control));
   return text;
 }
 
@@ -217,6 +223,10 @@ std::string RenderTextView(const ordered_json& state, const TextViewOptions& opt
   size_t index = 0;
   for (const ordered_json& panel : Field(state, "panels"))
     RenderPanel(panel, panelRows[index++], style, out);
+  if (!Field(state, "moves").empty() || !Field(state, "mismatches").empty()) out << "\n";
+  for (const ordered_json& move : Field(state, "moves")) out << Text(move, "text", "") << "\n";
+  for (const ordered_json& mismatch : Field(state, "mismatches"))
+    out << "Mismatch: " << Text(mismatch, "text", "") << "\n";
   if (state.contains("jobOptions")) {
     JobOptions options;
     for (const auto& [name, value] : Field(state, "jobOptions").items())

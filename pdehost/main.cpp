@@ -7,6 +7,9 @@
 #include <iostream>
 #include <map>
 
+#include "dialog/ChoiceMoves.h"
+#include "dialog/ExplanationJSON.h"
+#include "dialog/Explanations.h"
 #include "dialog/HostPPD.h"
 #include "dialog/PanelState.h"
 #include "dialog/PrintDialog.h"
@@ -59,8 +62,14 @@ HostStatus Run(const HostOptions& options, std::string* output) {
   }
 
   PrintDialog dialog(std::move(ppd), std::move(settings), options.printerID);
+  const DialogExplainer explainer(dialog.ppd());
+  // Opening the dialog may move stored choices too: it is the first action.
+  ChoiceMoves moves;
+  moves.WillAct(dialog, "");
   status = dialog.LoadPanels(options.pluginDir);
-  if (status.ok()) status = ApplyActions(dialog, options.actions);
+  if (status.ok())
+    status = ApplyActions(dialog, options.actions,
+                          [&](const std::string& option) { moves.WillAct(dialog, option); });
   if (!status.ok()) return status;
 
   // The user looks at each panel in turn, then prints.
@@ -72,7 +81,14 @@ HostStatus Run(const HostOptions& options, std::string* output) {
   }
   state["printer"] = options.printerID ? ordered_json(*options.printerID) : ordered_json();
   state["panels"] = ordered_json::array();
-  for (DialogPanel& panel : dialog.panels()) state["panels"].push_back(ShowAndDescribePanel(panel));
+  ordered_json mismatches = ordered_json::array();
+  for (DialogPanel& panel : dialog.panels()) {
+    ordered_json description = ShowAndDescribePanel(panel);
+    AddExplanationToPanel(explainer.Explain(dialog, panel), &description, &mismatches);
+    state["panels"].push_back(std::move(description));
+  }
+  state["moves"] = DescribeMoves(moves.Moves(dialog, explainer), &mismatches);
+  state["mismatches"] = std::move(mismatches);
 
   JobOptions jobOptions;
   if (options.printStep) {
