@@ -2,15 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include "pdedialog/QtText.h"
 #include "pdedialog/ToolkitSync.h"
-
-namespace {
-
-QString QtText(CFStringRef text) {
-  return QString::fromStdString(CFStringGetUTF8(text));
-}
-
-}  // namespace
 
 PanelTab::PanelTab(DialogPanel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
   // The panel view keeps its own size and sits centred at the top of the

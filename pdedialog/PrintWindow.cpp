@@ -7,15 +7,8 @@
 #include <QVBoxLayout>
 
 #include "dialog/UserSettings.h"
+#include "pdedialog/QtText.h"
 #include "pdedialog/WindowStrings.h"
-
-namespace {
-
-QString QtText(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-}  // namespace
 
 PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
     : QWidget(parent), session_(session) {
@@ -91,13 +84,9 @@ void PrintWindow::refresh() {
 }
 
 void PrintWindow::tabChanged(int index) {
-  for (PanelTab* tab : panelTabs_) {
-    if (tabs_->indexOf(tab) == shownTab_) tab->shouldHide();
-  }
+  if (auto* left = qobject_cast<PanelTab*>(tabs_->widget(shownTab_))) left->shouldHide();
   shownTab_ = index;
-  for (PanelTab* tab : panelTabs_) {
-    if (tabs_->indexOf(tab) == index) tab->willShow();
-  }
+  if (auto* shown = qobject_cast<PanelTab*>(tabs_->widget(index))) shown->willShow();
   // Showing a panel may change what the others see (constraints across
   // panels move stored choices).
   refresh();

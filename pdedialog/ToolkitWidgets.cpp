@@ -15,6 +15,7 @@
 #include "host/appkit/NSMatrix.h"
 #include "host/appkit/NSPopUpButton.h"
 #include "host/appkit/NSTextField.h"
+#include "pdedialog/QtText.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void BuildBelow(NSView* view, QWidget* widget, const AfterInput& afterInput,
                 std::vector<MirroredView>* views) {
   for (NSView* child : view->subviews()) {
     QWidget* childWidget = WidgetFor(child, widget, afterInput);
-    childWidget->setObjectName(QString::fromStdString(CFStringGetUTF8(child->outlet())));
+    childWidget->setObjectName(QtText(child->outlet()));
     views->push_back({child, childWidget});
     BuildBelow(child, childWidget, afterInput, views);
   }
