@@ -184,7 +184,11 @@ void RenderPanel(const ordered_json& panel, std::ostringstream& out) {
 
 std::string RenderTextView(const ordered_json& state) {
   std::ostringstream out;
-  out << "PPD: " << Text(state, "ppd", "") << "\n";
+  if (state.contains("queue"))
+    out << "Queue: " << Text(state, "queue", "") << " on server " << Text(state, "server", "")
+        << "\n";
+  else
+    out << "PPD: " << Text(state, "ppd", "") << "\n";
   out << "Printer: " << Text(state, "printer", "(none)") << "\n";
   out << "Marks: [selected]  ~disabled item~  (disabled) control  (grey) label\n";
   for (const ordered_json& panel : Field(state, "panels")) RenderPanel(panel, out);

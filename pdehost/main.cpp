@@ -3,8 +3,8 @@
 // user and the host do, shows the panels and, when asked, prints.
 //
 // Exit status: 0 success, 2 refused input, 1 other failures.
+#include <csignal>
 #include <iostream>
-
 #include <map>
 
 #include "dialog/ChoiceMoves.h"
@@ -75,6 +75,10 @@ HostStatus Run(const HostOptions& options, std::string* output) {
   // The user looks at each panel in turn, then prints.
   ordered_json state;
   state["ppd"] = options.queue.empty() ? options.ppdPath : options.queue;
+  if (!options.queue.empty()) {
+    state["queue"] = options.queue;
+    state["server"] = PrintServerName();
+  }
   state["printer"] = options.printerID ? ordered_json(*options.printerID) : ordered_json();
   state["panels"] = ordered_json::array();
   ordered_json mismatches = ordered_json::array();
@@ -89,10 +93,13 @@ HostStatus Run(const HostOptions& options, std::string* output) {
   JobOptions jobOptions;
   if (options.printStep) {
     RunPrintStep(dialog);
-    jobOptions = CollectJobOptions(dialog);
+    std::vector<std::string> warnings;
+    jobOptions = CollectJobOptions(dialog, &warnings);
+    for (const std::string& warning : warnings)
+      std::cerr << "pdehost: warning: " << warning << "\n";
   }
+  int jobID = 0;
   if (!options.printFile.empty()) {
-    int jobID = 0;
     status = SubmitJob(options.queue, options.printFile, jobOptions, &jobID);
     if (!status.ok()) return status;
     state["jobID"] = jobID;
@@ -100,7 +107,12 @@ HostStatus Run(const HostOptions& options, std::string* output) {
   if (!options.settingsOut.empty()) {
     for (DialogPanel& panel : dialog.panels()) panel.panel->saveValuesAndReturnError(nullptr);
     status = SavePrintSettings(dialog.settings(), options.settingsOut);
-    if (!status.ok()) return status;
+    // A job already sent cannot be taken back: the user learns its ID all
+    // the same, and that only the save failed.
+    if (!status.ok() && jobID == 0) return status;
+    if (!status.ok())
+      status.message +=
+          " (job " + std::to_string(jobID) + " was sent to queue " + options.queue + ")";
   }
 
   state["printSettings"] = DescribePrintSettings(dialog.settings());
@@ -110,12 +122,15 @@ HostStatus Run(const HostOptions& options, std::string* output) {
   }
   *output = options.json ? state.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n"
                          : RenderTextView(state);
-  return HostStatus::Success();
+  return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file size limit fails with EFBIG and is reported,
+  // rather than ending the program before it can say what it did.
+  std::signal(SIGXFSZ, SIG_IGN);
   HostOptions options;
   bool exitNow = false;
   HostStatus status = ParseHostOptions(argc, argv, &options, &exitNow);
@@ -134,6 +149,7 @@ int main(int argc, char** argv) {
     status = Run(options, &output);
     ReportSystemLog(log);
   }
-  if (status.ok()) std::cout << output;
+  // Output on a failure tells what was done before it (a job sent).
+  std::cout << output;
   return Finish(status);
 }
