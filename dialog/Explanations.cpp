@@ -147,7 +147,8 @@ ControlExplanation DialogExplainer::ExplainControl(Reader& reader, NSView* contr
                                                    const ppd_option_t* option,
                                                    std::vector<ReasonMismatch>* mismatches) const {
   ControlExplanation explanation;
-  explanation.option = CFStringGetUTF8(control->identifier());
+  explanation.identifier = CFStringGetUTF8(control->identifier());
+  explanation.option = option->keyword;
   explanation.disabled = !control->isEnabled();
   auto* popUp = dynamic_cast<NSPopUpButton*>(control);
   std::vector<Item> items = popUp ? ItemsOf(popUp) : std::vector<Item>();
