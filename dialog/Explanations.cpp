@@ -8,7 +8,6 @@
 #include "host/appkit/NSButton.h"
 #include "host/appkit/NSMenu.h"
 #include "host/appkit/NSPopUpButton.h"
-#include "pdecore/constraints/UIConstraintsList.h"
 
 namespace {
 
@@ -110,9 +109,7 @@ class DialogExplainer::Reader {
 
 DialogExplainer::DialogExplainer(ppd_file_t* ppd) {
   if (!ppd) return;
-  // The panels keep only the first rows of a PPD.
-  const int rows = std::min(ppd->num_consts, int(kUIConstraintsMaxFilteredRows));
-  for (int i = 0; i < rows; ++i) rowsByOption2_[ppd->consts[i].option2].push_back(&ppd->consts[i]);
+  for (int i = 0; i < ppd->num_consts; ++i) rowsByOption2_[ppd->consts[i].option2].push_back(&ppd->consts[i]);
   for (int g = 0; g < ppd->num_groups; ++g) {
     const ppd_group_t& group = ppd->groups[g];
     if (std::strcmp(group.name, "InstallableOptions") != 0) continue;
