@@ -3,10 +3,13 @@
 // user and the host do, shows the panels and, when asked, prints.
 //
 // Exit status: 0 success, 2 refused input, 1 other failures.
+#include <csignal>
 #include <iostream>
-
 #include <map>
 
+#include "dialog/ChoiceMoves.h"
+#include "dialog/ExplanationJSON.h"
+#include "dialog/Explanations.h"
 #include "dialog/HostPPD.h"
 #include "dialog/PanelState.h"
 #include "dialog/PrintDialog.h"
@@ -59,24 +62,44 @@ HostStatus Run(const HostOptions& options, std::string* output) {
   }
 
   PrintDialog dialog(std::move(ppd), std::move(settings), options.printerID);
+  const DialogExplainer explainer(dialog.ppd());
+  // Opening the dialog may move stored choices too: it is the first action.
+  ChoiceMoves moves;
+  moves.WillAct(dialog, "");
   status = dialog.LoadPanels(options.pluginDir);
-  if (status.ok()) status = ApplyActions(dialog, options.actions);
+  if (status.ok())
+    status = ApplyActions(dialog, options.actions,
+                          [&](const std::string& option) { moves.WillAct(dialog, option); });
   if (!status.ok()) return status;
 
   // The user looks at each panel in turn, then prints.
   ordered_json state;
   state["ppd"] = options.queue.empty() ? options.ppdPath : options.queue;
+  if (!options.queue.empty()) {
+    state["queue"] = options.queue;
+    state["server"] = PrintServerName();
+  }
   state["printer"] = options.printerID ? ordered_json(*options.printerID) : ordered_json();
   state["panels"] = ordered_json::array();
-  for (DialogPanel& panel : dialog.panels()) state["panels"].push_back(ShowAndDescribePanel(panel));
+  ordered_json mismatches = ordered_json::array();
+  for (DialogPanel& panel : dialog.panels()) {
+    ordered_json description = ShowAndDescribePanel(panel);
+    AddExplanationToPanel(explainer.Explain(dialog, panel), &description, &mismatches);
+    state["panels"].push_back(std::move(description));
+  }
+  state["moves"] = DescribeMoves(moves.Moves(dialog, explainer), &mismatches);
+  state["mismatches"] = std::move(mismatches);
 
   JobOptions jobOptions;
   if (options.printStep) {
     RunPrintStep(dialog);
-    jobOptions = CollectJobOptions(dialog);
+    std::vector<std::string> warnings;
+    jobOptions = CollectJobOptions(dialog, &warnings);
+    for (const std::string& warning : warnings)
+      std::cerr << "pdehost: warning: " << warning << "\n";
   }
+  int jobID = 0;
   if (!options.printFile.empty()) {
-    int jobID = 0;
     status = SubmitJob(options.queue, options.printFile, jobOptions, &jobID);
     if (!status.ok()) return status;
     state["jobID"] = jobID;
@@ -84,7 +107,12 @@ HostStatus Run(const HostOptions& options, std::string* output) {
   if (!options.settingsOut.empty()) {
     for (DialogPanel& panel : dialog.panels()) panel.panel->saveValuesAndReturnError(nullptr);
     status = SavePrintSettings(dialog.settings(), options.settingsOut);
-    if (!status.ok()) return status;
+    // A job already sent cannot be taken back: the user learns its ID all
+    // the same, and that only the save failed.
+    if (!status.ok() && jobID == 0) return status;
+    if (!status.ok())
+      status.message +=
+          " (job " + std::to_string(jobID) + " was sent to queue " + options.queue + ")";
   }
 
   state["printSettings"] = DescribePrintSettings(dialog.settings());
@@ -93,13 +121,16 @@ HostStatus Run(const HostOptions& options, std::string* output) {
     for (const auto& [name, value] : jobOptions) job[name] = value;
   }
   *output = options.json ? state.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n"
-                         : RenderTextView(state);
-  return HostStatus::Success();
+                         : RenderTextView(state, {.keywords = options.keywords});
+  return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file size limit fails with EFBIG and is reported,
+  // rather than ending the program before it can say what it did.
+  std::signal(SIGXFSZ, SIG_IGN);
   HostOptions options;
   bool exitNow = false;
   HostStatus status = ParseHostOptions(argc, argv, &options, &exitNow);
@@ -118,6 +149,7 @@ int main(int argc, char** argv) {
     status = Run(options, &output);
     ReportSystemLog(log);
   }
-  if (status.ok()) std::cout << output;
+  // Output on a failure tells what was done before it (a job sent).
+  std::cout << output;
   return Finish(status);
 }

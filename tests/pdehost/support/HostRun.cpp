@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,7 +25,7 @@ std::string ReadFile(const fs::path& path) {
 
 }  // namespace
 
-HostRun RunHost(const std::vector<std::string>& args) {
+HostRun RunHost(const std::vector<std::string>& args, const HostLimits& limits) {
   ScratchDir scratch;
   std::string outPath = scratch.file("stdout"), errPath = scratch.file("stderr");
 
@@ -45,7 +46,17 @@ HostRun RunHost(const std::vector<std::string>& args) {
                                    0600);
   HostRun run;
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+  // The child inherits the limit at its start; the tests go on without it.
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  if (limits.fileSizeBytes >= 0) {
+    rlimit limited = saved;
+    limited.rlim_cur = static_cast<rlim_t>(limits.fileSizeBytes);
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  if (spawned == 0) {
     int status = 0;
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
   }
