@@ -71,16 +71,26 @@ bool StaysInFolder(const std::string& name) {
   return true;
 }
 
-// `key` as a string. The keys are this file's literals: each string is made
-// once and kept by the literal's address, as a view resource looks up some
-// fifteen keys for every view.
+// The keys of a view's dictionary.
+constexpr const char* kEntryKeys[] = {"class",  "frame",    "outlet", "identifier", "action",
+                                      "hidden", "enabled",  "title",  "buttonType", "state",
+                                      "text",   "editable", "items",  "rows",       "columns",
+                                      "image",  "subviews"};
+
+// `key`, one of kEntryKeys, as a string. A resource looks up some fifteen
+// keys for every view, so the strings are made once; the callers pass the
+// same literals, which are found by address before by text.
 CFStringRef KeyString(const char* key) {
-  static std::mutex mutex;
-  static auto* strings = new std::unordered_map<const char*, CFStringRef>;
-  std::lock_guard lock(mutex);
-  auto [found, added] = strings->try_emplace(key, nullptr);
-  if (added) found->second = CFStringCreateWithUTF8(key).release();
-  return found->second;
+  static const auto* strings = [] {
+    auto* made = new std::vector<Owned<CFStringRef>>;
+    for (const char* name : kEntryKeys) made->push_back(CFStringCreateWithUTF8(name));
+    return made;
+  }();
+  for (size_t i = 0; i < std::size(kEntryKeys); ++i)
+    if (kEntryKeys[i] == key) return (*strings)[i];
+  for (size_t i = 0; i < std::size(kEntryKeys); ++i)
+    if (std::string_view(kEntryKeys[i]) == key) return (*strings)[i];
+  return nullptr;
 }
 
 CFTypeRef Lookup(CFDictionaryRef entry, const char* key) {

@@ -152,6 +152,19 @@ int32_t UIConstraintsRowKeywords::choiceNumber(std::string_view text) const {
   return found == choices_.end() ? -2 : found->second;
 }
 
+ppd_option_t* UIConstraintsRowKeywords::option(int32_t number, ppd_file_t* ppd) const {
+  if (optionsOf_ != ppd) {
+    optionsOf_ = ppd;
+    options_.assign(keywords_.size(), nullptr);
+    optionLookedUp_.assign(keywords_.size(), false);
+  }
+  if (!optionLookedUp_[number]) {
+    options_[number] = ppdFindOption(ppd, keywords_[number]);
+    optionLookedUp_[number] = true;
+  }
+  return options_[number];
+}
+
 UIConstraintsKeywordMemo* UIConstraintsRowKeywords::takeMemos() const {
   if (memosTaken_) return nullptr;
   memosTaken_ = true;
