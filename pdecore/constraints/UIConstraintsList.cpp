@@ -126,23 +126,22 @@ std::unique_ptr<UIConstraintsRowKeywords> UIConstraintsRowKeywords::Create(
     return made->choices_.try_emplace(KeywordView(choice), int32_t(made->choices_.size()))
         .first->second;
   };
-  made->option1_.reserve(count);
-  made->option2_.reserve(count);
-  made->choice1_.reserve(count);
+  made->rows_.reserve(size_t(count > 0 ? count : 0));
   // PPDs list the rows of one option together: a field equal to the one of
   // the row before takes its number without hashing.
   for (int32_t i = 0; rows != nullptr && i < count; ++i) {
     const PPDConstraintRow& row = rows[i];
     const PPDConstraintRow* before = i > 0 ? &rows[i - 1] : nullptr;
-    made->option1_.push_back(before && KeywordEquals(row.option1, before->option1)
-                                 ? made->option1_.back()
-                                 : number(row.option1));
-    made->option2_.push_back(before && KeywordEquals(row.option2, before->option2)
-                                 ? made->option2_.back()
-                                 : number(row.option2));
-    made->choice1_.push_back(before && KeywordEquals(row.choice1, before->choice1)
-                                 ? made->choice1_.back()
-                                 : choiceNumber(row.choice1));
+    const RowNumbers* last = i > 0 ? &made->rows_.back() : nullptr;
+    RowNumbers entry;
+    entry.option1 =
+        before && KeywordEquals(row.option1, before->option1) ? last->option1 : number(row.option1);
+    entry.option2 =
+        before && KeywordEquals(row.option2, before->option2) ? last->option2 : number(row.option2);
+    entry.choice1 = before && KeywordEquals(row.choice1, before->choice1)
+                        ? last->choice1
+                        : choiceNumber(row.choice1);
+    made->rows_.push_back(entry);
   }
   return made;
 }

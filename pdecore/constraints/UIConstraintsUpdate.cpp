@@ -94,7 +94,7 @@ class RowPass {
   // Whether option1 of row `i` currently has choice1.
   bool applies(const PPDConstraintRow& row, int32_t i) {
     const int32_t number = keywords_.option1(i);
-    if (!current(number)) resolve(number, row);
+    if (!memos_[number].resolved) resolve(number, row);
     const UIConstraintsKeywordMemo& memo = memos_[number];
     const int32_t choice1 = keywords_.choice1(i);
     return memo.option != nullptr && choice1 >= 0 && choice1 == memo.currentChoice;
@@ -107,13 +107,6 @@ class RowPass {
   void restricted(int32_t i);
 
  private:
-  // Whether the memo of keyword `number` is still good: resolved after the
-  // last store of that option and of any option that affects others.
-  bool current(int32_t number) const {
-    const uint32_t resolvedAt = memos_[number].resolvedAt;
-    return resolvedAt >= everyStoredAt_ &&
-           resolvedAt >= memos_[keywords_.spelling(number)].storedAt;
-  }
   void resolve(int32_t number, const PPDConstraintRow& row);
 
   const UIConstraintsRowKeywords& keywords_;
@@ -124,8 +117,6 @@ class RowPass {
   int32_t* cacheCount_;
   PDECoreSession* session_;
   uint64_t marks_ = PPDMarkCount();
-  uint32_t stamp_ = 1;          // grows with each store of the run
-  uint32_t everyStoredAt_ = 1;  // the last store that may affect any option
 };
 
 void RowPass::restricted(int32_t i) {
@@ -135,10 +126,10 @@ void RowPass::restricted(int32_t i) {
   // change, unless marking it changes other options too.
   marks_ = marks;
   const int32_t stored = keywords_.option2(i);
-  if (PPDMarkChangesOtherOptions(keywords_.keyword(stored))) {
-    everyStoredAt_ = ++stamp_;
-  } else {
-    memos_[keywords_.spelling(stored)].storedAt = ++stamp_;
+  const bool everyOption = PPDMarkChangesOtherOptions(keywords_.keyword(stored));
+  const int32_t spelling = keywords_.spelling(stored);
+  for (int32_t k = 0; k < keywords_.keywordCount(); ++k) {
+    if (everyOption || keywords_.spelling(k) == spelling) memos_[k].resolved = false;
   }
 }
 
@@ -149,8 +140,8 @@ void RowPass::restricted(int32_t i) {
 // of the run see that choice even after a restriction has stored a new one.
 void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
   UIConstraintsKeywordMemo& memo = memos_[number];
-  if (memo.resolvedAt == 0) memo.isDuplex = std::strcmp(row.option1, "Duplex") == 0;
-  memo.resolvedAt = stamp_;
+  if (!memo.duplexResolved) memo.isDuplex = std::strcmp(row.option1, "Duplex") == 0;
+  memo.resolved = true;
   memo.currentChoice = -2;
   ppd_option_t* option = keywords_.option(number, ppd_);
   memo.option = IsSettableOption(ppd_, row.option1, option) ? option : nullptr;
@@ -176,7 +167,7 @@ void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
       if (memo.ticketChoice == nullptr) {
         // Without memory to remember it the choice serves this row only.
         memo.currentChoice = keywords_.choiceNumber(stored->utf8());
-        memo.resolvedAt = 0;
+        memo.resolved = false;
         return;
       }
     }
