@@ -110,15 +110,9 @@ std::unique_ptr<UIConstraintsRowKeywords> UIConstraintsRowKeywords::Create(
     const PPDConstraintRow* rows, int32_t count) {
   auto made = std::make_unique<UIConstraintsRowKeywords>();
   std::unordered_map<std::string_view, int32_t> numbers;
-  // Keyword -> the first number of it in any case.
-  std::unordered_map<std::string_view, int32_t, CaselessHash, CaselessEqual> spellings;
   const auto number = [&](const char(&keyword)[41]) {
     auto [found, added] = numbers.try_emplace(KeywordView(keyword), made->keywordCount());
-    if (added) {
-      made->keywords_.push_back(keyword);
-      made->strings_.push_back(KeywordString(keyword));
-      made->spellings_.push_back(spellings.try_emplace(found->first, found->second).first->second);
-    }
+    if (added) made->keywords_.push_back(&keyword);
     return found->second;
   };
   const auto choiceNumber = [&](const char(&choice)[41]) {
@@ -146,6 +140,29 @@ std::unique_ptr<UIConstraintsRowKeywords> UIConstraintsRowKeywords::Create(
   return made;
 }
 
+CFStringRef UIConstraintsRowKeywords::keywordString(int32_t number) const {
+  if (strings_.empty()) {
+    strings_.resize(keywords_.size());
+    stringMade_.assign(keywords_.size(), false);
+  }
+  if (!stringMade_[number]) {
+    strings_[number] = KeywordString(*keywords_[number]);
+    stringMade_[number] = true;
+  }
+  return strings_[number].get();
+}
+
+int32_t UIConstraintsRowKeywords::spelling(int32_t number) const {
+  if (spellings_.empty()) {
+    // Keyword -> the first number of it in any case.
+    std::unordered_map<std::string_view, int32_t, CaselessHash, CaselessEqual> first;
+    spellings_.reserve(keywords_.size());
+    for (int32_t k = 0; k < keywordCount(); ++k)
+      spellings_.push_back(first.try_emplace(KeywordView(*keywords_[k]), k).first->second);
+  }
+  return spellings_[number];
+}
+
 int32_t UIConstraintsRowKeywords::choiceNumber(std::string_view text) const {
   auto found = choices_.find(text);
   return found == choices_.end() ? -2 : found->second;
@@ -158,7 +175,7 @@ ppd_option_t* UIConstraintsRowKeywords::option(int32_t number, ppd_file_t* ppd) 
     optionLookedUp_.assign(keywords_.size(), false);
   }
   if (!optionLookedUp_[number]) {
-    options_[number] = ppdFindOption(ppd, keywords_[number]);
+    options_[number] = ppdFindOption(ppd, *keywords_[number]);
     optionLookedUp_[number] = true;
   }
   return options_[number];

@@ -46,11 +46,13 @@ class UIConstraintsRowKeywords {
 
   int32_t rowCount() const { return int32_t(rows_.size()); }
   int32_t keywordCount() const { return int32_t(keywords_.size()); }
-  const char* keyword(int32_t number) const { return keywords_[number]; }
-  // The keyword as a string; null when it is not UTF-8.
-  CFStringRef keywordString(int32_t number) const { return strings_[number].get(); }
+  const char* keyword(int32_t number) const { return *keywords_[number]; }
+  // The keyword as a string, made when first asked for; null when it is
+  // not UTF-8.
+  CFStringRef keywordString(int32_t number) const;
   // The first keyword that is this one regardless of case.
-  int32_t spelling(int32_t number) const { return spellings_[number]; }
+  // Worked out when first asked for: stores are rare.
+  int32_t spelling(int32_t number) const;
   int32_t option1(int32_t row) const { return rows_[row].option1; }
   int32_t option2(int32_t row) const { return rows_[row].option2; }
   // The number of a row's choice1; -1 for an empty one.
@@ -69,9 +71,10 @@ class UIConstraintsRowKeywords {
   void releaseMemos() const { memosTaken_ = false; }
 
  private:
-  std::vector<const char*> keywords_;
-  std::vector<Owned<CFStringRef>> strings_;
-  std::vector<int32_t> spellings_;
+  std::vector<const char (*)[41]> keywords_;
+  mutable std::vector<Owned<CFStringRef>> strings_;
+  mutable std::vector<bool> stringMade_;
+  mutable std::vector<int32_t> spellings_;
   std::unordered_map<std::string_view, int32_t> choices_;
   struct RowNumbers {
     int32_t option1, option2, choice1;
