@@ -3,7 +3,9 @@
 #include "dialog/CurrentChoices.h"
 
 void ChoiceMoves::WillAct(PrintDialog& dialog, const std::string& actedOn) {
-  actedOn_ = actedOn;
+  // The ticket keeps an option under the PPD's spelling of its keyword.
+  const ppd_option_t* option = ppdFindOption(dialog.ppd(), actedOn.c_str());
+  actedOn_ = option ? option->keyword : actedOn;
   stored_ = ReadJobTicket(dialog);
 }
 

@@ -85,7 +85,10 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
   auto* print =
       app.add_option("--print", options->printFile, "run the print step and print this file")
           ->check(kNonEmpty);
-  app.add_flag("--json", options->json, "print the state as JSON");
+  auto* json = app.add_flag("--json", options->json, "print the state as JSON");
+  app.add_flag("--keywords", options->keywords,
+               "show the option and choice keywords that --set takes in the text view")
+      ->excludes(json);
 
   queue->excludes(printer);
   none->excludes(printer);

@@ -21,6 +21,7 @@ struct HostOptions {
   bool printStep = false;  // --options or --print
   std::string printFile;
   bool json = false;
+  bool keywords = false;  // the text view shows option and choice keywords
 };
 
 // Parses argv into `options`, filling in the defaults. Usage errors are

@@ -121,7 +121,7 @@ HostStatus Run(const HostOptions& options, std::string* output) {
     for (const auto& [name, value] : jobOptions) job[name] = value;
   }
   *output = options.json ? state.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n"
-                         : RenderTextView(state);
+                         : RenderTextView(state, {.keywords = options.keywords});
   return status;
 }
 
