@@ -57,7 +57,8 @@ QWidget* PrintWindow::buildButtonRow() {
   messageLine_ = new QLabel(row);
   messageLine_->setObjectName("message");
   messageLine_->setWordWrap(true);
-  messageLine_->hide();
+  // The line keeps its room, so that a message does not resize the window.
+  messageLine_->setMinimumHeight(messageLine_->fontMetrics().lineSpacing());
   layout->addWidget(messageLine_);
 
   auto* buttons = new QHBoxLayout();
@@ -94,7 +95,6 @@ void PrintWindow::tabChanged(int index) {
 
 void PrintWindow::showStatus(const HostStatus& status, const QString& success) {
   messageLine_->setText(status.ok() ? success : QtText(status.message));
-  messageLine_->show();
 }
 
 void PrintWindow::saveSettings() {
