@@ -24,14 +24,10 @@ std::string ReadFile(const fs::path& path) {
 
 }  // namespace
 
-HostRun RunHost(const std::vector<std::string>& args) {
+HostRun RunProgram(std::vector<std::string> words) {
   ScratchDir scratch;
   std::string outPath = scratch.file("stdout"), errPath = scratch.file("stderr");
 
-  std::vector<std::string> words = {PDEHOST_BINARY};
-  if (std::find(args.begin(), args.end(), "--plugins") == args.end())
-    words.insert(words.end(), {"--plugins", PDE_PLUGIN_DIR});
-  words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -45,7 +41,7 @@ HostRun RunHost(const std::vector<std::string>& args) {
                                    0600);
   HostRun run;
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
   }
@@ -53,6 +49,14 @@ HostRun RunHost(const std::vector<std::string>& args) {
   run.out = ReadFile(outPath);
   run.err = ReadFile(errPath);
   return run;
+}
+
+HostRun RunHost(const std::vector<std::string>& args) {
+  std::vector<std::string> words = {PDEHOST_BINARY};
+  if (std::find(args.begin(), args.end(), "--plugins") == args.end())
+    words.insert(words.end(), {"--plugins", PDE_PLUGIN_DIR});
+  words.insert(words.end(), args.begin(), args.end());
+  return RunProgram(std::move(words));
 }
 
 nlohmann::json ParseState(const HostRun& run) {

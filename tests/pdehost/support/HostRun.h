@@ -12,6 +12,10 @@ struct HostRun {
   std::string err;
 };
 
+// Runs the program `words[0]` (a path, or a name that PATH finds) with the
+// arguments that follow it and no standard input, in the test's environment.
+HostRun RunProgram(std::vector<std::string> words);
+
 // Runs pdehost with `args` and no standard input, on the build's plug-in
 // folder unless `args` name another.
 HostRun RunHost(const std::vector<std::string>& args);
