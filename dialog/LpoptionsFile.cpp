@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 #include <pwd.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -1,19 +1,16 @@
 #include "dialog/SavedOptions.h"
 
 #include <cups/cups.h>
+#include <strings.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <sstream>
 
 namespace {
 
 bool SameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
+  return strcasecmp(a.c_str(), b.c_str()) == 0;
 }
 
 const std::pair<std::string, std::string>* FindSaved(const JobOptions& saved, const char* name) {

@@ -101,7 +101,10 @@ HostStatus Run(const HostOptions& options, std::string* output) {
     saved = {{"destination", save.destination.id()}, {"file", UserLpoptionsPath()}};
     if (save.remove) {
       HostStatus status = RemoveSavedInstance(save.destination);
-      if (status.ok()) *output = options.json ? Dump({{"removed", saved}}) : "";
+      if (status.ok())
+        *output = options.json
+                      ? Dump({{"removed", saved}})
+                      : "Removed " + save.destination.id() + " from " + UserLpoptionsPath() + "\n";
       return status;
     }
     HostStatus status = CheckLpoptionsWritable(UserLpoptionsPath());
