@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "dialog/HostPPD.h"
+
 namespace {
 
 // CUPS keeps names of up to 127 bytes.
@@ -25,7 +27,7 @@ bool ServerUnreachable() {
 }
 
 HostStatus ServerFailure(const std::string& what) {
-  return HostStatus::Failed("cannot " + what + " from server " + cupsServer() + ": " +
+  return HostStatus::Failed("cannot " + what + " from print server " + PrintServerName() + ": " +
                             cupsLastErrorString());
 }
 

@@ -47,5 +47,6 @@ HostStatus CheckInstanceName(const std::string& instance, const std::string& wha
 HostStatus ListDestinations(std::vector<DestinationEntry>* out);
 
 // The destination and its saved options. An unknown queue, or an instance
-// that no lpoptions file defines, is refused.
+// that no lpoptions file defines, is refused; a server that cannot be
+// reached is a failure.
 HostStatus LookUpDestination(const DestinationName& wanted, Destination* out);

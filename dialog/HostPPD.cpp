@@ -26,16 +26,56 @@ HostStatus OpenPPDFile(const std::string& path, PPDHandle* ppd) {
   return OpenFromCupsFile(file, path, ppd);
 }
 
+std::string PrintServerName() {
+  std::string server = cupsServer();
+  if (server.starts_with("/")) return server;  // a local socket
+  return server + ":" + std::to_string(ippPort());
+}
+
 HostStatus OpenQueuePPD(const std::string& queue, PPDHandle* ppd) {
+  const std::string server = PrintServerName();
+  auto unreachable = [&](const std::string& why) {
+    return HostStatus::Failed("cannot reach print server " + server + ": " + why);
+  };
+  // Made without connecting, so that a failed connection leaves its cause.
+  std::unique_ptr<http_t, decltype(&httpClose)> http(
+      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 0, nullptr),
+      &httpClose);
+  if (!http) return unreachable("the server's name cannot be resolved");
+  if (httpReconnect2(http.get(), 30000, nullptr) != 0) {
+    // libcups reports a refused connection, and a socket nobody listens on,
+    // as a host that is down.
+    int error = httpError(http.get());
+    bool nobody = error == EHOSTDOWN || error == ECONNREFUSED || error == ENOENT;
+    return unreachable(nobody ? "no print server answers there" : std::strerror(error));
+  }
+
+  // Whether the server knows the queue, asked first: a missing PPD and a
+  // missing queue look the same in the answer to the PPD request.
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
+                   "/printers/%s", queue.c_str());
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               "printer-name");
+  ippDelete(cupsDoRequest(http.get(), request, "/"));
+  ipp_status_t known = cupsLastError();
+  if (known == IPP_STATUS_ERROR_NOT_FOUND)
+    return HostStatus::Refused("print server " + server + " has no queue " + queue);
+  if (known >= IPP_STATUS_ERROR_INTERNAL) return unreachable(cupsLastErrorString());
+  if (known > IPP_STATUS_OK_EVENTS_COMPLETE)
+    return HostStatus::Failed("cannot ask print server " + server + " for queue " + queue + ": " +
+                              cupsLastErrorString());
+
   char path[1024] = "";
   time_t modified = 0;
-  http_status_t status =
-      cupsGetPPD3(CUPS_HTTP_DEFAULT, queue.c_str(), &modified, path, sizeof(path));
+  http_status_t status = cupsGetPPD3(http.get(), queue.c_str(), &modified, path, sizeof(path));
   if (status == HTTP_STATUS_NOT_FOUND)
-    return HostStatus::Refused("queue " + queue + " has no PPD on server " + cupsServer());
+    return HostStatus::Refused("queue " + queue + " has no PPD on server " + server);
   if (status != HTTP_STATUS_OK)
-    return HostStatus::Failed("cannot get the PPD of queue " + queue + " from server " +
-                              cupsServer() + ": " + cupsLastErrorString());
+    return HostStatus::Failed("cannot get the PPD of queue " + queue + " from server " + server +
+                              ": " + cupsLastErrorString());
   cups_file_t* file = cupsFileOpen(path, "r");
   // The file is a private temporary copy: it can go as soon as it is open.
   unlink(path);

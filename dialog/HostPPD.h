@@ -18,9 +18,13 @@ using PPDHandle = std::unique_ptr<ppd_file_t, PPDCloser>;
 // that libcups rejects is refused.
 HostStatus OpenPPDFile(const std::string& path, PPDHandle* ppd);
 
-// Fetches the PPD of a CUPS queue from the server (CUPS_SERVER and the
-// client configuration choose it) and opens it. An unknown queue, or one
-// without a PPD, is refused; a server that cannot be reached is a failure.
+// The CUPS server that queues are asked for, as CUPS_SERVER and the client
+// configuration choose it: "host:port", or the path of a local socket.
+std::string PrintServerName();
+
+// Fetches the PPD of a CUPS queue from the server and opens it. A queue the
+// server does not know, or one for which it has no PPD, is refused; a server
+// that cannot be reached or fails to answer is a failure, and says so.
 HostStatus OpenQueuePPD(const std::string& queue, PPDHandle* ppd);
 
 // The dialog's PPD: the queue's from the server when `queue` is given, else

@@ -1,6 +1,7 @@
 #include "dialog/HostPaths.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -15,22 +16,25 @@ fs::path BinaryDir() {
   return error ? fs::path() : exe.parent_path();
 }
 
-std::string FirstExisting(const fs::path& nearBinary, const fs::path& fallback) {
-  std::error_code error;
-  if (!nearBinary.empty() && fs::exists(nearBinary, error)) return nearBinary.lexically_normal();
-  return fallback.string();
+// The first of the places, each relative to the binary's folder, that
+// exists; else the first, so that a message names where it was looked for.
+std::string FindNearBinary(std::initializer_list<const char*> places) {
+  fs::path dir = BinaryDir();
+  if (dir.empty()) dir = ".";
+  for (const char* place : places) {
+    std::error_code error;
+    fs::path candidate = (dir / place).lexically_normal();
+    if (fs::exists(candidate, error)) return candidate.string();
+  }
+  return (dir / *places.begin()).lexically_normal().string();
 }
 
 }  // namespace
 
 std::string DefaultPPDPath() {
-  fs::path dir = BinaryDir();
-  fs::path nearBinary = dir.empty() ? fs::path() : dir / "../../examples/QLSeries.ppd";
-  return FirstExisting(nearBinary, PDE_INSTALLED_PPD);
+  return FindNearBinary({PDE_INSTALLED_PPD_FROM_BIN, "../../examples/QLSeries.ppd"});
 }
 
 std::string DefaultPluginDir() {
-  fs::path dir = BinaryDir();
-  fs::path nearBinary = dir.empty() ? fs::path() : dir / "../PlugIns";
-  return FirstExisting(nearBinary, PDE_INSTALLED_PLUGIN_DIR);
+  return FindNearBinary({PDE_INSTALLED_PLUGIN_DIR_FROM_BIN, "../PlugIns"});
 }

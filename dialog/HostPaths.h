@@ -1,12 +1,15 @@
-// Where the host program finds the sample PPD and the plug-ins by default.
+// Where the host program finds the sample PPD and the plug-ins by default:
+// relative to the running binary's own folder, in the installed layout
+// (bin/../lib/qlseries/PlugIns, bin/../share/qlseries/QLSeries.ppd) or in
+// the build tree, so that an installed tree works wherever it is put.
 #pragma once
 
 #include <string>
 
-// The sample PPD: examples/QLSeries.ppd of the source tree, found from the
-// binary's location in build/bin, else the installed copy.
+// The sample PPD: the installed copy, else examples/QLSeries.ppd of the
+// source tree for a binary in build/bin.
 std::string DefaultPPDPath();
 
-// The plug-in folder: PlugIns beside the binary's folder (build/PlugIns for
-// build/bin), else the installed plug-in folder.
+// The plug-in folder: the installed one, else PlugIns beside the binary's
+// folder (build/PlugIns for build/bin).
 std::string DefaultPluginDir();

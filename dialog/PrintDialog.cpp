@@ -72,6 +72,8 @@ HostStatus PrintDialog::LoadPanels(const std::string& pluginDir) {
   std::vector<fs::path> bundles = PluginBundles(pluginDir, &error);
   if (error)
     return HostStatus::Failed("cannot read plug-in folder " + pluginDir + ": " + error.message());
+  if (bundles.empty())
+    return HostStatus::Refused("plug-in folder " + pluginDir + " holds no plug-in (*.plugin)");
 
   for (const fs::path& path : bundles) {
     Owned<CFStringRef> bundlePath = CFStringCreateWithUTF8(path.string());

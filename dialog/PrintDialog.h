@@ -38,7 +38,8 @@ class PrintDialog {
   // Loads every *.plugin bundle of the folder in name order and asks each
   // factory for panels of the dialog's panel type, then loads their views.
   // A bundle that does not load is skipped with a message on stderr; a
-  // folder that cannot be read is a failure.
+  // folder that cannot be read is a failure, one without any bundle is
+  // refused.
   HostStatus LoadPanels(const std::string& pluginDir);
 
   ppd_file_t* ppd() const { return ppd_.get(); }

@@ -33,6 +33,14 @@ const char* SidesForDuplex(PMPrintSettings settings) {
   }
 }
 
+// Whether the PPD's option takes the value: one of its choices, or a custom
+// value where the option has a custom form ("Custom.100x200", "{...}").
+bool OptionTakes(ppd_file_t* ppd, ppd_option_t* option, const std::string& value) {
+  if (ppdFindChoice(option, value.c_str())) return true;
+  bool customForm = value.starts_with("Custom.") || value.starts_with("{");
+  return customForm && ppdFindCustomOption(ppd, option->keyword);
+}
+
 // A word the shell passes on unchanged, quoted when it needs to be.
 std::string ShellWord(const std::string& word) {
   bool plain = std::all_of(word.begin(), word.end(), [](unsigned char c) {
@@ -50,15 +58,21 @@ void RunPrintStep(PrintDialog& dialog) {
   for (DialogPanel& entry : dialog.panels()) entry.panel->shouldPrint();
 }
 
-JobOptions CollectJobOptions(PrintDialog& dialog) {
+JobOptions CollectJobOptions(PrintDialog& dialog, std::vector<std::string>* warnings) {
   JobOptions options;
   CFDictionaryRef settings = PMHostPrintSettingsGetDictionary(dialog.settings());
   for (const CFDictionary::Entry& entry : settings->entries()) {
     if (CFGetTypeID(entry.key) != kCFStringTypeID || CFGetTypeID(entry.value) != kCFStringTypeID)
       continue;
     std::string name = CFStringGetUTF8(static_cast<CFStringRef>(entry.key));
-    if (ppdFindOption(dialog.ppd(), name.c_str()))
-      options.emplace_back(name, CFStringGetUTF8(static_cast<CFStringRef>(entry.value)));
+    ppd_option_t* option = ppdFindOption(dialog.ppd(), name.c_str());
+    if (!option) continue;
+    std::string value = CFStringGetUTF8(static_cast<CFStringRef>(entry.value));
+    if (OptionTakes(dialog.ppd(), option, value))
+      options.emplace_back(name, value);
+    else if (warnings)
+      warnings->push_back("the job leaves out " + name + "=" + value + ": the PPD's option " +
+                          name + " has no choice " + value);
   }
 
   PMPaper paper = nullptr;

@@ -17,10 +17,13 @@ using JobOptions = std::vector<std::pair<std::string, std::string>>;
 void RunPrintStep(PrintDialog& dialog);
 
 // The job's options: every top-level string entry of the print settings
-// that names an option of the PPD, then the page size of the document paper
-// and the two-sided mode of the host's duplex setting, unless the entries
-// already named them.
-JobOptions CollectJobOptions(PrintDialog& dialog);
+// that names an option of the PPD and one of its choices (or a custom value
+// of an option that takes one), then the page size of the document paper and
+// the two-sided mode of the host's duplex setting, unless the entries
+// already named them. An entry whose choice the PPD lacks (a ticket from an
+// older PPD, a file edited by hand) is left out, and `warnings`, when given,
+// receives a line naming option and choice; the entry itself stays.
+JobOptions CollectJobOptions(PrintDialog& dialog, std::vector<std::string>* warnings = nullptr);
 
 // The options as words that lp accepts: -o KEY=VALUE ...
 std::string JobOptionWords(const JobOptions& options);

@@ -1,6 +1,10 @@
 #include "dialog/PropertyJSON.h"
 
+#include <unordered_map>
+
 namespace {
+
+using Object = nlohmann::ordered_json::object_t;
 
 std::string HexOf(CFDataRef data) {
   static const char kDigits[] = "0123456789abcdef";
@@ -18,12 +22,21 @@ std::string HexOf(CFDataRef data) {
 nlohmann::ordered_json PropertyToJSON(CFTypeRef value) {
   switch (CFGetTypeID(value)) {
     case kCFDictionaryTypeID: {
-      nlohmann::ordered_json object = nlohmann::ordered_json::object();
+      // The ordered object finds a key by walking all of them, so members are
+      // appended to its storage directly, with an index of our own for the
+      // rare key that comes twice (a number key whose description equals a
+      // string key): the later value takes the earlier one's place.
+      Object object;
+      std::unordered_map<std::string, size_t> positions;
       for (const CFDictionary::Entry& entry : static_cast<CFDictionaryRef>(value)->entries()) {
         std::string key = CFGetTypeID(entry.key) == kCFStringTypeID
                               ? CFStringGetUTF8(static_cast<CFStringRef>(entry.key))
                               : CFStringGetUTF8(CFCopyDescription(entry.key));
-        object[key] = PropertyToJSON(entry.value);
+        auto [found, added] = positions.try_emplace(key, object.size());
+        if (added)
+          object.Container::emplace_back(std::move(key), PropertyToJSON(entry.value));
+        else
+          object.Container::operator[](found->second).second = PropertyToJSON(entry.value);
       }
       return object;
     }

@@ -1,22 +1,32 @@
 #include "dialog/SettingsFile.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <vector>
 
+#include "dialog/WholeFile.h"
 #include "host/cf/CFPropertyList.h"
 
+namespace {
+
+// Far more than any print settings hold, and few enough bytes that reading
+// them cannot exhaust the memory.
+constexpr size_t kMaxSettingsFileBytes = size_t{64} << 20;
+
+const char kWhat[] = "settings file";
+
+}  // namespace
+
 HostStatus LoadPrintSettings(const std::string& path, Owned<PMPrintSettings>* settings) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 && errno == ENOENT) {
     *settings = PMHostCreatePrintSettings();
     return HostStatus::Success();
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) return HostStatus::Refused("cannot read settings file " + path);
-  std::vector<UInt8> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return HostStatus::Refused("cannot read settings file " + path);
+  std::vector<unsigned char> bytes;
+  HostStatus status = ReadWholeFile(path, kWhat, kMaxSettingsFileBytes, &bytes);
+  if (!status.ok()) return status;
 
   Owned<CFDataRef> data = CFDataCreate(bytes.data(), static_cast<CFIndex>(bytes.size()));
   Owned<CFStringRef> reason;
@@ -36,9 +46,6 @@ HostStatus SavePrintSettings(PMPrintSettings settings, const std::string& path) 
   Owned<CFDataRef> xml = CFPropertyListCreateXMLData(PMHostPrintSettingsGetDictionary(settings));
   if (!xml)
     return HostStatus::Failed("the print settings hold a value a property list cannot carry");
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(CFDataGetBytePtr(xml)), CFDataGetLength(xml));
-  out.close();
-  if (!out) return HostStatus::Failed("cannot write settings file " + path);
-  return HostStatus::Success();
+  return ReplaceWholeFile(path, kWhat, CFDataGetBytePtr(xml),
+                          static_cast<size_t>(CFDataGetLength(xml)));
 }

@@ -8,9 +8,11 @@
 #include "host/print/PrintHost.h"
 
 // Print settings holding the dictionary of the file at `path`. A file that
-// does not exist yet gives empty settings (the first run of a series); a file
-// that is no property list, or whose root is no dictionary, is refused.
+// does not exist yet gives empty settings (the first run of a series); a
+// folder, a device or a pipe, a file over 64 MiB, a file that is no property
+// list or nests too deeply, and one whose root is no dictionary are refused.
 HostStatus LoadPrintSettings(const std::string& path, Owned<PMPrintSettings>* settings);
 
-// Writes the whole print settings to `path` as an XML property list.
+// Writes the whole print settings to `path` as an XML property list. The
+// file is replaced at once: after a failure the old file is as it was.
 HostStatus SavePrintSettings(PMPrintSettings settings, const std::string& path);

@@ -20,12 +20,39 @@ NSView* FindValueControl(NSView* view, CFStringRef identifier) {
   return nullptr;
 }
 
+// The keys of the value controls that the user sees below `view`, depth
+// first.
+void AddVisibleKeys(NSView* view, std::string* keys) {
+  for (NSView* child : NS<NSView>(view)->subviews()) {
+    if (IsValueControl(child) && child->identifier() && !child->isHiddenOrHasHiddenAncestor())
+      keys->append(keys->empty() ? "" : ", ").append(CFStringGetUTF8(child->identifier()));
+    AddVisibleKeys(child, keys);
+  }
+}
+
+// What a user may choose in the pop-up: each enabled item's choice keyword
+// with its title, so that a refused choice can be mended from the message.
+std::string EnabledChoices(NSPopUpButton* popUp) {
+  std::string choices;
+  for (CFIndex i = 0; i < popUp->numberOfItems(); ++i) {
+    NSMenuItem* item = popUp->itemAtIndex(i);
+    if (!item->isEnabled() || CFGetTypeID(item->representedObject()) != kCFStringTypeID) continue;
+    choices.append(choices.empty() ? "" : ", ")
+        .append(CFStringGetUTF8(static_cast<CFStringRef>(item->representedObject())))
+        .append(" \"")
+        .append(CFStringGetUTF8(item->title()))
+        .append("\"");
+  }
+  return choices.empty() ? "; no choice is enabled" : "; the enabled choices: " + choices;
+}
+
 HostStatus ChooseItem(NSPopUpButton* popUp, const std::string& choice, const std::string& what) {
   Owned<CFStringRef> keyword = CFStringCreateWithUTF8(choice);
   CFIndex index = popUp->indexOfItemWithRepresentedObject(keyword);
-  if (index < 0) return HostStatus::Refused(what + ": the control has no such choice");
+  if (index < 0)
+    return HostStatus::Refused(what + ": the control has no such choice" + EnabledChoices(popUp));
   if (!popUp->itemAtIndex(index)->isEnabled())
-    return HostStatus::Refused(what + ": the choice is disabled");
+    return HostStatus::Refused(what + ": the choice is disabled" + EnabledChoices(popUp));
   if (!popUp->clickItemAtIndex(index))
     return HostStatus::Refused(what + ": the control does not take the choice");
   return HostStatus::Success();
@@ -56,10 +83,20 @@ HostStatus ChooseInControl(PrintDialog& dialog, const KeyChoice& choice) {
       return ChooseItem(popUp, choice.choice, what);
     return SetCheckBox(dynamic_cast<NSButton*>(control), choice.choice, what);
   }
-  return HostStatus::Refused(what + ": no panel has a control " + choice.key);
+  std::string keys;
+  for (DialogPanel& entry : dialog.panels()) AddVisibleKeys(entry.view, &keys);
+  return HostStatus::Refused(
+      what + ": no panel has a control " + choice.key +
+      (keys.empty() ? "; the panels show none" : "; the panels show " + keys));
 }
 
-void ReportHostOption(PrintDialog& dialog, const KeyChoice& option) {
+HostStatus ReportHostOption(PrintDialog& dialog, const KeyChoice& option) {
+  const std::string what = "--host-option " + option.key + "=" + option.choice + " refused";
+  ppd_option_t* ppdOption = ppdFindOption(dialog.ppd(), option.key.c_str());
+  if (!ppdOption) return HostStatus::Refused(what + ": the PPD has no option " + option.key);
+  if (!option.choice.empty() && !ppdFindChoice(ppdOption, option.choice.c_str()))
+    return HostStatus::Refused(what + ": the PPD's option " + option.key + " has no choice " +
+                               option.choice);
   Owned<CFStringRef> key = CFStringCreateWithUTF8(option.key);
   Owned<CFStringRef> choice;
   if (!option.choice.empty()) {
@@ -67,6 +104,7 @@ void ReportHostOption(PrintDialog& dialog, const KeyChoice& option) {
     ppdMarkOption(dialog.ppd(), option.key.c_str(), option.choice.c_str());
   }
   for (DialogPanel& entry : dialog.panels()) entry.panel->PPDOptionKeyValueDidChange(key, choice);
+  return HostStatus::Success();
 }
 
 void SetHostDuplex(PrintDialog& dialog, const std::string& mode) {
@@ -94,17 +132,33 @@ void RestorePanels(PrintDialog& dialog) {
   for (DialogPanel& entry : dialog.panels()) entry.panel->restoreValuesAndReturnError(nullptr);
 }
 
-HostStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions) {
-  if (!actions.duplex.empty()) SetHostDuplex(dialog, actions.duplex);
+HostStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions,
+                        const BeforeAction& beforeAction) {
+  auto before = [&beforeAction](const std::string& option) {
+    if (beforeAction) beforeAction(option);
+  };
+  if (!actions.duplex.empty()) {
+    before("Duplex");
+    SetHostDuplex(dialog, actions.duplex);
+  }
   if (!actions.paper.empty()) {
+    before("PageSize");
     HostStatus status = SetDocumentPaper(dialog, actions.paper);
     if (!status.ok()) return status;
   }
-  for (const KeyChoice& option : actions.hostOptions) ReportHostOption(dialog, option);
+  for (const KeyChoice& option : actions.hostOptions) {
+    before(option.key);
+    HostStatus status = ReportHostOption(dialog, option);
+    if (!status.ok()) return status;
+  }
   for (const KeyChoice& choice : actions.sets) {
+    before(choice.key);
     HostStatus status = ChooseInControl(dialog, choice);
     if (!status.ok()) return status;
   }
-  if (actions.restore) RestorePanels(dialog);
+  if (actions.restore) {
+    before("");
+    RestorePanels(dialog);
+  }
   return HostStatus::Success();
 }

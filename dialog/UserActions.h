@@ -2,6 +2,7 @@
 // panels' controls and the changes the host makes on its own side.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,15 @@ struct KeyChoice {
 // by the key, picks the pop-up item whose choice keyword is the choice (or
 // turns a check box on for "True" and off for "False") and sends the
 // control's action. Refused for an unknown key or choice, a hidden or
-// disabled control and a disabled item.
+// disabled control and a disabled item; the refusal of a key lists the keys
+// the panels show, that of an item the enabled choices with their titles.
 HostStatus ChooseInControl(PrintDialog& dialog, const KeyChoice& choice);
 
 // The host reports that a PPD option changed elsewhere: it marks the choice
-// in its PPD and tells every panel. An empty choice is passed as none.
-void ReportHostOption(PrintDialog& dialog, const KeyChoice& option);
+// in its PPD and tells every panel. An empty choice is passed as none. An
+// option the PPD lacks, or a choice its option lacks, is refused: no host
+// reports one.
+HostStatus ReportHostOption(PrintDialog& dialog, const KeyChoice& option);
 
 // The host's own two-sided setting ("none", "long-edge", "short-edge"),
 // followed by the print-info change notification.
@@ -47,7 +51,13 @@ struct DialogActions {
   bool restore = false;
 };
 
+// Told right before each action with the PPD option it acts on ("Duplex",
+// "PageSize", the key; "" for the restore), so that a front end can see what
+// the action moved besides.
+using BeforeAction = std::function<void(const std::string& option)>;
+
 // The host's changes first, then the user's choices in order, then the
 // restore: the order in which a dialog would see them. Stops at the first
 // refusal.
-HostStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions);
+HostStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions,
+                        const BeforeAction& beforeAction = {});

@@ -38,6 +38,14 @@ std::string PrinterIDForPPD(const std::string& path) {
   return name;
 }
 
+// An empty word where a name is needed would otherwise quietly mean the
+// default (--queue "") or nothing at all (--save "").
+const CLI::Validator kNonEmpty(
+    [](const std::string& value) {
+      return value.empty() ? std::string("an empty value names nothing") : std::string();
+    },
+    "");
+
 }  // namespace
 
 HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* exitNow) {
@@ -52,13 +60,16 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
 
   app.add_option("PPD", options->ppdPath, "PPD file (.ppd or .ppd.gz); default: the sample PPD");
   auto* queue =
-      app.add_option("--queue", options->queue, "take the PPD of this CUPS queue and print to it");
+      app.add_option("--queue", options->queue, "take the PPD of this CUPS queue and print to it")
+          ->check(kNonEmpty);
   auto* printer = app.add_option("--printer", printerID,
                                  "current printer ID (default: the PPD file's base name)");
   auto* none = app.add_flag("--no-printer", noPrinter, "the session has no current printer");
-  app.add_option("--plugins", options->pluginDir, "plug-in folder");
-  app.add_option("--settings", options->settingsIn, "read the print settings from this file");
-  app.add_option("--save", options->settingsOut, "write the print settings to this file");
+  app.add_option("--plugins", options->pluginDir, "plug-in folder")->check(kNonEmpty);
+  app.add_option("--settings", options->settingsIn, "read the print settings from this file")
+      ->check(kNonEmpty);
+  app.add_option("--save", options->settingsOut, "write the print settings to this file")
+      ->check(kNonEmpty);
   app.add_option("--set", sets, "choose CHOICE in the control KEY, as a user does")
       ->type_name("KEY=CHOICE")
       ->allow_extra_args(false);
@@ -73,7 +84,8 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
   app.add_option("--lang", options->language, "language of the panels and the PPD's texts");
   app.add_flag("--options", showOptions, "run the print step and show the job's options");
   auto* print =
-      app.add_option("--print", options->printFile, "run the print step and print this file");
+      app.add_option("--print", options->printFile, "run the print step and print this file")
+          ->check(kNonEmpty);
   app.add_flag("--json", options->json, "print the state as JSON");
   auto* list = app.add_flag("--list-queues", options->listQueues,
                             "list the CUPS destinations: name, instance, default, make and model");

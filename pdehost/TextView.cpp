@@ -80,13 +80,19 @@ std::vector<std::vector<ordered_json>> Rows(const ordered_json& controls) {
   return rows;
 }
 
+// The reason of a greyed item or control after it: " (not with ...)".
+std::string Why(const ordered_json& object) {
+  std::string why = Text(object, "why", "");
+  return why.empty() ? why : " (" + why + ")";
+}
+
 std::string Items(const ordered_json& popUp) {
   std::string text;
   int selected = static_cast<int>(Number(popUp, "selected", -1));
   int index = 0;
   for (const ordered_json& item : Field(popUp, "items")) {
     std::string title = Text(item, "title", "");
-    if (!Flag(item, "enabled", true)) title = "~" + title + "~";
+    if (!Flag(item, "enabled", true)) title = "~" + title + "~" + Why(item);
     if (index == selected) title = "[" + title + "]";
     if (!text.empty()) text += " | ";
     text += title;
@@ -134,7 +140,7 @@ std::string Control(const ordered_json& control) {
   // A disabled control is marked before its items, so the mark cannot be
   // read as belonging to the last item.
   if (type != "label" && !Flag(control, "enabled", true))
-    return std::string("(disabled) ").append(text);
+    return std::string("(disabled) ").append(text).append(Why(control));
   return text;
 }
 
@@ -178,10 +184,18 @@ void RenderPanel(const ordered_json& panel, std::ostringstream& out) {
 
 std::string RenderTextView(const ordered_json& state) {
   std::ostringstream out;
-  out << "PPD: " << Text(state, "ppd", "") << "\n";
+  if (state.contains("queue"))
+    out << "Queue: " << Text(state, "queue", "") << " on server " << Text(state, "server", "")
+        << "\n";
+  else
+    out << "PPD: " << Text(state, "ppd", "") << "\n";
   out << "Printer: " << Text(state, "printer", "(none)") << "\n";
   out << "Marks: [selected]  ~disabled item~  (disabled) control  (grey) label\n";
   for (const ordered_json& panel : Field(state, "panels")) RenderPanel(panel, out);
+  if (!Field(state, "moves").empty() || !Field(state, "mismatches").empty()) out << "\n";
+  for (const ordered_json& move : Field(state, "moves")) out << Text(move, "text", "") << "\n";
+  for (const ordered_json& mismatch : Field(state, "mismatches"))
+    out << "Mismatch: " << Text(mismatch, "text", "") << "\n";
   if (state.contains("jobOptions")) {
     JobOptions options;
     for (const auto& [name, value] : Field(state, "jobOptions").items())

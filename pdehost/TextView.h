@@ -1,7 +1,7 @@
-// The dialog's state drawn as text: each panel by name with its visible
-// controls top to bottom, a label and its value on one row, then the
-// panel's summary in display order, and the job's options when the print
-// step ran.
+// The dialog's state drawn as text: the PPD file, or the queue and its
+// server; each panel by name with its visible controls top to bottom, a
+// label and its value on one row, then the panel's summary in display
+// order; and the job's options when the print step ran.
 #pragma once
 
 #include <nlohmann/json.hpp>

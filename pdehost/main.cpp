@@ -3,11 +3,14 @@
 // user and the host do, shows the panels and, when asked, prints.
 //
 // Exit status: 0 success, 2 refused input, 1 other failures.
+#include <csignal>
 #include <iostream>
-
 #include <map>
 
+#include "dialog/ChoiceMoves.h"
 #include "dialog/Destinations.h"
+#include "dialog/ExplanationJSON.h"
+#include "dialog/Explanations.h"
 #include "dialog/HostPPD.h"
 #include "dialog/LpoptionsFile.h"
 #include "dialog/PanelState.h"
@@ -87,33 +90,37 @@ HostStatus Run(const HostOptions& options, std::string* output) {
     HostStatus status = CheckDocument(options.printFile);
     if (!status.ok()) return status;
   }
-  Destination destination;
+  // The queue's PPD first: whether the server answers and knows the queue.
+  DestinationName wanted;
   if (!options.queue.empty()) {
-    DestinationName wanted;
     HostStatus status = ParseDestinationName(options.queue, &wanted);
-    if (status.ok()) status = LookUpDestination(wanted, &destination);
+    if (!status.ok()) return status;
+  }
+  PPDHandle ppd;
+  HostStatus status = OpenDialogPPD(options.ppdPath, wanted.name, &ppd);
+  if (!status.ok()) return status;
+  Destination destination;
+  if (!wanted.name.empty()) {
+    status = LookUpDestination(wanted, &destination);
     if (!status.ok()) return status;
   }
   const DestinationName& queue = destination.destination;
+
   SaveTarget save = SaveTargetFor(options, queue);
   ordered_json saved;
   if (!save.destination.name.empty()) {
     saved = {{"destination", save.destination.id()}, {"file", UserLpoptionsPath()}};
     if (save.remove) {
-      HostStatus status = RemoveSavedInstance(save.destination);
+      status = RemoveSavedInstance(save.destination);
       if (status.ok())
         *output = options.json
                       ? Dump({{"removed", saved}})
                       : "Removed " + save.destination.id() + " from " + UserLpoptionsPath() + "\n";
       return status;
     }
-    HostStatus status = CheckLpoptionsWritable(UserLpoptionsPath());
+    status = CheckLpoptionsWritable(UserLpoptionsPath());
     if (!status.ok()) return status;
   }
-
-  PPDHandle ppd;
-  HostStatus status = OpenDialogPPD(options.ppdPath, queue.name, &ppd);
-  if (!status.ok()) return status;
 
   Owned<PMPrintSettings> settings = PMHostCreatePrintSettings();
   if (!options.settingsIn.empty()) {
@@ -129,43 +136,71 @@ HostStatus Run(const HostOptions& options, std::string* output) {
       !queue.name.empty() && (!printerID || !TicketHoldsChoices(settings, *printerID));
 
   PrintDialog dialog(std::move(ppd), std::move(settings), printerID);
+  const DialogExplainer explainer(dialog.ppd());
+  // Opening the dialog may move stored choices too: it is the first action.
+  ChoiceMoves moves;
+  moves.WillAct(dialog, "");
   status = dialog.LoadPanels(options.pluginDir);
+  auto beforeAction = [&](const std::string& option) { moves.WillAct(dialog, option); };
   if (status.ok() && fromSavedOptions) {
     std::vector<std::string> ignored;
-    status = ApplyActions(dialog, SavedOptionActions(dialog.ppd(), destination.options, &ignored));
+    status = ApplyActions(dialog, SavedOptionActions(dialog.ppd(), destination.options, &ignored),
+                          beforeAction);
     for (const std::string& line : ignored) std::cerr << "pdehost: " << line << "\n";
   }
-  if (status.ok()) status = ApplyActions(dialog, options.actions);
+  if (status.ok()) status = ApplyActions(dialog, options.actions, beforeAction);
   if (!status.ok()) return status;
 
   // The user looks at each panel in turn, then prints.
   ordered_json state;
   state["ppd"] = queue.name.empty() ? options.ppdPath : queue.name;
+  if (!queue.name.empty()) {
+    state["queue"] = queue.name;
+    state["server"] = PrintServerName();
+  }
   state["printer"] = printerID ? ordered_json(*printerID) : ordered_json();
   state["panels"] = ordered_json::array();
-  for (DialogPanel& panel : dialog.panels()) state["panels"].push_back(ShowAndDescribePanel(panel));
+  ordered_json mismatches = ordered_json::array();
+  for (DialogPanel& panel : dialog.panels()) {
+    ordered_json description = ShowAndDescribePanel(panel);
+    AddExplanationToPanel(explainer.Explain(dialog, panel), &description, &mismatches);
+    state["panels"].push_back(std::move(description));
+  }
+  state["moves"] = DescribeMoves(moves.Moves(dialog, explainer), &mismatches);
+  state["mismatches"] = std::move(mismatches);
 
   JobOptions jobOptions;
   if (options.printStep) {
     RunPrintStep(dialog);
-    jobOptions = CollectJobOptions(dialog);
+    std::vector<std::string> warnings;
+    jobOptions = CollectJobOptions(dialog, &warnings);
+    for (const std::string& warning : warnings)
+      std::cerr << "pdehost: warning: " << warning << "\n";
   }
+  int jobID = 0;
   if (!options.printFile.empty()) {
-    int jobID = 0;
     status = SubmitJob(queue.name, options.printFile,
                        WithSavedOptions(dialog.ppd(), destination.options, jobOptions), &jobID);
     if (!status.ok()) return status;
     state["jobID"] = jobID;
   }
+  // A job already sent cannot be taken back: the user learns its ID all the
+  // same, and that only a save failed.
+  auto afterJob = [&](HostStatus saveStatus) {
+    if (!saveStatus.ok() && jobID != 0)
+      saveStatus.message +=
+          " (job " + std::to_string(jobID) + " was sent to queue " + queue.name + ")";
+    return saveStatus;
+  };
   if (!saved.is_null()) {
-    status = SaveDestinationOptions(save.destination, jobOptions);
-    if (!status.ok()) return status;
-    state["saved"] = saved;
+    status = afterJob(SaveDestinationOptions(save.destination, jobOptions));
+    if (!status.ok() && jobID == 0) return status;
+    if (status.ok()) state["saved"] = saved;
   }
-  if (!options.settingsOut.empty()) {
+  if (status.ok() && !options.settingsOut.empty()) {
     for (DialogPanel& panel : dialog.panels()) panel.panel->saveValuesAndReturnError(nullptr);
-    status = SavePrintSettings(dialog.settings(), options.settingsOut);
-    if (!status.ok()) return status;
+    status = afterJob(SavePrintSettings(dialog.settings(), options.settingsOut));
+    if (!status.ok() && jobID == 0) return status;
   }
 
   state["printSettings"] = DescribePrintSettings(dialog.settings());
@@ -174,14 +209,17 @@ HostStatus Run(const HostOptions& options, std::string* output) {
     for (const auto& [name, value] : jobOptions) job[name] = value;
   }
   *output = options.json ? Dump(state) : RenderTextView(state);
-  if (!options.json && !saved.is_null())
+  if (!options.json && state.contains("saved"))
     *output += "Saved for " + save.destination.id() + " in " + UserLpoptionsPath() + "\n";
-  return HostStatus::Success();
+  return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file size limit fails with EFBIG and is reported,
+  // rather than ending the program before it can say what it did.
+  std::signal(SIGXFSZ, SIG_IGN);
   HostOptions options;
   bool exitNow = false;
   HostStatus status = ParseHostOptions(argc, argv, &options, &exitNow);
@@ -200,6 +238,7 @@ int main(int argc, char** argv) {
     status = Run(options, &output);
     ReportSystemLog(log);
   }
-  if (status.ok()) std::cout << output;
+  // Output on a failure tells what was done before it (a job sent).
+  std::cout << output;
   return Finish(status);
 }

@@ -11,6 +11,7 @@
 #include "host/cf/CFArray.h"
 #include "host/cf/CFDictionary.h"
 #include "host/cf/CFNumber.h"
+#include "host/cf/CFPropertyListNesting.h"
 #include "host/cf/CFURL.h"
 
 namespace {
@@ -18,6 +19,11 @@ namespace {
 // Deeper nesting than this is refused rather than walked, so that a hostile
 // file or a container holding itself cannot exhaust the stack.
 constexpr int kMaxDepth = 512;
+// The same bound on the raw bytes, checked before libplist parses them: the
+// <plist> element and a leaf below the deepest container may add a level
+// each. Every tree libplist then builds is shallow enough for its recursive
+// writer, which the NUL check below runs, and for FromNode.
+constexpr int kMaxRawDepth = kMaxDepth + 2;
 
 struct PlistFree {
   void operator()(plist_t node) const { plist_free(node); }
@@ -200,6 +206,8 @@ Owned<CFPropertyListRef> CFPropertyListCreateFromXMLData(CFDataRef xmlData,
   const auto& bytes = xmlData->bytes();
   if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max())
     return fail("no property list data");
+  if (const char* refusal = PropertyListBytesRefusal(bytes.data(), bytes.size(), kMaxRawDepth))
+    return fail(refusal);
   plist_t root = nullptr;
   plist_from_memory(reinterpret_cast<const char*>(bytes.data()),
                     static_cast<uint32_t>(bytes.size()), &root);

@@ -12,8 +12,8 @@
 //   PanelControlRecord*& controlRecords();      its control-record field
 //   void ControlTable();                        builds its tables (installControlTables)
 //   the fields pdePluginCallbackObject, thePDEName, ppd, pluginBundle, pdeView,
-//   mCTLtableRef, mCoreContext, mSession, mOrvoSession, mPPDCstTable and
-//   mPPDCstTableCount, in the panel's own declaration order.
+//   mCTLtableRef, mCoreContext, mSession, mOrvoSession, mPPDCstTable,
+//   mPPDCstTableCount and mPPDKeyTable, in the panel's own declaration order.
 //
 // The template holds no fields of its own, so the panel's fields keep their
 // declaration order.
@@ -33,6 +33,7 @@
 #include "pdecore/constraints/UIConstraintsList.h"
 #include "pdecore/constraints/UIConstraintsUpdate.h"
 #include "pdecore/controls/PDEControlData.h"
+#include "pdecore/controls/PPDKeyTable.h"
 #include "pdecore/session/PDECoreSession.h"
 #include "pdecore/session/PDECoreTicket.h"
 
@@ -129,13 +130,19 @@ class PanelOperations : public PDEPanel {
 
   void PPDOptionKeyValueDidChange(CFStringRef option, CFStringRef choice) override {
     Panel& p = self();
-    CFMutableDictionaryRef model = ticketGetModelDictionary(
-        p.pdePluginCallbackObject->printSettings(), p.pdePluginCallbackObject->printSession());
+    PMPrintSettings settings = p.pdePluginCallbackObject->printSettings();
+    PMPrintSession session = p.pdePluginCallbackObject->printSession();
+    // Storing a choice is a write; removing one from a damaged ticket has
+    // nothing to remove.
+    CFMutableDictionaryRef model = choice != nullptr
+                                       ? ticketGetModelDictionaryForWrite(settings, session)
+                                       : ticketGetModelDictionary(settings, session);
     if (model != nullptr && option != nullptr) {
+      Owned<CFStringRef> key = ticketCopyOptionKey(p.ppd, option);
       if (choice != nullptr)
-        CFDictionarySetValue(model, option, choice);
+        CFDictionarySetValue(model, key, choice);
       else
-        CFDictionaryRemoveValue(model, option);
+        CFDictionaryRemoveValue(model, key);
     }
     updateUI();
   }
@@ -185,8 +192,10 @@ class PanelOperations : public PDEPanel {
     p.mOrvoSession = &p.mSession;
     PDECoreOnInitialize(p.mOrvoSession);
     UIConstraintsPPDInitializeArgument(p.ppd, &p.mCoreContext.CstList);
+    // The constraint lists compare keywords exactly, as the PPD spells them.
+    p.mPPDKeyTable = CreatePPDKeyTableWithPPDSpelling(Panel::keyTable(), p.ppd);
     p.mPPDCstTable = CreateUIConstrainstPPDListForEveryUserPaneArgument(
-        Panel::keyTable(), &p.mPPDCstTableCount, &p.mCoreContext.CstList);
+        p.mPPDKeyTable, &p.mPPDCstTableCount, &p.mCoreContext.CstList);
 
     if (p.controlRecords() == nullptr) {
       CFRelease(std::exchange(p.pdePluginCallbackObject, nullptr));
@@ -215,6 +224,7 @@ class PanelOperations : public PDEPanel {
     ReleaseUIConstrainstPPDListForEveryUserPaneArgument(&p.mCoreContext.CstList);
     UIConstraintsPPDFinalize(&p.mCoreContext.CstList);
     p.mPPDCstTable = nullptr;
+    DeletePPDKeyTable(std::exchange(p.mPPDKeyTable, nullptr));
     if (p.controlRecords() != nullptr) {
       DeletePanelControlTable(std::exchange(p.controlRecords(), nullptr));
       NSNotificationCenter* center = NSNotificationCenter::defaultCenter();
@@ -263,7 +273,7 @@ class PanelOperations : public PDEPanel {
     Panel& p = self();
     if (p.mPPDCstTable == nullptr) return;
     mEnableALL(p.mCTLtableRef);
-    UpdateUIConstraintsPPDArgument(p.mPPDCstTable, p.mPPDCstTableCount, Panel::keyTable(),
+    UpdateUIConstraintsPPDArgument(p.mPPDCstTable, p.mPPDCstTableCount, p.mPPDKeyTable,
                                    Panel::kKeyTableCount, p.mCTLtableRef, p.mOrvoSession);
   }
 

@@ -7,6 +7,20 @@
 
 #include "host/appkit/AppKit.h"
 #include "host/foundation/NSBundle.h"
+#include "host/foundation/NSLog.h"
+#include "pdecore/ppd/PPDUIOption.h"
+
+namespace {
+
+// The PPD option a row shows, or null. An option with more choices than the
+// core's option records hold could be shown but never set, so the panel
+// treats it as one the PPD lacks.
+ppd_option_t* FindShownOption(ppd_file_t* ppd, const char* keyword) {
+  ppd_option_t* option = ppdFindOption(ppd, keyword);
+  return option != nullptr && option->num_choices <= kPPDUIOptionMaxChoices ? option : nullptr;
+}
+
+}  // namespace
 
 PanelControlRecord* CreatePanelControlTable(const PanelControlRecord* records, size_t count) {
   auto* table =
@@ -34,6 +48,18 @@ void PanelControlRecordSetValue(PanelControlRecord* record, CFStringRef value) {
 void initializeUI(ppd_file_t* ppd, PanelControlRecord* records, CFStringRef bundleIdentifier) {
   if (records == nullptr) return;
   for (PanelControlRecord* record = records; record->kind != kPanelControlKindEnd; ++record) {
+    // libcups finds options regardless of case; the ticket holds each under
+    // the PPD's spelling, as the core writes it.
+    if (record->ppdKeyword != nullptr) {
+      if (const ppd_option_t* option = ppdFindOption(ppd, record->ppdKeyword)) {
+        record->ppdKeyword = option->keyword;
+        if (option->num_choices > kPPDUIOptionMaxChoices)
+          NSLog(
+              "The PPD option %s has %d choices, more than the %d a panel can offer: it is left "
+              "out",
+              option->keyword, option->num_choices, kPPDUIOptionMaxChoices);
+      }
+    }
     switch (record->kind) {
       case kPanelControlKindLabel:
         initializeStaticText(record, bundleIdentifier, ppd);
@@ -59,7 +85,7 @@ void initializeStaticText(PanelControlRecord* record, CFStringRef bundleIdentifi
   NSTextField* label = NS<NSTextField>(record->control);
   // A label names its option by key; the option must be in this PPD.
   std::string keyword = CFStringGetUTF8(record->key);
-  if (ppdFindOption(ppd, record->key ? keyword.c_str() : nullptr) == nullptr) {
+  if (FindShownOption(ppd, record->key ? keyword.c_str() : nullptr) == nullptr) {
     label->setHidden(true);
     return;
   }
@@ -82,7 +108,7 @@ void initializePopup(ppd_file_t* ppd, PanelControlRecord* record) {
   if (record->ppdKeyword == nullptr) return;
   NSPopUpButton* popUp = NS<NSPopUpButton>(record->control);
   popUp->removeAllItems();
-  ppd_option_t* option = ppdFindOption(ppd, record->ppdKeyword);
+  ppd_option_t* option = FindShownOption(ppd, record->ppdKeyword);
   if (option == nullptr) {
     popUp->setEnabled(false);
     popUp->setHidden(true);
@@ -101,7 +127,7 @@ void initializePopup(ppd_file_t* ppd, PanelControlRecord* record) {
 void initializeCheckBox(PanelControlRecord* record, CFStringRef bundleIdentifier, ppd_file_t* ppd) {
   NSBundle* bundle = NSBundle::bundleWithIdentifier(bundleIdentifier);
   NSButton* checkBox = NS<NSButton>(record->control);
-  if (ppdFindOption(ppd, record->ppdKeyword) == nullptr) {
+  if (FindShownOption(ppd, record->ppdKeyword) == nullptr) {
     checkBox->setEnabled(false);
     checkBox->setHidden(true);
     return;

@@ -28,7 +28,9 @@ enum : SInt16 {
 struct PanelControlRecord {
   NSObject* control;       // the widget, owned by the panel's view
   SInt16 kind;             // kPanelControlKind...
-  const char* ppdKeyword;  // PPD main keyword of a value row; null on labels
+  const char* ppdKeyword;  // PPD main keyword of a value row; null on labels.
+                           // initializeUI puts the PPD's own spelling of it
+                           // here, borrowed from the PPD.
   CFStringRef key;         // localisation key and listed key; borrowed constant
   CFStringRef value;       // current choice keyword, owned by the record, or null
   intptr_t appendColon;    // non-zero: a label whose text gets ":" appended
@@ -44,6 +46,10 @@ void PanelControlRecordSetValue(PanelControlRecord* record, CFStringRef value);
 
 // Filling the widgets from the PPD. `bundleIdentifier` names the loaded
 // bundle whose localized strings give label texts and check-box titles.
+// initializeUI also gives each value row the PPD's spelling of its keyword
+// (the PPD must outlive the records). An option with more choices than an
+// option record holds (kPPDUIOptionMaxChoices) is treated as one the PPD
+// lacks; initializeUI logs it once.
 void initializeUI(ppd_file_t* ppd, PanelControlRecord* records, CFStringRef bundleIdentifier);
 void initializeStaticText(PanelControlRecord* record, CFStringRef bundleIdentifier,
                           ppd_file_t* ppd);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/appkit/AppKit.h"
+#include "pdecore/support/TicketEntry.h"
 
 namespace {
 
@@ -11,16 +12,22 @@ CFStringRef SeriesKey() {
   return CFSTR("QLSeries");
 }
 
-CFTypeRef PrintSettingsValue(PMPrintSettings settings, CFStringRef key) {
-  CFTypeRef value = nullptr;
-  if (PMPrintSettingsGetValue(settings, key, &value) != noErr) return nullptr;
-  return value;
-}
-
 // The rows that take part in the ticket: visible value rows with a keyword.
 bool IsTicketRow(const PanelControlRecord& record) {
   return record.kind != kPanelControlKindLabel && record.ppdKeyword != nullptr &&
          !NS<NSView>(record.control)->isHidden();
+}
+
+// The model dictionary as ticketGetModelDictionary finds it. A write
+// (`forWrite`) replaces a series or queue entry that is not a mutable
+// dictionary instead of giving up; a read leaves it as it is. Without a
+// queue nothing is written, but the series dictionary is still made.
+CFMutableDictionaryRef ModelDictionary(PMPrintSettings settings, PMPrintSession session,
+                                       bool forWrite) {
+  CFStringRef queue = ticketGetPrintQueueName(session);
+  CFMutableDictionaryRef series = TicketSeriesEntry(settings, SeriesKey(), forWrite && queue);
+  if (series == nullptr || queue == nullptr) return nullptr;
+  return TicketModelEntry(series, SeriesKey(), queue, forWrite);
 }
 
 }  // namespace
@@ -32,28 +39,26 @@ CFStringRef ticketGetPrintQueueName(PMPrintSession session) {
 }
 
 CFMutableDictionaryRef ticketGetModelDictionary(PMPrintSettings settings, PMPrintSession session) {
-  CFStringRef queue = ticketGetPrintQueueName(session);
-  CFTypeRef stored = PrintSettingsValue(settings, SeriesKey());
-  if (stored == nullptr) {
-    Owned<CFMutableDictionaryRef> fresh = CFDictionaryCreateMutable();
-    PMPrintSettingsSetValue(settings, SeriesKey(), fresh, false);
-    // Use what the print settings hold, so later changes land in them.
-    stored = PrintSettingsValue(settings, SeriesKey());
-  }
-  // A value of another kind is damaged input: leave it as it is.
-  CFMutableDictionaryRef series = CFDictionaryGetMutable(stored);
-  if (series == nullptr || queue == nullptr) return nullptr;
+  return ModelDictionary(settings, session, false);
+}
 
-  if (!CFDictionaryContainsKey(series, queue)) {
-    Owned<CFMutableDictionaryRef> model = CFDictionaryCreateMutable();
-    CFDictionarySetValue(series, queue, model);
+CFMutableDictionaryRef ticketGetModelDictionaryForWrite(PMPrintSettings settings,
+                                                        PMPrintSession session) {
+  return ModelDictionary(settings, session, true);
+}
+
+Owned<CFStringRef> ticketCopyOptionKey(ppd_file_t* ppd, CFStringRef keyword) {
+  char text[sizeof(ppd_option_t::keyword)];
+  if (CFStringGetCString(keyword, text, sizeof text, kCFStringEncodingUTF8)) {
+    if (const ppd_option_t* option = ppdFindOption(ppd, text))
+      return CFStringCreateWithCString(option->keyword, kCFStringEncodingUTF8);
   }
-  return CFDictionaryGetMutable(CFDictionaryGetValue(series, queue));
+  return Owned<CFStringRef>::retain(keyword);
 }
 
 void ticketWritePrintSettings(const PanelControlRecord* records, PMPrintSettings settings,
                               PMPrintSession session) {
-  CFMutableDictionaryRef model = ticketGetModelDictionary(settings, session);
+  CFMutableDictionaryRef model = ticketGetModelDictionaryForWrite(settings, session);
   if (model == nullptr || records == nullptr) return;
   for (const PanelControlRecord* record = records; record->kind != kPanelControlKindEnd; ++record) {
     if (!IsTicketRow(*record)) continue;

@@ -24,7 +24,7 @@ bool IsKind(const PDEControlData* entry, UInt32 kind) {
 // Whether the job ticket holds exactly `choice` for the entry's keyword.
 bool TicketHolds(const PDEControlData* entry, const char* choice, PDECoreSession* session) {
   CFStringRef stored = nullptr;
-  return PDECustomGetJobTicketPPDDict(session, PDEControlDataKey(entry), &stored) == noErr &&
+  return PDECustomGetJobTicketPPDDict(session, PDEControlDataPPDKeyword(entry), &stored) == noErr &&
          StringEqualsText(stored, choice);
 }
 
@@ -48,7 +48,7 @@ void ForbidWholeOption(PDEControlData* entry, ppd_file_t* ppd, PDECoreSession* s
 }
 
 // One choice is forbidden: its item is disabled, and a ticket holding it is
-// moved off it (a check box to its other state) and stored again.
+// moved off it (a check box to its other choice) and stored again.
 void ForbidChoice(PDEControlData* entry, ppd_file_t* ppd, const char* choice2,
                   PDECoreSession* session) {
   char keyword[41];
@@ -64,7 +64,9 @@ void ForbidChoice(PDEControlData* entry, ppd_file_t* ppd, const char* choice2,
     PDEControlDataItemSetEnabled(entry, i + 1, false);
     if (TicketHolds(entry, choice2, session)) {
       if (IsKind(entry, kPDEControlKindCbox)) {
-        PDEControlDataSetIntValue(entry, i == 0 ? 1 : 0, false);
+        // The other of its two choices: off for a forbidden "True", on for
+        // a forbidden "False", wherever the PPD lists them.
+        PDEControlDataSetChoiceIndex(entry, i == 0 ? 1 : 0);
       } else {
         vModifySelectionArgument(entry, 0, session);
       }

@@ -86,12 +86,14 @@ bool RowApplies(const PPDConstraintRow& row, ppd_file_t* ppd, UIConstraintsTicke
   return std::strcmp(ppdChoice, row.choice1) == 0;
 }
 
-// The panel's control of `keyword`: the first entry, labels aside.
+// The panel's control of `keyword`: the first entry, labels aside, whose
+// keyword as the PPD spells it (the spelling of the PPD's rows) is exactly
+// `keyword`.
 PDEControlData* ControlOfOption(PDEControlDataTbl* table, const char* keyword) {
   const SInt16 count = PDEControlDataTblGetCount(table);
   for (SInt16 i = 0; i < count; ++i) {
     PDEControlData* entry = PDEControlDataGetByIndex(table, i);
-    CFStringRef key = PDEControlDataKey(entry);
+    CFStringRef key = PDEControlDataPPDKeyword(entry);
     if (key != nullptr && PDEControlDataKind(entry) != SInt32(kPDEControlKindStxt) &&
         StringEqualsText(key, keyword)) {
       return entry;

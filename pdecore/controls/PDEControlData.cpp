@@ -107,6 +107,10 @@ CFStringRef PDEControlDataKey(const PDEControlData* entry) {
 PPDUIOption* PDEControlDataPPDInfo(const PDEControlData* entry) {
   return entry ? entry->ppdInfo : nullptr;
 }
+CFStringRef PDEControlDataPPDKeyword(const PDEControlData* entry) {
+  if (CFStringRef spelled = PPDUIOptionGetSelfKey(PDEControlDataPPDInfo(entry))) return spelled;
+  return PDEControlDataKey(entry);
+}
 bool PDEControlDataInitEnable(const PDEControlData* entry) {
   return entry && entry->initEnable;
 }

@@ -76,11 +76,14 @@ PDEControlData* PDEControlDataGetByIndex(const PDEControlDataTbl* table, CFIndex
 PDEControlData* PDEControlDataGetByID(const PDEControlDataTbl* table, SInt32 ID);
 
 // Entry accessors; the value in brackets is the answer for a null entry.
-SInt32 PDEControlDataID(const PDEControlData* entry);                  // 0
-NSObject* PDEControlDataControl(const PDEControlData* entry);          // null
-SInt32 PDEControlDataKind(const PDEControlData* entry);                // -1
-CFStringRef PDEControlDataKey(const PDEControlData* entry);            // null
-PPDUIOption* PDEControlDataPPDInfo(const PDEControlData* entry);       // null
+SInt32 PDEControlDataID(const PDEControlData* entry);             // 0
+NSObject* PDEControlDataControl(const PDEControlData* entry);     // null
+SInt32 PDEControlDataKind(const PDEControlData* entry);           // -1
+CFStringRef PDEControlDataKey(const PDEControlData* entry);       // null
+PPDUIOption* PDEControlDataPPDInfo(const PDEControlData* entry);  // null
+// The PPD's own spelling of the entry's keyword, which the ticket and the
+// PPD's constraint rows use: its option record's keyword, else its key.
+CFStringRef PDEControlDataPPDKeyword(const PDEControlData* entry);     // null
 bool PDEControlDataInitEnable(const PDEControlData* entry);            // false
 SInt32 PDEControlDataMinValue(const PDEControlData* entry);            // -1
 SInt32 PDEControlDataMaxValue(const PDEControlData* entry);            // -1

@@ -121,8 +121,9 @@ void mInitControlDetailInfo(PDEControlData* entry, bool keepDefault) {
   if (entry == nullptr) return;
   switch (entry->kind) {
     case kPDEControlKindCbox:
+      // Stored as the state that shows the default choice.
       if (!keepDefault && entry->ppdInfo != nullptr) entry->defValue = entry->ppdInfo->defIndex;
-      entry->defValue = entry->defValue != 0 ? 1 : 0;
+      entry->defValue = PDECheckBoxStateOfChoice(entry->ppdInfo, entry->defValue);
       entry->value = entry->defValue;
       break;
     case kPDEControlKindPopb:

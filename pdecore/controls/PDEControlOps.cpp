@@ -59,6 +59,12 @@ CFIndex ChoiceIndexOrDefault(const PPDUIOption* option, CFStringRef value) {
   return index >= 0 ? index : PPDUIOptionGetDefaultIndex(option);
 }
 
+// Whether the option is a Boolean one, by its choices: "True" or "False".
+bool HasBooleanChoices(const PPDUIOption* option) {
+  return PPDUIOptionKeyToIndex(option, CFSTR("True")) >= 0 ||
+         PPDUIOptionKeyToIndex(option, CFSTR("False")) >= 0;
+}
+
 void SetControlImage(NSObject* control, NSImage* image) {
   if (auto* imageView = dynamic_cast<NSImageView*>(control)) {
     imageView->setImage(image);
@@ -145,6 +151,30 @@ void PDEControlDataSetIntValue(PDEControlData* entry, SInt32 value, bool zeroBas
   }
 }
 
+SInt32 PDECheckBoxStateOfChoice(const PPDUIOption* option, SInt32 index) {
+  if (!HasBooleanChoices(option)) return index != 0 ? NSOnState : NSOffState;
+  return CFStringEqualTo(PPDUIOptionIndexToKey(option, index), CFSTR("True"), false) ? NSOnState
+                                                                                     : NSOffState;
+}
+
+SInt32 PDECheckBoxChoiceOfState(const PPDUIOption* option, SInt32 state) {
+  if (state != NSOnState && state != NSOffState) return -1;
+  if (!HasBooleanChoices(option)) return state;
+  return SInt32(PPDUIOptionKeyToIndex(option, state == NSOnState ? CFSTR("True") : CFSTR("False")));
+}
+
+SInt32 PDEControlDataGetChoiceIndex(const PDEControlData* entry) {
+  if (entry == nullptr) return -1;
+  if (entry->kind != kPDEControlKindCbox) return PDEControlDataGetIntValue(entry, true);
+  return PDECheckBoxChoiceOfState(entry->ppdInfo, PDEControlDataGetIntValue(entry, true));
+}
+
+void PDEControlDataSetChoiceIndex(PDEControlData* entry, SInt32 index) {
+  if (entry == nullptr) return;
+  if (entry->kind != kPDEControlKindCbox) return PDEControlDataSetIntValue(entry, index, true);
+  PDEControlDataSetIntValue(entry, PDECheckBoxStateOfChoice(entry->ppdInfo, index), true);
+}
+
 void PDEControlDataSetStringValue(PDEControlData* entry, CFStringRef string) {
   if (entry == nullptr || string == nullptr || entry->kind != kPDEControlKindStxt) return;
   NS<NSTextField>(entry->control)->setStringValue(string);
@@ -226,7 +256,7 @@ void PDEControlDataSetDefaultSetting(PDEControlData* entry) {
   if (entry->kind == kPDEControlKindEutx) {
     NS<NSTextField>(entry->control)->setStringValue(PPDUIOptionGetDefaultAlias(entry->ppdInfo));
   } else if (IsChoiceKind(entry->kind)) {
-    PDEControlDataSetIntValue(entry, entry->ppdInfo->defIndex, true);
+    PDEControlDataSetChoiceIndex(entry, entry->ppdInfo->defIndex);
   }
 }
 
@@ -245,8 +275,7 @@ void PDEControlDataSetPPDValueString(PDEControlData* entry, CFStringRef value) {
   if (IsTextKind(entry->kind)) {
     NS<NSTextField>(entry->control)->setStringValue(value);
   } else if (IsChoiceKind(entry->kind) && entry->ppdInfo != nullptr) {
-    // A check box state is the choice index itself, as pop-up items are.
-    PDEControlDataSetIntValue(entry, SInt32(ChoiceIndexOrDefault(entry->ppdInfo, value)), true);
+    PDEControlDataSetChoiceIndex(entry, SInt32(ChoiceIndexOrDefault(entry->ppdInfo, value)));
   } else if (entry->kind == kPDEControlKindCbox) {
     PDEControlDataSetIntValue(entry, CFStringEqualTo(value, CFSTR("True"), true) ? 1 : 0, true);
   }
@@ -260,11 +289,10 @@ CFStringRef PDEControlDataGetPPDValueString(const PDEControlData* entry) {
       CFStringRef text = NS<NSTextField>(entry->control)->stringValue();
       return text != nullptr ? text : CFSTR("NULL");
     }
-    case kPDEControlKindCbox: {
-      const SInt32 state = PDEControlDataGetIntValue(entry, true);
-      if (entry->ppdInfo != nullptr) return PPDUIOptionIndexToKey(entry->ppdInfo, state);
-      return state != 0 ? CFSTR("True") : CFSTR("False");
-    }
+    case kPDEControlKindCbox:
+      if (entry->ppdInfo != nullptr)
+        return PPDUIOptionIndexToKey(entry->ppdInfo, PDEControlDataGetChoiceIndex(entry));
+      return PDEControlDataGetIntValue(entry, true) != 0 ? CFSTR("True") : CFSTR("False");
     case kPDEControlKindPopb:
     case kPDEControlKindRgrp:
       return PPDUIOptionIndexToKey(entry->ppdInfo, PDEControlDataGetIntValue(entry, true));

@@ -25,6 +25,20 @@ bool PDEControlDataIsEnabled(const PDEControlData* entry);  // false
 
 SInt32 PDEControlDataGetIntValue(const PDEControlData* entry, bool zeroBased);  // -1
 void PDEControlDataSetIntValue(PDEControlData* entry, SInt32 value, bool zeroBased);
+// The choice a control stands for, as a 0-based index into its option
+// record: a pop-up's selected item, a radio group's selected cell, and for
+// a check box its option's "True" choice when on and "False" when off,
+// wherever the PPD lists them. A check box whose option has no such choice,
+// or no option record, stands for the choice index equal to its state.
+// -1 for none (a mixed check box, nothing selected).
+SInt32 PDEControlDataGetChoiceIndex(const PDEControlData* entry);
+// Shows choice `index` of the option: selects its item or cell, or turns a
+// check box on for "True" and off for "False".
+void PDEControlDataSetChoiceIndex(PDEControlData* entry, SInt32 index);
+// The check box state (1 on, 0 off) that shows choice `index` of `option`,
+// and the choice index that a state stands for; see above.
+SInt32 PDECheckBoxStateOfChoice(const PPDUIOption* option, SInt32 index);
+SInt32 PDECheckBoxChoiceOfState(const PPDUIOption* option, SInt32 state);
 // Sets a label's text; a null string is ignored.
 void PDEControlDataSetStringValue(PDEControlData* entry, CFStringRef string);
 

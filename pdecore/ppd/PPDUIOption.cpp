@@ -32,15 +32,12 @@ bool NeedsMarkedChoice(const char* keyword) {
          IsExactly(keyword, "PageRegion");
 }
 
-// The option with at least one choice, or null. A record counts and
-// indexes its choices in 16 bits, so an option with more than 32767 choices
-// is refused: a wrapped count would leave choices unreleased and unreachable.
+// The option with at least one choice, or null. An option with more choices
+// than a record counts is refused: a wrapped count would leave choices
+// unreleased and unreachable.
 ppd_option_t* FindOptionWithChoices(ppd_file_t* ppd, const char* keyword) {
   ppd_option_t* option = ppdFindOption(ppd, keyword);
-  if (option == nullptr || option->num_choices <= 0 || option->num_choices > INT16_MAX) {
-    return nullptr;
-  }
-  return option;
+  return PPDOptionFitsRecord(option) ? option : nullptr;
 }
 
 // Copies at most `limit` bytes of a NUL-terminated field, without adding a

@@ -12,8 +12,19 @@
 // by SetupPPDUIOption and emptied with ClearPPDUIOption after every setup.
 #pragma once
 
+#include <cstdint>
+
 #include "host/cf/CFString.h"
 #include "host/print/cups_ppd.h"
+
+// A record counts and indexes its choices in 16 bits: an option with more
+// choices than this is refused by every setup, so it cannot be offered.
+inline constexpr int kPPDUIOptionMaxChoices = INT16_MAX;
+// Whether `option` has at least one choice and no more than a record holds.
+inline bool PPDOptionFitsRecord(const ppd_option_t* option) {
+  return option != nullptr && option->num_choices > 0 &&
+         option->num_choices <= kPPDUIOptionMaxChoices;
+}
 
 // Paper dimensions of one "PageSize" choice, in PostScript points as the PPD
 // gives them: the paper size, then the imageable area in PMRect order.

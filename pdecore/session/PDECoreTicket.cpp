@@ -5,43 +5,36 @@
 #include "pdecore/controls/PDEControlOps.h"
 #include "pdecore/session/OrvoAccessors.h"
 #include "pdecore/support/CFHelpers.h"
+#include "pdecore/support/TicketEntry.h"
 
-// The vendor domain (the panels' identifier prefix) under which the core
-// files the job ticket. The print settings keep one namespace, so it only
-// says whose entry this is.
-#define kPDEVendorDomainKey CFSTR(PDE_VENDOR_DOMAIN)
+namespace {
 
-CFMutableDictionaryRef PDECoreGetModelDictionary(PDECoreSession* session) {
+// The model dictionary as PDECoreGetModelDictionary finds it. A write
+// (`forWrite`) replaces a series or queue entry that is not a mutable
+// dictionary instead of giving up; a read leaves it as it is.
+CFMutableDictionaryRef ModelDictionary(PDECoreSession* session, bool forWrite) {
   CFStringRef seriesKey = PDECoreGetPPDProductNameArgument(session);
   CFStringRef queueID = PDECoreGetPrintQueueNameArgument(session);
   PMPrintSettings settings = nullptr;
   OSStatus status = OrvoGetPrintSettings(session, &settings);
 
-  CFTypeRef seriesEntry = nullptr;
+  CFMutableDictionaryRef series = nullptr;
   if (status != noErr || !settings || !seriesKey) {
     NSLog("PDECoreGetModelDictionary error1:%d", int(status));
-  } else if (OrvoPrintSettingsGetCFDictionary(settings, seriesKey, &seriesEntry) != noErr) {
-    Owned<CFMutableDictionaryRef> created = CFDictionaryCreateMutable();
-    OrvoPrintSettingsSetItem(settings, kPDEVendorDomainKey, seriesKey, created, false);
-    OrvoPrintSettingsGetCFDictionary(settings, seriesKey, &seriesEntry);
+  } else {
+    series = TicketSeriesEntry(settings, seriesKey, forWrite && queueID);
   }
-
-  // A series entry that is not a dictionary is the user's damaged data: it
-  // is reported as missing, never replaced.
-  CFMutableDictionaryRef series = CFDictionaryGetMutable(seriesEntry);
   if (!series || !queueID) {
     NSLog("PDECoreGetModelDictionary error3");
     return nullptr;
   }
-  // One lookup per level: this runs for every constraint row of an update.
-  // New dictionaries are held only by their container.
-  CFTypeRef model = CFDictionaryGetValue(series, queueID);
-  if (!model) {
-    Owned<CFMutableDictionaryRef> created = CFDictionaryCreateMutable();
-    CFDictionarySetValue(series, queueID, created);
-    model = created.get();
-  }
-  return CFDictionaryGetMutable(model);
+  return TicketModelEntry(series, seriesKey, queueID, forWrite);
+}
+
+}  // namespace
+
+CFMutableDictionaryRef PDECoreGetModelDictionary(PDECoreSession* session) {
+  return ModelDictionary(session, false);
 }
 
 OSStatus PDECustomGetJobTicketPPDDict(PDECoreSession* session, CFStringRef keyword,
@@ -89,7 +82,7 @@ OSStatus PDECustomSetJobTicketPPDDict(PDECoreSession* session, CFStringRef keywo
   ppd_file_t* ppd = nullptr;
   GetPPDReference(session, &ppd);
   if (!ppd) return noErr;
-  CFDictionarySetValue(PDECoreGetModelDictionary(session), keyword, value);
+  CFDictionarySetValue(ModelDictionary(session, true), keyword, value);
   MarkChoiceASCII(ppd, keyword, value);
   FreePPDReference(ppd);
   return noErr;
@@ -99,7 +92,7 @@ void UpdateTicketWithPDEControl(const PDEControlData* entry, PDECoreSession* ses
   UInt32 kind = UInt32(PDEControlDataKind(entry));
   if (kind == kPDEControlKindEtxt || kind == kPDEControlKindEutx) return;
   UpdateTicketWithPPDOption(session, PDEControlDataPPDInfo(entry),
-                            PDEControlDataGetIntValue(entry, true));
+                            PDEControlDataGetChoiceIndex(entry));
 }
 
 void UpdateTicketWithPPDOption(PDECoreSession* session, const PPDUIOption* option, CFIndex index) {
@@ -108,7 +101,7 @@ void UpdateTicketWithPPDOption(PDECoreSession* session, const PPDUIOption* optio
   GetPPDReference(session, &ppd);
   if (!ppd) return;
   if (CFStringRef choice = PPDUIOptionIndexToKey(option, index)) {
-    CFDictionarySetValue(PDECoreGetModelDictionary(session), option->keyword, choice);
+    CFDictionarySetValue(ModelDictionary(session, true), option->keyword, choice);
     MarkChoiceASCII(ppd, option->keyword, choice);
   }
   FreePPDReference(ppd);
@@ -124,11 +117,16 @@ void PDECustomSetJobTicketWithArgument(const PDEControlData* entry, PDECoreSessi
   PPDUIOption* temporary = nullptr;
   if (!option) option = temporary = CreatePPDUIOptionWithCFKey(ppd, keyword);
   if (option) {
+    // Read through the record in use, the temporary one included.
     SInt32 index = PDEControlDataGetIntValue(entry, true);
+    if (PDEControlDataKind(entry) == SInt32(kPDEControlKindCbox))
+      index = PDECheckBoxChoiceOfState(option, index);
     if (index >= 0 && index < option->numChoices) {
       option->curIndex = SInt16(index);
       if (CFStringRef choice = PPDUIOptionIndexToKey(option, index)) {
-        CFDictionarySetValue(PDECoreGetModelDictionary(session), keyword, choice);
+        // Stored, as every core write, under the PPD's spelling.
+        if (option->keyword != nullptr) keyword = option->keyword;
+        CFDictionarySetValue(ModelDictionary(session, true), keyword, choice);
         // This writer's marking takes UTF-8 texts of at most 40 bytes.
         char keywordText[41];
         char choiceText[41];

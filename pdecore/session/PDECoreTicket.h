@@ -7,8 +7,10 @@
 // panel side asks for the current printer each time).
 //
 // Writes store only strings, never remove an entry, and mark the choice in
-// the queue's PPD with ppdMarkOption unless it is marked already. Entries of
-// the wrong type (damaged settings) are reported as missing and left alone.
+// the queue's PPD with ppdMarkOption unless it is marked already. A series or
+// queue entry that is not a mutable dictionary (damaged settings) reads as
+// missing; a write replaces just that entry with a new dictionary and logs
+// what it replaced.
 // Choices and dictionaries handed out are lent by the print settings.
 #pragma once
 
@@ -36,7 +38,8 @@ OSStatus PDECustomGetJobTicketPPDDictRoot(PDECoreSession* session, CFStringRef k
 OSStatus PDECustomSetJobTicketPPDDict(PDECoreSession* session, CFStringRef keyword,
                                       CFStringRef value);
 
-// The user's choice in a control: its zero-based value is the choice index.
+// The user's choice in a control: the choice it stands for
+// (PDEControlDataGetChoiceIndex; a check box by "True" and "False").
 // Edit-text controls and controls without an option record change nothing.
 void UpdateTicketWithPDEControl(const PDEControlData* entry, PDECoreSession* session);
 // Stores choice `index` of `option` and marks it in the PPD; an index outside

@@ -6,6 +6,7 @@
 
 #include "host/foundation/NSLog.h"
 #include "host/foundation/NSNotificationCenter.h"
+#include "pdecore/ppd/support/ManyChoices.h"
 #include "support/PanelHarness.h"
 
 namespace {
@@ -224,39 +225,114 @@ TEST_F(FinishingPanel, WithoutACurrentPrinterNothingIsStored) {
   EXPECT_EQ(CFDictionaryGetCount(static_cast<CFDictionaryRef>(series)), 0);
 }
 
-TEST_F(FinishingPanel, DamagedTicketsAreNeitherReadNorReplaced) {
+// A damaged ticket entry reads as none; the panel's first write (at its
+// creation) replaces just that entry, so the user's choices take effect,
+// show and reach the job. The rest of the print settings stays.
+TEST_F(FinishingPanel, DamagedTicketsAreReplacedByTheFirstWrite) {
   struct Case {
     const char* name;
     bool seriesIsString;
+    const char* logged;
   };
-  for (Case c : {Case{"series is a string", true}, Case{"queue entry is a number", false}}) {
+  for (Case c :
+       {Case{"series is a string", true,
+             "The job ticket entry QLSeries was a string; replaced it with an empty dictionary"},
+        Case{"queue entry is a number", false,
+             "The job ticket entry QLSeries/QL7200 was a number; replaced it with an empty "
+             "dictionary"}}) {
     SCOPED_TRACE(c.name);
     DialogHost host(SamplePPD());
-    Owned<CFTypeRef> damaged;
+    PMPrintSettingsSetValue(host.settings(), CFSTR("Resolution"), CFSTR("1200dpi"), false);
+    Owned<CFMutableDictionaryRef> series = CFDictionaryCreateMutable();
     if (c.seriesIsString) {
-      damaged = Owned<CFTypeRef>::retain(CFSTR("garbage"));
-      PMPrintSettingsSetValue(host.settings(), CFSTR("QLSeries"), damaged, false);
+      PMPrintSettingsSetValue(host.settings(), CFSTR("QLSeries"), CFSTR("garbage"), false);
     } else {
       int number = 7;
-      damaged = CFNumberCreate(kCFNumberIntType, &number);
-      Owned<CFMutableDictionaryRef> series = CFDictionaryCreateMutable();
+      Owned<CFNumberRef> damaged = CFNumberCreate(kCFNumberIntType, &number);
       CFDictionarySetValue(series, CFSTR("QL7200"), damaged);
+      CFDictionarySetValue(series, CFSTR("OtherQueue"), CFSTR("kept"));
       PMPrintSettingsSetValue(host.settings(), CFSTR("QLSeries"), series, false);
     }
+    SystemLogCapture log;
     Owned<PDEPanel*> panel = host.makePanel(factory_);
     ASSERT_TRUE(panel);
-    EXPECT_TRUE(PopUpFor(panel, "Jog")->clickItemAtIndex(1));
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), c.logged), 1);
+    EXPECT_EQ(host.ticket("Jog"), "None");
+    NSPopUpButton* jog = PopUpFor(panel, "Jog");
+    EXPECT_TRUE(jog->clickItemAtIndex(1));
+    EXPECT_EQ(jog->indexOfSelectedItem(), 1);
+    EXPECT_EQ(host.ticket("Jog"), "EndOfJob");
     panel->PPDOptionKeyValueDidChange(CFSTR("Jog"), CFSTR("EndOfSet"));
+    EXPECT_EQ(jog->indexOfSelectedItem(), 2);
     EXPECT_TRUE(panel->shouldPrint());
-    CFTypeRef series = nullptr;
-    PMPrintSettingsGetValue(host.settings(), CFSTR("QLSeries"), &series);
-    if (c.seriesIsString)
-      EXPECT_EQ(series, damaged.get());
-    else
-      EXPECT_EQ(CFDictionaryGetValue(static_cast<CFDictionaryRef>(series), CFSTR("QL7200")),
-                damaged.get());
-    EXPECT_EQ(host.root("Jog"), "<none>");
+    EXPECT_EQ(host.root("Jog"), "EndOfSet");
+    EXPECT_EQ(host.root("Resolution"), "1200dpi");
+    if (!c.seriesIsString) {
+      CFTypeRef stored = nullptr;
+      PMPrintSettingsGetValue(host.settings(), CFSTR("QLSeries"), &stored);
+      EXPECT_EQ(stored, series.get());
+      EXPECT_EQ(Utf8(CFDictionaryGetValue(series, CFSTR("OtherQueue"))), "kept");
+    }
   }
+}
+
+// An option with more choices than the core's records hold could be shown
+// but never set: the panel leaves it out as if the PPD lacked it, and says
+// so once. One fewer choice is offered as usual.
+TEST_F(FinishingPanel, AnOptionWithTooManyChoicesIsLeftOut) {
+  for (int count : {32767, 32768}) {
+    SCOPED_TRACE(count);
+    const bool shown = count == 32767;
+    DialogHost host(SamplePPD());
+    ManyChoices many(ppdFindOption(host.ppd(), "Jog"), count);
+    SystemLogCapture log;
+    Owned<PDEPanel*> panel = host.makePanel(factory_);
+    ASSERT_TRUE(panel);
+    const std::string logged =
+        "The PPD option Jog has 32768 choices, more than the 32767 a panel "
+        "can offer: it is left out";
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), logged), shown ? 0 : 1);
+    NSPopUpButton* jog = PopUpFor(panel, "Jog");
+    EXPECT_EQ(jog->isHidden(), !shown);
+    EXPECT_EQ(ViewForOutlet(panel, "jogStaticText")->isHidden(), !shown);
+    EXPECT_EQ(host.ticket("Jog"), shown ? "W32766" : "<none>");
+    Owned<CFDictionaryRef> summary = panel->summaryInfo();
+    EXPECT_EQ(CFDictionaryContainsKey(summary, CFSTR("Offset Output")), shown);
+    Owned<CFArrayRef> keys = panel->supportedPPDOptionKeys();
+    EXPECT_EQ(Utf8(CFArrayGetValueAtIndex(keys, 0)), shown ? "Jog" : "ZRStapleLocation");
+    EXPECT_TRUE(panel->shouldPrint());
+    EXPECT_EQ(host.root("Jog"), shown ? "W32766" : "<none>");
+  }
+}
+
+// A PPD that spells Jog "jog": panel, core and host all keep the option
+// under that one spelling, and its constraint rows reach the panel.
+TEST_F(FinishingPanel, AnOptionSpelledOtherwiseInThePPDIsKeptOnce) {
+  DialogHost host(PanelFixture("jog-lower-case.ppd"));
+  Owned<PDEPanel*> panel = host.makePanel(factory_);
+  ASSERT_TRUE(panel);
+  NSPopUpButton* jog = PopUpFor(panel, "Jog");
+  ASSERT_NE(jog, nullptr);
+  EXPECT_EQ(host.ticket("jog"), "None");
+  ASSERT_TRUE(jog->clickItemAtIndex(1));
+  EXPECT_EQ(host.ticket("jog"), "EndOfJob");
+  EXPECT_EQ(jog->indexOfSelectedItem(), 1);
+  panel->PPDOptionKeyValueDidChange(CFSTR("Jog"), CFSTR("EndOfSet"));
+  EXPECT_EQ(host.ticket("jog"), "EndOfSet");
+  EXPECT_EQ(jog->indexOfSelectedItem(), 2);
+  EXPECT_EQ(host.ticket("Jog"), "<none>");
+  EXPECT_TRUE(panel->shouldPrint());
+  EXPECT_EQ(host.root("jog"), "EndOfSet");
+  EXPECT_EQ(host.root("Jog"), "<none>");
+
+  // "*jog EndOfSet *OutputFaceup True" and back.
+  NSPopUpButton* faceUp = PopUpFor(panel, "OutputFaceup");
+  EXPECT_FALSE(faceUp->itemAtIndex(1)->isEnabled());
+  panel->PPDOptionKeyValueDidChange(CFSTR("jog"), CFSTR("None"));
+  ASSERT_TRUE(faceUp->clickItemAtIndex(1));
+  EXPECT_FALSE(jog->itemAtIndex(2)->isEnabled());
+  panel->PPDOptionKeyValueDidChange(CFSTR("Jog"), nullptr);
+  EXPECT_EQ(host.ticket("jog"), "<none>");
 }
 
 TEST_F(FinishingPanel, TeardownLeavesNoObserver) {

@@ -38,6 +38,34 @@ TEST_F(ImageLayoutPanel, TheCheckBoxCarriesTheBooleanOption) {
   EXPECT_FALSE(CFDictionaryContainsKey(summary, CFSTR("Image Shift")));
 }
 
+// The check box stands for the choices "True" and "False" by keyword, so a
+// PPD that lists True first shows, stores and prints what was chosen.
+TEST_F(ImageLayoutPanel, TheCheckBoxFollowsTheChoiceKeywordsInEitherOrder) {
+  for (const std::string& ppd : {SamplePPD(), PanelFixture("imageshift-true-first.ppd")}) {
+    SCOPED_TRACE(ppd);
+    DialogHost host(ppd);
+    Owned<PDEPanel*> panel = host.makePanel(factory_);
+    ASSERT_TRUE(panel);
+    NSButton* checkBox = CheckBoxFor(panel, "ZRImageShift");
+    ASSERT_NE(checkBox, nullptr);
+    EXPECT_EQ(checkBox->state(), NSOffState);  // the default, False
+    ASSERT_TRUE(checkBox->click());
+    EXPECT_EQ(host.ticket("ZRImageShift"), "True");
+    EXPECT_EQ(checkBox->state(), NSOnState);
+    Owned<CFDictionaryRef> summary = panel->summaryInfo();
+    EXPECT_EQ(Utf8(CFDictionaryGetValue(summary, CFSTR("Image Shift"))), "On");
+    EXPECT_STREQ(ppdFindMarkedChoice(host.ppd(), "ZRImageShift")->choice, "True");
+    EXPECT_TRUE(panel->shouldPrint());
+    EXPECT_EQ(host.root("ZRImageShift"), "True");
+
+    // Booklet forbids Image Shift: the box turns off and False is stored.
+    panel->PPDOptionKeyValueDidChange(CFSTR("ZRBooklet"), CFSTR("True"));
+    EXPECT_EQ(checkBox->state(), NSOffState);
+    EXPECT_FALSE(checkBox->isEnabled());
+    EXPECT_EQ(host.ticket("ZRImageShift"), "False");
+  }
+}
+
 TEST_F(ImageLayoutPanel, MissingRowsGiveTheCompactedPositions) {
   struct Case {
     const char* ppd;

@@ -4,8 +4,14 @@
 // defaults of the others.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <map>
 
 #include "host/print/cups_ppd.h"
@@ -14,17 +20,32 @@
 
 namespace {
 
+std::string ReadLine(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
+// The private cupsd's address for CUPS_SERVER; empty when it could not run.
+std::string PrivateServer() {
+  return ReadLine(std::string(PDE_CUPSD_DIR) + "/server");
+}
+
+#define USE_PRIVATE_SERVER()                                                                \
+  std::string server = PrivateServer();                                                     \
+  if (server.empty())                                                                       \
+    GTEST_SKIP() << "no private cupsd: " << ReadLine(std::string(PDE_CUPSD_DIR) + "/skip"); \
+  setenv("CUPS_SERVER", server.c_str(), 1)
+
 TEST(CupsPrint, JobCarriesChosenOptionsAndDefaults) {
-  std::string skipReason;
-  std::string server = PrivateServer(&skipReason);
-  if (server.empty()) GTEST_SKIP() << skipReason;
-  setenv("CUPS_SERVER", server.c_str(), 1);
+  USE_PRIVATE_SERVER();
 
   const std::map<std::string, std::string> chosen = {{"Jog", "EndOfJob"},
                                                      {"ZRStapleLocation", "TopLeft"},
@@ -41,6 +62,8 @@ TEST(CupsPrint, JobCarriesChosenOptionsAndDefaults) {
   ASSERT_EQ(run.status, 0) << run.err;
   nlohmann::json state = ParseState(run);
   EXPECT_EQ(state["ppd"], "QLTest");
+  EXPECT_EQ(state["queue"], "QLTest");
+  EXPECT_EQ(state["server"], server);
   EXPECT_EQ(state["printer"], "QLTest");
   int jobID = state.value("jobID", 0);
   ASSERT_GT(jobID, 0) << run.out;
@@ -62,6 +85,63 @@ TEST(CupsPrint, JobCarriesChosenOptionsAndDefaults) {
     EXPECT_EQ(Lower(job[key]), Lower(expected)) << key;
   }
   ppdClose(ppd);
+}
+
+// The causes a person at the command line is told: a queue the server does
+// not know, one it has no PPD for, and a server that is not there.
+TEST(CupsQueue, MessagesNameTheQueueAndTheServer) {
+  USE_PRIVATE_SERVER();
+  HostRun unknown = RunHost({"--queue", "NoSuchQueue"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("print server " + server + " has no queue NoSuchQueue"),
+            std::string::npos)
+      << unknown.err;
+  HostRun raw = RunHost({"--queue", "QLRaw"});
+  EXPECT_EQ(raw.status, 2);
+  EXPECT_NE(raw.err.find("queue QLRaw has no PPD on server " + server), std::string::npos)
+      << raw.err;
+
+  HostRun text = RunHost({"--queue", "QLTest"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.out.rfind("Queue: QLTest on server " + server + "\n", 0), 0u) << text.out;
+}
+
+TEST(CupsQueue, ServerThatDoesNotAnswerIsNamed) {
+  // A loopback port that was free a moment ago: nothing listens on it.
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  close(fd);
+  std::string server = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  setenv("CUPS_SERVER", server.c_str(), 1);
+
+  HostRun run = RunHost({"--queue", "QLTest"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("cannot reach print server " + server + ": no print server answers"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find("PPD"), std::string::npos) << run.err;
+}
+
+// The job is out when the save fails: its ID is shown, and the message says
+// it was sent.
+TEST(CupsPrint, JobSentBeforeAFailedSaveIsReported) {
+  USE_PRIVATE_SERVER();
+  ScratchDir scratch;
+  std::string document = scratch.write("job.ps", "%!PS\nshowpage\n");
+  std::string settings = scratch.file("missing-folder/settings.plist");
+  HostRun run = RunHost({"--queue", "QLTest", "--print", document, "--save", settings});
+  EXPECT_EQ(run.status, 1);
+  size_t at = run.out.find("Job ID: ");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  std::string id = run.out.substr(at + 8, run.out.find('\n', at) - at - 8);
+  EXPECT_NE(run.err.find("cannot write settings file " + settings), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("(job " + id + " was sent to queue QLTest)"), std::string::npos)
+      << run.err;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // what was refused, and nothing saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "support/HostRun.h"
@@ -14,10 +15,27 @@ struct RefusalCase {
   const char* message;
 };
 
-const char kNotAPropertyList[] = "this is not a property list\n";
-const char kArrayPropertyList[] =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<plist version=\"1.0\"><array><string>Jog</string></array></plist>\n";
+std::string NestedArrays(int levels, bool closed) {
+  std::string xml = "<plist version=\"1.0\">";
+  for (int i = 0; i < levels; ++i) xml += "<array>";
+  if (closed)
+    for (int i = 0; i < levels; ++i) xml += "</array>";
+  return xml + "</plist>\n";
+}
+
+// The files the cases name in the scratch folder, made when a case names one.
+void WriteScratchFile(const ScratchDir& scratch, const std::string& name) {
+  if (name == "garbage.plist") scratch.write(name, "this is not a property list\n");
+  if (name == "array.plist")
+    scratch.write(name,
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                  "<plist version=\"1.0\"><array><string>Jog</string></array></plist>\n");
+  if (name == "unclosed.plist") scratch.write(name, NestedArrays(1'000'000, false));
+  if (name == "nested.plist") scratch.write(name, NestedArrays(30'000, true));
+  // A sparse file: large, yet it takes no room on the disk.
+  if (name == "huge.plist")
+    std::filesystem::resize_file(scratch.write(name, ""), (std::uintmax_t{64} << 20) + 1);
+}
 
 const RefusalCase kRefusals[] = {
     {"hidden control",
@@ -30,9 +48,31 @@ const RefusalCase kRefusals[] = {
     // A booklet (Image Layout) forbids corner staples (Finishing).
     {"item disabled by the other panel",
      {"--set", "ZRBooklet=True", "--set", "ZRStapleLocation=TopLeft"},
-     "--set ZRStapleLocation=TopLeft refused: the choice is disabled"},
-    {"unknown choice", {"--set", "Jog=Sometimes"}, "--set Jog=Sometimes refused"},
-    {"unknown key", {"--set", "NoSuchOption=On"}, "no panel has a control NoSuchOption"},
+     "--set ZRStapleLocation=TopLeft refused: the choice is disabled; the enabled choices: None "
+     "\"Off\", DualLeft \"Two Staples Left\", DualTop \"Two Staples Top\""},
+    {"unknown choice",
+     {"--set", "Jog=Sometimes"},
+     "--set Jog=Sometimes refused: the control has no such choice; the enabled choices: None "
+     "\"Off\", EndOfJob \"After Each Job\", EndOfSet \"After Each Set\""},
+    {"unknown key",
+     {"--set", "NoSuchOption=On"},
+     "no panel has a control NoSuchOption; the panels show Jog, ZRStapleLocation, ZRPunchSet, "
+     "ZRPunchHoles, ZRFoldType, OutputBin, OutputFaceup, ZRBooklet, ZRImageShift, Resolution, "
+     "ZRSmoothing, ZRTonerSave, ZRPrintPosition"},
+    {"unknown key where a control is hidden",
+     {FixturePPD("finishing-no-punchholes.ppd"), "--set", "NoSuchOption=On"},
+     "the panels show Jog, ZRStapleLocation, ZRPunchSet, ZRFoldType,"},
+    {"host option the PPD lacks",
+     {"--host-option", "NoSuchOption=On"},
+     "--host-option NoSuchOption=On refused: the PPD has no option NoSuchOption"},
+    {"host option with a choice the PPD lacks",
+     {"--host-option", "Duplex=Sideways"},
+     "--host-option Duplex=Sideways refused: the PPD's option Duplex has no choice Sideways"},
+    {"empty queue name", {"--queue", ""}, "--queue: an empty value names nothing"},
+    {"empty file to save to", {"--save", ""}, "--save: an empty value names nothing"},
+    {"plug-in folder without plug-ins",
+     {"--plugins", "{dir}sub"},
+     "plug-in folder {dir}sub holds no plug-in (*.plugin)"},
     {"check box choice other than True or False",
      {"--set", "ZRImageShift=On"},
      "a check box takes True or False"},
@@ -46,6 +86,21 @@ const RefusalCase kRefusals[] = {
     {"settings file without a dictionary",
      {"--settings", "{dir}/array.plist"},
      "does not hold a dictionary"},
+    {"settings file with a million unclosed arrays",
+     {"--settings", "{dir}/unclosed.plist"},
+     "unclosed.plist is not a property list: the property list nests deeper than 512 levels"},
+    {"settings file with 30000 nested arrays",
+     {"--settings", "{dir}/nested.plist"},
+     "nested.plist is not a property list: the property list nests deeper than 512 levels"},
+    {"settings file that is a folder",
+     {"--settings", "{dir}sub"},
+     "cannot read settings file {dir}sub: it is a folder"},
+    {"settings file that never ends",
+     {"--settings", "/dev/zero"},
+     "cannot read settings file /dev/zero: it is not a regular file"},
+    {"settings file over 64 MiB",
+     {"--settings", "{dir}/huge.plist"},
+     "huge.plist: it is larger than 64 MiB"},
     {"unknown paper", {"--paper", "Postcard"}, "--paper Postcard refused"},
     {"unknown duplex mode", {"--duplex", "both"}, "--duplex"},
     {"printing without a queue", {"--print", "{dir}/garbage.plist"}, "--print requires --queue"},
@@ -61,20 +116,24 @@ class HostRefusal : public testing::TestWithParam<RefusalCase> {};
 TEST_P(HostRefusal, ExitsWithTwoAndSavesNothing) {
   const RefusalCase& refusal = GetParam();
   ScratchDir scratch;
-  scratch.write("garbage.plist", kNotAPropertyList);
-  scratch.write("array.plist", kArrayPropertyList);
+  std::filesystem::create_directory(scratch.file("sub"));
+  auto inScratch = [&](std::string text) {
+    if (size_t at = text.find("{dir}"); at != std::string::npos)
+      text.replace(at, 5, scratch.file(""));
+    return text;
+  };
   std::vector<std::string> args;
-  for (std::string arg : refusal.args) {
-    if (size_t at = arg.find("{dir}"); at != std::string::npos)
-      arg.replace(at, 5, scratch.file(""));
-    args.push_back(arg);
+  for (const std::string& arg : refusal.args) {
+    if (arg.starts_with("{dir}/")) WriteScratchFile(scratch, arg.substr(6));
+    args.push_back(inScratch(arg));
   }
   std::string saved = scratch.file("saved.plist");
-  args.insert(args.end(), {"--save", saved});
+  if (std::find(args.begin(), args.end(), "--save") == args.end())
+    args.insert(args.end(), {"--save", saved});
 
   HostRun run = RunHost(args);
   EXPECT_EQ(run.status, 2) << run.err;
-  EXPECT_NE(run.err.find(refusal.message), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(inScratch(refusal.message)), std::string::npos) << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_TRUE(run.out.empty()) << run.out;
   EXPECT_FALSE(std::filesystem::exists(saved));

@@ -1,8 +1,11 @@
 // The print settings kept in a file from run to run: the job ticket stored
 // for a queue comes back in the next run.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "support/HostRun.h"
 
@@ -49,6 +52,71 @@ TEST(HostSettings, RestoreKeepsStoredChoices) {
   HostRun run = RunHost({"--settings", settings, "--restore", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(SelectedChoice(FindControl(ParseState(run), "ZRFoldType", "popup")), "TriFold");
+}
+
+// A ticket from an older PPD, or edited by hand, holds a choice the PPD
+// lacks: the panel shows the default, and the job must not carry it either.
+TEST(HostSettings, JobLeavesOutAStoredChoiceThePPDLacks) {
+  ScratchDir scratch;
+  std::string settings = scratch.write("settings.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>QLSeries</key><dict><key>QLSeries</key><dict>
+<key>Jog</key><string>NoSuchChoice</string><key>ZRFoldType</key><string>TriFold</string>
+</dict></dict></dict></plist>
+)");
+  HostRun run = RunHost({"--settings", settings, "--options", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  nlohmann::json state = ParseState(run);
+  EXPECT_FALSE(state["jobOptions"].contains("Jog")) << state["jobOptions"];
+  EXPECT_EQ(state["jobOptions"]["ZRFoldType"], "TriFold");
+  // One warning line; the panel's own log lines may follow.
+  const std::string warning =
+      "pdehost: warning: the job leaves out Jog=NoSuchChoice: the PPD's option Jog has no "
+      "choice NoSuchChoice\n";
+  EXPECT_EQ(run.err.rfind(warning, 0), 0u) << run.err;
+  EXPECT_EQ(run.err.find("warning", warning.size()), std::string::npos) << run.err;
+  EXPECT_EQ(state["printSettings"]["QLSeries"]["QLSeries"]["Jog"], "NoSuchChoice");
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The save runs into a file size limit smaller than the settings: the
+// program says so and the settings saved before are as they were.
+TEST(HostSettings, FailedSaveLeavesTheOldFileAsItWas) {
+  ScratchDir scratch;
+  std::string settings = scratch.file("settings.plist");
+  ASSERT_EQ(RunHost({"--set", "Jog=EndOfJob", "--save", settings}).status, 0);
+  std::string before = Contents(settings);
+  ASSERT_GT(before.size(), 512u);
+
+  HostRun run = RunHost({"--settings", settings, "--set", "Jog=EndOfSet", "--save", settings},
+                        HostLimits{.fileSizeBytes = 512});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("cannot write settings file " + settings + ": File too large"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(Contents(settings), before);
+  // The unfinished new file is gone.
+  auto entries = std::filesystem::directory_iterator(scratch.file(""));
+  EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
+}
+
+// The new file is written beside the old one and renamed over it, yet it
+// ends up with the mode the old one had, or a created file's mode.
+TEST(HostSettings, SavedFileHasTheModeOfTheOneItReplaces) {
+  namespace fs = std::filesystem;
+  ScratchDir scratch;
+  std::string settings = scratch.file("settings.plist");
+  mode_t mask = umask(022);
+  ASSERT_EQ(RunHost({"--save", settings}).status, 0);
+  umask(mask);
+  EXPECT_EQ(fs::status(settings).permissions(), static_cast<fs::perms>(0644));
+
+  fs::permissions(settings, static_cast<fs::perms>(0640));
+  ASSERT_EQ(RunHost({"--set", "Jog=EndOfJob", "--save", settings}).status, 0);
+  EXPECT_EQ(fs::status(settings).permissions(), static_cast<fs::perms>(0640));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class SavedOptions : public testing::Test {
  protected:
   void SetUp() override {
     std::string skipReason;
-    std::string server = PrivateServer(&skipReason);
+    std::string server = PrivateServerAddress(&skipReason);
     if (server.empty()) GTEST_SKIP() << skipReason;
     setenv("CUPS_SERVER", server.c_str(), 1);
     setenv("HOME", scratch_.file("home").c_str(), 1);
@@ -225,7 +225,9 @@ struct SaveRefusal {
 };
 
 const SaveRefusal kSaveRefusals[] = {
-    {"unknown destination", {"--queue", "NoSuchQueue", "--save-defaults"}, "unknown destination"},
+    {"unknown destination",
+     {"--queue", "NoSuchQueue", "--save-defaults"},
+     "has no queue NoSuchQueue"},
     {"unknown instance", {"--queue", "{queue}/nosuch", "--json"}, "has no instance nosuch"},
     {"removing an unknown preset",
      {"--queue", "{queue}", "--remove-preset", "nosuch"},
@@ -234,9 +236,9 @@ const SaveRefusal kSaveRefusals[] = {
      {"--queue", "{queue}", "--save-preset", "a/b"},
      "an instance name takes no"},
     {"preset on a queue without a PPD",
-     {"--queue", "{queue}Raw", "--save-preset", "booklet"},
+     {"--queue", "QLRaw", "--save-preset", "booklet"},
      "has no PPD"},
-    {"instance of a queue without a PPD", {"--queue", "{queue}Raw/sorted", "--json"}, "has no PPD"},
+    {"instance of a queue without a PPD", {"--queue", "QLRaw/sorted", "--json"}, "has no PPD"},
 };
 
 void PrintTo(const SaveRefusal& refusal, std::ostream* out) {
@@ -246,18 +248,16 @@ void PrintTo(const SaveRefusal& refusal, std::ostream* out) {
 class SaveRefusals : public SavedOptions, public testing::WithParamInterface<SaveRefusal> {};
 
 TEST_P(SaveRefusals, LeaveTheFileAsItWas) {
-  // A raw queue, which has no PPD.
-  ASSERT_EQ(Cups({"lpadmin", "-p", queue_ + "Raw", "-E", "-v", "file:///dev/null"}).status, 0);
   Lpoptions(queue_, {"ZRTonerSave=True"});
   Lpoptions(queue_ + "/stapled", {"ZRStapleLocation=TopRight"});
-  Lpoptions(queue_ + "Raw/sorted", {"number-up=2"});
+  // An instance of the server's raw queue, which has no PPD.
+  Lpoptions("QLRaw/sorted", {"number-up=2"});
   std::string before = ReadBytes(LpoptionsFile());
 
   std::vector<std::string> args;
   for (const std::string& arg : GetParam().args)
     args.push_back(arg.find("{queue}") == 0 ? queue_ + arg.substr(7) : arg);
   HostRun run = RunHost(args);
-  Cups({"lpadmin", "-x", queue_ + "Raw"});
   EXPECT_EQ(run.status, 2) << run.err;
   EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
   EXPECT_EQ(ReadBytes(LpoptionsFile()), before);

@@ -5,7 +5,8 @@
 #                                  cupsd on a free port of 127.0.0.1 and a
 #                                  socket in <dir>, and adds the queue QLTest
 #                                  with the sample PPD and a device that
-#                                  discards its output
+#                                  discards its output, and the queue QLRaw
+#                                  without a PPD
 #   cupsd-private.sh stop <dir>    stops that server
 #
 # On success <dir>/server holds the value for CUPS_SERVER. When cupsd cannot
@@ -142,8 +143,16 @@ CONF
     stop
     exit 1
   fi
+  # A raw queue: the server has no PPD for it (lpadmin warns that raw
+  # queues are deprecated, and makes it).
+  if ! lpadmin -h "$server" -p QLRaw -E -v file:///dev/null >>"$dir/log/lpadmin.out" 2>&1 \
+    && ! lpstat -h "$server" -p QLRaw >/dev/null 2>&1; then
+    echo "cupsd-private: lpadmin failed: $(cat "$dir/log/lpadmin.out")" >&2
+    stop
+    exit 1
+  fi
   echo "$server" >"$dir/server"
-  echo "cupsd-private: cupsd on $server (port $port), queue QLTest"
+  echo "cupsd-private: cupsd on $server (port $port), queues QLTest and QLRaw"
 }
 
 case "$action" in

@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# Installs the build tree into a scratch prefix and runs the installed host
-# program on the installed plug-ins and sample PPD: the installed layout must
-# hold together on its own (library path, bundles, resources).
+# Installs the build tree into a scratch prefix, which differs from the
+# configured one, and runs the installed host program without options: it
+# must find the installed plug-ins and sample PPD from its own location, and
+# the installed layout must hold together on its own (library path,
+# bundles, resources).
 #   installed-layout.sh <build dir> <scratch prefix>
 set -euo pipefail
 build=$1
 prefix=$2
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-plugins=$prefix/lib/qlseries/PlugIns
-state=$("$prefix/bin/pdehost" --plugins "$plugins" "$prefix/share/qlseries/QLSeries.ppd" --json)
+configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+if [ "$(realpath -m "$configured")" = "$(realpath -m "$prefix")" ]; then
+  echo "the scratch prefix $prefix is the configured one" >&2
+  exit 1
+fi
+state=$("$prefix/bin/pdehost" --json)
 for kind in QLSeries.Finishing QLSeries.ImageLayout; do
   if ! grep -q "\"kind\": \".*\.print\.pde\.$kind\"" <<<"$state"; then
     echo "installed pdehost shows no $kind panel" >&2
     exit 1
   fi
 done
+ppd=$(realpath "$prefix/share/qlseries/QLSeries.ppd")
+if ! grep -qF "\"ppd\": \"$ppd\"" <<<"$state"; then
+  echo "installed pdehost does not open the installed $ppd" >&2
+  exit 1
+fi
 rm -rf "$prefix"

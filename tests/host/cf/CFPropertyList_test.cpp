@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/cf/CoreFoundation.h"
 
@@ -153,6 +155,87 @@ TEST(CFPropertyListRead, MalformedBytesGiveNull) {
     EXPECT_FALSE(
         CFPropertyListCreateFromXMLData(FixtureData(name), kCFPropertyListImmutable, nullptr));
   }
+}
+
+// A binary property list of arrays only: object i holds the objects listed
+// in children[i]; object 0 is the top.
+std::string BinaryArrays(const std::vector<std::vector<uint32_t>>& children) {
+  auto append = [](std::string* out, uint64_t value, int width) {
+    for (int shift = (width - 1) * 8; shift >= 0; shift -= 8)
+      out->push_back(static_cast<char>(value >> shift));
+  };
+  std::string bytes = "bplist00";
+  std::vector<uint64_t> offsets;
+  for (const auto& refs : children) {
+    offsets.push_back(bytes.size());
+    bytes.push_back(static_cast<char>(0xAF));  // an array; its count follows
+    bytes.push_back(static_cast<char>(0x12));  // as a 4-byte integer
+    append(&bytes, refs.size(), 4);
+    for (uint32_t ref : refs) append(&bytes, ref, 4);
+  }
+  uint64_t table = bytes.size();
+  for (uint64_t offset : offsets) append(&bytes, offset, 8);
+  bytes.append(6, '\0');
+  bytes.push_back(8);  // offset width
+  bytes.push_back(4);  // reference width
+  append(&bytes, children.size(), 8);
+  append(&bytes, 0, 8);
+  append(&bytes, table, 8);
+  return bytes;
+}
+
+std::vector<std::vector<uint32_t>> NestedArrays(uint32_t levels) {
+  std::vector<std::vector<uint32_t>> children(levels);
+  for (uint32_t i = 0; i + 1 < levels; ++i) children[i] = {i + 1};
+  return children;
+}
+
+std::string NestedXMLArrays(int levels, bool closed) {
+  std::string xml = "<plist>";
+  for (int i = 0; i < levels; ++i) xml += "<array>";
+  if (closed)
+    for (int i = 0; i < levels; ++i) xml += "</array>";
+  return xml + "</plist>";
+}
+
+// Nesting is measured on the bytes before libplist, whose reader and writer
+// recurse per level, sees them; hostile depths are refused, not walked.
+TEST(CFPropertyListRead, DeepNestingIsRefusedBeforeParsing) {
+  // 40 levels, each array holding the next twice: 2^40 values once copied.
+  std::vector<std::vector<uint32_t>> layers(40);
+  for (uint32_t i = 0; i + 1 < 40; ++i) layers[i] = {i + 1, i + 1};
+  const std::pair<std::string, const char*> refused[] = {
+      {NestedXMLArrays(1'000'000, false), "nests deeper than 512 levels"},
+      {NestedXMLArrays(30'000, true), "nests deeper than 512 levels"},
+      {NestedXMLArrays(515, true), "nests deeper than 512 levels"},
+      {BinaryArrays(NestedArrays(1'000'000)), "nests deeper than 512 levels"},
+      {BinaryArrays(NestedArrays(515)), "nests deeper than 512 levels"},
+      {BinaryArrays({{1}, {0}}), "object table is damaged"},  // arrays inside each other
+      {BinaryArrays({{7}}), "object table is damaged"},       // a reference past the table
+      {BinaryArrays(layers), "expand to too many values"},
+  };
+  for (const auto& [bytes, reason] : refused) {
+    SCOPED_TRACE(reason);
+    Owned<CFStringRef> why;
+    EXPECT_FALSE(CFPropertyListCreateFromXMLData(DataOf(bytes), kCFPropertyListImmutable, &why));
+    ASSERT_TRUE(why);
+    EXPECT_NE(CFStringGetUTF8(why).find(reason), std::string::npos) << CFStringGetUTF8(why);
+  }
+}
+
+TEST(CFPropertyListRead, NestingUpToTheLimitIsRead) {
+  // 513 levels of arrays: depths 0 to 512. Declarations and comments hold
+  // no levels.
+  std::string xml = "<?xml version=\"1.0\"?>" + NestedXMLArrays(513, true);
+  xml.insert(xml.find("<array>"), "<!-- <array><array> -->");
+  EXPECT_TRUE(CFPropertyListCreateFromXMLData(DataOf(xml), kCFPropertyListImmutable, nullptr));
+  EXPECT_TRUE(CFPropertyListCreateFromXMLData(DataOf(BinaryArrays(NestedArrays(513))),
+                                              kCFPropertyListImmutable, nullptr));
+  // A shared object is read once per reference, as libplist copies it.
+  auto shared = CFPropertyListCreateFromXMLData(DataOf(BinaryArrays({{1, 1, 2}, {2}, {}})),
+                                                kCFPropertyListImmutable, nullptr);
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(CFArrayGetCount(static_cast<CFArrayRef>(shared.get())), 3);
 }
 
 TEST(CFPropertyListWrite, XMLRoundTripsTheValues) {

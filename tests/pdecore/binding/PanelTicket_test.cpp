@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "host/appkit/AppKit.h"
+#include "host/foundation/NSLog.h"
 #include "host/print/PrintHost.h"
 
 namespace {
@@ -83,19 +87,80 @@ TEST_F(PanelTicket, CopyToRootTakesStringKeysAndLeavesTheTicketInPlace) {
   EXPECT_EQ(ticketGetModelDictionary(settings_, session_), model);
 }
 
-TEST_F(PanelTicket, DamagedEntriesCountAsNoTicket) {
-  Owned<CFMutableDictionaryRef> series = CFDictionaryCreateMutable();
-  CFDictionarySetValue(series, CFSTR("QL7200"), CFSTR("damaged"));
-  PMPrintSettingsSetValue(settings_, CFSTR("QLSeries"), series, false);
-  EXPECT_EQ(ticketGetModelDictionary(settings_, session_), nullptr);
-  EXPECT_EQ(Utf8(CFDictionaryGetValue(series, CFSTR("QL7200"))), "damaged");
+// A damaged series or queue entry reads as no ticket and is left alone by
+// reads; the first write replaces just that entry, and says so once.
+TEST_F(PanelTicket, DamagedEntriesReadAsNoTicketAndAreReplacedByTheFirstWrite) {
+  int seven = 7;
+  Owned<CFNumberRef> number = CFNumberCreate(kCFNumberIntType, &seven);
+  struct Case {
+    const char* what;
+    bool inSeries;  // the damaged value is the queue's entry, else the series
+    CFTypeRef damaged;
+    const char* logged;
+  } cases[] = {
+      {"series is a string", false, CFSTR("damaged"),
+       "The job ticket entry QLSeries was a string; replaced it with an empty dictionary"},
+      {"queue entry is a number", true, number.get(),
+       "The job ticket entry QLSeries/QL7200 was a number; replaced it with an empty "
+       "dictionary"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Owned<PMPrintSettings> settings = PMHostCreatePrintSettings();
+    PMPrintSettingsSetValue(settings, CFSTR("Copies"), number, false);
+    Owned<CFMutableDictionaryRef> series = CFDictionaryCreateMutable();
+    CFDictionarySetValue(series, CFSTR("Other"), CFSTR("kept"));
+    if (c.inSeries) CFDictionarySetValue(series, CFSTR("QL7200"), c.damaged);
+    PMPrintSettingsSetValue(settings, CFSTR("QLSeries"), c.inSeries ? series.get() : c.damaged,
+                            false);
+    SystemLogCapture log;
+    EXPECT_EQ(ticketGetModelDictionary(settings, session_), nullptr);
+    ticketGetPrintSettings(table_, settings, session_);
+    ticketCopyToRoot(settings, session_);
+    EXPECT_EQ(root(CFSTR("Jog")), nullptr);
+    CFTypeRef stored = nullptr;
+    PMPrintSettingsGetValue(settings, CFSTR("QLSeries"), &stored);
+    EXPECT_EQ(stored, c.inSeries ? series.get() : c.damaged);
+    EXPECT_TRUE(log.lines().empty());
 
-  PMPrintSettingsSetValue(settings_, CFSTR("QLSeries"), CFSTR("damaged"), false);
+    PanelControlRecordSetValue(&table_[0], CFSTR("EndOfSet"));
+    ticketWritePrintSettings(table_, settings, session_);
+    ticketWritePrintSettings(table_, settings, session_);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{c.logged});
+    CFMutableDictionaryRef model = ticketGetModelDictionary(settings, session_);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(Utf8(CFDictionaryGetValue(model, CFSTR("Jog"))), "EndOfSet");
+    PMPrintSettingsGetValue(settings, CFSTR("QLSeries"), &stored);
+    if (c.inSeries) {
+      EXPECT_EQ(stored, series.get());  // only the queue's entry went
+    }
+    CFTypeRef copies = nullptr;
+    PMPrintSettingsGetValue(settings, CFSTR("Copies"), &copies);
+    EXPECT_EQ(copies, number.get());
+    ticketCopyToRoot(settings, session_);
+    PMPrintSettingsGetValue(settings, CFSTR("Jog"), &stored);
+    EXPECT_EQ(Utf8(stored), "EndOfSet");
+  }
+}
+
+// A read-only series dictionary is replaced by a writable copy, so the
+// other queues' tickets in it stay.
+TEST_F(PanelTicket, AReadOnlySeriesIsReplacedByAWritableCopy) {
+  Owned<CFMutableDictionaryRef> other = CFDictionaryCreateMutable();
+  CFDictionarySetValue(other, CFSTR("Jog"), CFSTR("EndOfJob"));
+  const CFTypeRef keys[] = {CFSTR("Other")};
+  const CFTypeRef values[] = {other.get()};
+  Owned<CFDictionaryRef> readOnly = CFDictionaryCreate(keys, values, 1);
+  PMPrintSettingsSetValue(settings_, CFSTR("QLSeries"), readOnly, false);
+  SystemLogCapture log;
   PanelControlRecordSetValue(&table_[0], CFSTR("EndOfSet"));
   ticketWritePrintSettings(table_, settings_, session_);
-  ticketCopyToRoot(settings_, session_);
-  EXPECT_EQ(Utf8(root(CFSTR("QLSeries"))), "damaged");
-  EXPECT_EQ(root(CFSTR("Jog")), nullptr);
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"The job ticket entry QLSeries was a read-only "
+                                                  "dictionary; replaced it with a writable copy"});
+  auto series = static_cast<CFDictionaryRef>(root(CFSTR("QLSeries")));
+  EXPECT_EQ(CFDictionaryGetValue(series, CFSTR("Other")), other.get());
+  EXPECT_EQ(Utf8(CFDictionaryGetValue(ticketGetModelDictionary(settings_, session_), CFSTR("Jog"))),
+            "EndOfSet");
 }
 
 }  // namespace

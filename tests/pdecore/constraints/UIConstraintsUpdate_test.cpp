@@ -143,6 +143,26 @@ TEST(ConstraintUpdate, ComparesCaseSensitively) {
   }
 }
 
+// The PPD spells Jog "jog": its rows name the panel's Jog control in that
+// spelling, and the moved choice is stored under it. Another spelling still
+// names no control.
+TEST(ConstraintUpdate, FindsTheControlOfAnOptionAsThePPDSpellsIt) {
+  TestPanel panel("jog-lower-case.ppd", PanelKind::Finishing);
+  panel.Store("jog", "EndOfSet");
+  PDEControlDataSetPPDValueString(panel.Entry(kJog), CFSTR("EndOfSet"));
+  const PPDConstraintRow rows[] = {
+      {"ZRPunchHoles", "2Holes", "JOG", "EndOfJob"},
+      {"ZRPunchHoles", "2Holes", "jog", "EndOfSet"},
+  };
+  mEnableALL(panel.table());
+  UpdateUIConstraintsPPDArgument(rows, 2, panel.keyTable(), panel.keyCount(), panel.table(),
+                                 panel.session());
+  EXPECT_EQ(panel.ItemsEnabled(kJog), (Items{true, true, false}));
+  EXPECT_EQ(panel.Selected(kJog), 1);
+  EXPECT_EQ(panel.Stored("jog"), "None");
+  EXPECT_EQ(panel.Stored("Jog"), "");
+}
+
 TEST(ConstraintUpdate, NeverAppliesARowWithAnEmptyFirstChoice) {
   // constraints.ppd: "*ZRPunchSet *ZRBooklet True", whatever ZRPunchSet holds.
   for (const char* punch : {"None", "Left", "Top"}) {
@@ -191,16 +211,19 @@ TEST(ConstraintUpdate, FlipsAndDisablesTheCheckBoxWhenTheTicketHoldsTheForbidden
       {"tri-fold, shift on", "False", "TriFold", "True", false, 1, "True"},
       {"no constraint", "False", "None", "True", true, 1, "True"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TestPanel panel("constraints.ppd", PanelKind::ImageLayout);
-    panel.Store("ZRBooklet", c.booklet);
-    panel.Store("ZRFoldType", c.fold);
-    panel.Store("ZRImageShift", c.shift);
-    panel.Update();
-    EXPECT_EQ(panel.Enabled(kImageShift), c.enabled);
-    EXPECT_EQ(panel.State(kImageShift), c.state);
-    EXPECT_EQ(panel.Stored("ZRImageShift"), c.stored);
+  // The state follows the choice keywords, whichever the PPD lists first.
+  for (const char* ppd : {"constraints.ppd", "constraints-true-first.ppd"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << ppd << ": " << c.name);
+      TestPanel panel(ppd, PanelKind::ImageLayout);
+      panel.Store("ZRBooklet", c.booklet);
+      panel.Store("ZRFoldType", c.fold);
+      panel.Store("ZRImageShift", c.shift);
+      panel.Update();
+      EXPECT_EQ(panel.Enabled(kImageShift), c.enabled);
+      EXPECT_EQ(panel.State(kImageShift), c.state);
+      EXPECT_EQ(panel.Stored("ZRImageShift"), c.stored);
+    }
   }
 }
 

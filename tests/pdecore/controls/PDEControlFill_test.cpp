@@ -165,6 +165,23 @@ TEST(ControlDetailInfo, DefaultsTakeTheOneBasedFormForChoiceKinds) {
   mInitControlDetailInfo(nullptr, false);
 }
 
+// A Boolean check box's default is the state that shows its default choice,
+// whichever the PPD lists first.
+TEST(ControlDetailInfo, CheckBoxDefaultFollowsTheChoiceKeyword) {
+  for (const char* name : {"constraints.ppd", "constraints-true-first.ppd"}) {
+    SCOPED_TRACE(name);
+    PPDFile ppd = OpenFixturePPD(name);
+    ASSERT_TRUE(ppd);
+    PDEControlData entry{};
+    entry.kind = kPDEControlKindCbox;
+    entry.ppdInfo = CreatePPDUIOption(ppd.get(), "ZRImageShift");  // default False
+    mInitControlDetailInfo(&entry, false);
+    EXPECT_EQ(entry.defValue, 0);
+    EXPECT_EQ(entry.value, 0);
+    DeletePPDUIOption(entry.ppdInfo);
+  }
+}
+
 TEST(ControlDetailInfo, EditTextWorkingStringFollowsTheDefault) {
   PDEControlData entry{};
   entry.kind = kPDEControlKindEutx;

@@ -204,6 +204,54 @@ TEST_F(ControlOps, CheckBoxStandsForAChoiceIndexOrForTrueAndFalse) {
   EXPECT_FALSE(PDEControlDataItemIsEnabled(&unbound, 1));
 }
 
+// A Boolean check box is on for "True" and off for "False", whichever the
+// PPD lists first; an option without these choices takes the state as the
+// choice index.
+TEST(CheckBoxChoices, FollowTheChoiceKeywordsOfABooleanOption) {
+  struct Case {
+    const char* ppd;
+    const char* keyword;
+    SInt32 onIndex;  // the choice index of the state on
+  } cases[] = {
+      {"constraints.ppd", "ZRImageShift", 1},             // False, True
+      {"constraints-true-first.ppd", "ZRImageShift", 0},  // True, False
+      {"ppd-lookups.ppd", "InputSlot", 1},                // no Boolean choices
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ppd);
+    PPDFile ppd = OpenFixturePPD(c.ppd);
+    ASSERT_TRUE(ppd);
+    ppdMarkDefaults(ppd.get());
+    Owned<NSButton*> box = NSCreate<NSButton>();
+    Entry entry(box, kPDEControlKindCbox, ppd.get(), c.keyword);
+    ASSERT_NE(entry.data.ppdInfo, nullptr);
+    const SInt32 offIndex = 1 - c.onIndex;
+
+    box->setState(NSOnState);
+    EXPECT_EQ(PDEControlDataGetChoiceIndex(&entry), c.onIndex);
+    box->setState(NSOffState);
+    EXPECT_EQ(PDEControlDataGetChoiceIndex(&entry), offIndex);
+    box->setState(NSMixedState);
+    EXPECT_EQ(PDEControlDataGetChoiceIndex(&entry), -1);
+
+    PDEControlDataSetChoiceIndex(&entry, c.onIndex);
+    EXPECT_EQ(box->state(), NSOnState);
+    PDEControlDataSetChoiceIndex(&entry, offIndex);
+    EXPECT_EQ(box->state(), NSOffState);
+  }
+
+  PPDFile ppd = OpenFixturePPD("constraints-true-first.ppd");
+  ASSERT_TRUE(ppd);
+  Owned<NSButton*> box = NSCreate<NSButton>();
+  Entry shift(box, kPDEControlKindCbox, ppd.get(), "ZRImageShift");
+  PDEControlDataSetPPDValueString(&shift, CFSTR("True"));
+  EXPECT_EQ(box->state(), NSOnState);
+  EXPECT_EQ(Text(PDEControlDataGetPPDValueString(&shift)), "True");
+  PDEControlDataSetDefaultSetting(&shift);  // the default, False
+  EXPECT_EQ(box->state(), NSOffState);
+  EXPECT_EQ(Text(PDEControlDataGetPPDValueString(&shift)), "False");
+}
+
 TEST_F(ControlOps, UnknownChoiceKeywordSelectsTheDefault) {
   ppdMarkOption(ppd_.get(), "ZRPunchHoles", "4Holes");  // marks do not matter here
   Owned<NSPopUpButton*> popUp = PopUpWithItems(3);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,46 +120,6 @@ TEST_F(CoreTicket, WriteWithoutPPDStoresNothing) {
   EXPECT_EQ(CFDictionaryGetCount(settingsStore()), 0);
 }
 
-// Damaged print settings are the user's: reads report nothing, writes do
-// not replace what is there.
-TEST_F(CoreTicket, DamagedTicketReadsAsMissingAndIsKept) {
-  Owned<CFStringRef> damaged = CFStringCreateWithUTF8("not a dictionary");
-  SInt32 seven = 7;
-  Owned<CFNumberRef> number = CFNumberCreate(kCFNumberSInt32Type, &seven);
-  struct Case {
-    const char* what;
-    CFTypeRef series;  // stored under "QLSeries"; null: a series with `queue` under QL_7200
-    CFTypeRef queue;
-  } cases[] = {
-      {"series is a string", damaged.get(), nullptr},
-      {"series is a number", number.get(), nullptr},
-      {"queue entry is a string", nullptr, damaged.get()},
-      {"queue entry is a number", nullptr, number.get()},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SystemLogCapture log;
-    Owned<CFMutableDictionaryRef> series = CFDictionaryCreateMutable();
-    CFDictionarySetValue(series, CFSTR("QL_7200"), c.queue);
-    CFTypeRef stored = c.series ? c.series : series.get();
-    CFDictionarySetValue(settingsStore(), CFSTR("QLSeries"), stored);
-
-    CFStringRef choice = CFSTR("untouched");
-    EXPECT_EQ(PDECoreGetModelDictionary(host.handle()), nullptr);
-    EXPECT_EQ(PDECustomGetJobTicketPPDDict(host.handle(), CFSTR("Jog"), &choice), -1);
-    EXPECT_EQ(CFStringGetUTF8(choice), "untouched");
-    PDECustomSetJobTicketPPDDict(host.handle(), CFSTR("ZRStapleLocation"), CFSTR("TopLeft"));
-
-    EXPECT_EQ(CFDictionaryGetValue(settingsStore(), CFSTR("QLSeries")), stored);
-    if (!c.series) {
-      EXPECT_EQ(CFDictionaryGetValue(series, CFSTR("QL_7200")), c.queue);
-    }
-    // The write still marks the PPD; only the ticket could not take it.
-    EXPECT_EQ(marked("ZRStapleLocation"), "TopLeft");
-    ppdMarkOption(host.ppd, "ZRStapleLocation", "None");
-  }
-}
-
 TEST_F(CoreTicket, KeywordStoredAsANumberReadsAsMissing) {
   SInt32 two = 2;
   Owned<CFNumberRef> number = CFNumberCreate(kCFNumberSInt32Type, &two);
@@ -236,7 +197,7 @@ class ControlTicket : public CoreTicket {
   PDEControlDataTbl* table = nullptr;
 };
 
-TEST_F(ControlTicket, CheckBoxOnStoresTheSecondChoice) {
+TEST_F(ControlTicket, CheckBoxOnStoresTrue) {
   checkBox->setState(NSOnState);
   UpdateTicketWithPDEControl(PDEControlDataGetByID(table, 200), host.handle());
   EXPECT_EQ(stored("ZRImageShift"), "True");
@@ -340,6 +301,89 @@ TEST_F(CoreTicket, PrintSettingsIntegerRead) {
                 host.handle(), "com.apple.print.PrintSettings.PMCopies", &value),
             0);
   EXPECT_EQ(value, 9);
+}
+
+// A damaged series or queue entry reads as missing and reads leave it; each
+// writer replaces just that entry on the first write (logged once) and
+// stores its choice.
+TEST_F(ControlTicket, DamagedTicketReadsAsMissingAndTheFirstWriteReplacesIt) {
+  Owned<CFStringRef> damaged = CFStringCreateWithUTF8("not a dictionary");
+  SInt32 seven = 7;
+  Owned<CFNumberRef> number = CFNumberCreate(kCFNumberSInt32Type, &seven);
+  struct Case {
+    const char* what;
+    CFTypeRef series;  // stored under "QLSeries"; null: a series with `queue` under QL_7200
+    CFTypeRef queue;
+    const char* logged;
+  } cases[] = {
+      {"series is a string", damaged.get(), nullptr,
+       "The job ticket entry QLSeries was a string; replaced it with an empty dictionary"},
+      {"series is a number", number.get(), nullptr,
+       "The job ticket entry QLSeries was a number; replaced it with an empty dictionary"},
+      {"queue entry is a string", nullptr, damaged.get(),
+       "The job ticket entry QLSeries/QL_7200 was a string; replaced it with an empty "
+       "dictionary"},
+      {"queue entry is a number", nullptr, number.get(),
+       "The job ticket entry QLSeries/QL_7200 was a number; replaced it with an empty "
+       "dictionary"},
+  };
+  // Each core writer, with what it stores.
+  const std::vector<std::pair<std::function<void()>, std::pair<const char*, const char*>>> writers =
+      {
+          {[&] {
+             PDECustomSetJobTicketPPDDict(host.handle(), CFSTR("ZRStapleLocation"),
+                                          CFSTR("TopLeft"));
+           },
+           {"ZRStapleLocation", "TopLeft"}},
+          {[&] {
+             PPDUIOption* option = CreatePPDUIOption(host.ppd, "ZRStapleLocation");
+             UpdateTicketWithPPDOption(host.handle(), option, 2);
+             DeletePPDUIOption(option);
+           },
+           {"ZRStapleLocation", "TopRight"}},
+          {[&] {
+             popUp->selectItemAtIndex(1);
+             PDECustomSetJobTicketWithArgument(PDEControlDataGetByID(table, 301), host.handle());
+           },
+           {"ZRStapleLocation", "TopLeft"}},
+          {[&] {
+             checkBox->setState(NSOnState);
+             UpdateTicketWithPDEControl(PDEControlDataGetByID(table, 200), host.handle());
+           },
+           {"ZRImageShift", "True"}},
+      };
+  for (const Case& c : cases) {
+    for (const auto& [write, entry] : writers) {
+      SCOPED_TRACE(testing::Message() << c.what << ", storing " << entry.second);
+      SystemLogCapture log;
+      Owned<CFMutableDictionaryRef> series = CFDictionaryCreateMutable();
+      CFDictionarySetValue(series, CFSTR("QL_7200"), c.queue);
+      CFDictionarySetValue(series, CFSTR("Other_Queue"), number);
+      CFTypeRef seriesValue = c.series ? c.series : series.get();
+      CFDictionarySetValue(settingsStore(), CFSTR("QLSeries"), seriesValue);
+
+      CFStringRef choice = CFSTR("untouched");
+      EXPECT_EQ(PDECoreGetModelDictionary(host.handle()), nullptr);
+      EXPECT_EQ(PDECustomGetJobTicketPPDDict(host.handle(), CFSTR("Jog"), &choice), -1);
+      EXPECT_EQ(CFStringGetUTF8(choice), "untouched");
+      EXPECT_EQ(CFDictionaryGetValue(settingsStore(), CFSTR("QLSeries")), seriesValue);
+      if (!c.series) {
+        EXPECT_EQ(CFDictionaryGetValue(series, CFSTR("QL_7200")), c.queue);
+      }
+
+      log.clear();
+      write();
+      write();
+      EXPECT_EQ(log.lines(), std::vector<std::string>{c.logged});
+      EXPECT_EQ(stored(entry.first), entry.second);
+      EXPECT_EQ(marked(entry.first), entry.second);
+      if (!c.series) {
+        EXPECT_EQ(CFDictionaryGetValue(settingsStore(), CFSTR("QLSeries")), series.get());
+        EXPECT_EQ(CFDictionaryGetValue(series, CFSTR("Other_Queue")), number.get());
+      }
+      ppdMarkOption(host.ppd, entry.first, entry.first[2] == 'S' ? "None" : "False");
+    }
+  }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ std::string ReadLine(const std::string& path) {
 
 }  // namespace
 
-std::string PrivateServer(std::string* skipReason) {
+std::string PrivateServerAddress(std::string* skipReason) {
   std::string server = ReadLine(std::string(PDE_CUPSD_DIR) + "/server");
   if (server.empty())
     *skipReason = "no private cupsd: " + ReadLine(std::string(PDE_CUPSD_DIR) + "/skip");

@@ -7,7 +7,7 @@
 
 // The server's CUPS_SERVER value; empty when cupsd could not run here, and
 // then `skipReason` says why.
-std::string PrivateServer(std::string* skipReason);
+std::string PrivateServerAddress(std::string* skipReason);
 
 // The attributes of the job, each as ippAttributeString writes its value
 // ("true" for booleans, comma-separated lists); empty when the server does

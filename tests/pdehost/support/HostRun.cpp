@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,7 +25,7 @@ std::string ReadFile(const fs::path& path) {
 
 }  // namespace
 
-HostRun RunProgram(std::vector<std::string> words) {
+HostRun RunProgram(std::vector<std::string> words, const HostLimits& limits) {
   ScratchDir scratch;
   std::string outPath = scratch.file("stdout"), errPath = scratch.file("stderr");
 
@@ -41,7 +42,17 @@ HostRun RunProgram(std::vector<std::string> words) {
                                    0600);
   HostRun run;
   pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+  // The child inherits the limit at its start; the tests go on without it.
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  if (limits.fileSizeBytes >= 0) {
+    rlimit limited = saved;
+    limited.rlim_cur = static_cast<rlim_t>(limits.fileSizeBytes);
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  if (spawned == 0) {
     int status = 0;
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
   }
@@ -51,12 +62,12 @@ HostRun RunProgram(std::vector<std::string> words) {
   return run;
 }
 
-HostRun RunHost(const std::vector<std::string>& args) {
+HostRun RunHost(const std::vector<std::string>& args, const HostLimits& limits) {
   std::vector<std::string> words = {PDEHOST_BINARY};
   if (std::find(args.begin(), args.end(), "--plugins") == args.end())
     words.insert(words.end(), {"--plugins", PDE_PLUGIN_DIR});
   words.insert(words.end(), args.begin(), args.end());
-  return RunProgram(std::move(words));
+  return RunProgram(std::move(words), limits);
 }
 
 nlohmann::json ParseState(const HostRun& run) {

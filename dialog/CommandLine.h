@@ -1,0 +1,20 @@
+// Pieces of a front end's command line that mean the same in every front
+// end: KEY=CHOICE words and the printer a PPD file stands for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dialog/HostStatus.h"
+#include "dialog/UserActions.h"
+
+// "KEY=CHOICE" into its parts; the choice may be empty, the key may not.
+bool SplitKeyChoice(const std::string& text, KeyChoice* out);
+
+// Every text of `option` (its name, for the message) split as above and
+// appended to `out`; the first text that is no KEY=CHOICE is refused.
+HostStatus SplitKeyChoices(const std::string& option, const std::vector<std::string>& texts,
+                           std::vector<KeyChoice>* out);
+
+// The printer ID a PPD file stands for: its name without ".ppd" or ".ppd.gz".
+std::string PrinterIDForPPD(const std::string& path);

@@ -1,0 +1,72 @@
+#include "dialog/CurrentChoices.h"
+
+#include <cstring>
+
+namespace {
+
+CFDictionaryRef DictionaryValue(CFTypeRef value) {
+  return CFGetTypeID(value) == kCFDictionaryTypeID ? static_cast<CFDictionaryRef>(value) : nullptr;
+}
+
+}  // namespace
+
+JobTicket ReadJobTicket(PrintDialog& dialog) {
+  JobTicket ticket;
+  if (!dialog.printerID()) return ticket;
+  CFTypeRef series = nullptr;
+  PMPrintSettingsGetValue(dialog.settings(), CFSTR("QLSeries"), &series);
+  Owned<CFStringRef> queue = CFStringCreateWithUTF8(*dialog.printerID());
+  CFDictionaryRef model = DictionaryValue(CFDictionaryGetValue(DictionaryValue(series), queue));
+  if (!model) return ticket;
+  for (const CFDictionary::Entry& entry : model->entries()) {
+    if (CFGetTypeID(entry.key) != kCFStringTypeID || CFGetTypeID(entry.value) != kCFStringTypeID)
+      continue;
+    ticket[CFStringGetUTF8(static_cast<CFStringRef>(entry.key))] =
+        CFStringGetUTF8(static_cast<CFStringRef>(entry.value));
+  }
+  return ticket;
+}
+
+const char* PPDChoice(ppd_file_t* ppd, const ppd_option_t* option) {
+  if (!option || option->num_choices <= 0) return nullptr;
+  if (const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, option->keyword)) return marked->choice;
+  for (int i = 0; i < option->num_choices; ++i)
+    if (std::strcmp(option->choices[i].choice, option->defchoice) == 0) return option->defchoice;
+  return option->choices[0].choice;
+}
+
+const char* HostDuplexChoice(PrintDialog& dialog, const ppd_option_t* duplex) {
+  CFTypeRef value = nullptr;
+  PMPrintSettingsGetValue(dialog.settings(), kPMDuplexingKey, &value);
+  SInt32 mode = 0;
+  if (CFGetTypeID(value) != kCFNumberTypeID ||
+      !CFNumberGetValue(static_cast<CFNumberRef>(value), kCFNumberSInt32Type, &mode))
+    return nullptr;
+  const char* wanted = mode == kPMDuplexNone       ? "None"
+                       : mode == kPMDuplexNoTumble ? "DuplexNoTumble"
+                       : mode == kPMDuplexTumble   ? "DuplexTumble"
+                                                   : nullptr;
+  if (!wanted || !duplex) return nullptr;
+  for (int i = 0; i < duplex->num_choices; ++i)
+    if (std::strcmp(duplex->choices[i].choice, wanted) == 0) return duplex->choices[i].choice;
+  return nullptr;
+}
+
+ppd_option_t* ConstraintOption(PrintDialog& dialog, const char* keyword) {
+  ppd_option_t* option = ppdFindOption(dialog.ppd(), keyword);
+  if (!option || option->num_choices <= 0) return nullptr;
+  for (const char* page : {"InputSlot", "PageSize", "PageRegion"})
+    if (std::strcmp(keyword, page) == 0 && !ppdFindMarkedChoice(dialog.ppd(), keyword))
+      return nullptr;
+  if (std::strcmp(keyword, "Duplex") == 0 && !HostDuplexChoice(dialog, option)) return nullptr;
+  return option;
+}
+
+std::string OptionText(const ppd_option_t* option, const char* keyword) {
+  return option && option->text[0] ? option->text : keyword;
+}
+
+std::string ChoiceText(ppd_option_t* option, const char* choice) {
+  const ppd_choice_t* found = option ? ppdFindChoice(option, choice) : nullptr;
+  return found && found->text[0] ? found->text : choice;
+}

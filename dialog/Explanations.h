@@ -1,0 +1,86 @@
+// Why the panels grey what they grey. After a view update the host reads
+// each visible control of a panel and finds, from the PPD's UI constraints
+// and the current choices, the rows that forbid its items or the whole
+// control, by the rule the panels apply: a row counts when its first option
+// currently has its first choice. Where the host's reading and the panel's
+// view disagree, the disagreement is reported as it is, never papered over
+// with a guessed reason.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "dialog/PrintDialog.h"
+
+// One cause: a constraint row's first option and choice with the PPD's
+// texts for them, or the mark that only one choice is left.
+struct ChoiceReason {
+  enum class Kind { kConstraint, kSingleChoice, kNoChoice };
+  Kind kind = Kind::kConstraint;
+  std::string option;  // the row's first option and choice (constraints only)
+  std::string choice;
+  std::string optionText;  // the PPD's localized texts
+  std::string choiceText;
+  bool installable = false;  // the option is one of the PPD's InstallableOptions
+
+  bool operator==(const ChoiceReason& other) const {
+    return kind == other.kind && option == other.option && choice == other.choice;
+  }
+};
+using ChoiceReasons = std::vector<ChoiceReason>;
+
+// A disagreement between the host's reading and the panel's view: a greyed
+// item or control for which no reason was found, a usable one that a reason
+// forbids, or a moved choice that nothing forbids. `choice` is empty for the
+// control itself.
+struct ReasonMismatch {
+  enum class Kind { kGreyedWithoutReason, kUsableDespiteReason, kMovedWithoutReason };
+  Kind kind = Kind::kGreyedWithoutReason;
+  std::string option;
+  std::string choice;
+  ChoiceReasons reasons;  // what the host found, for a usable one
+};
+
+// The reasons of one visible control of a panel.
+struct ControlExplanation {
+  std::string option;                                    // the control's PPD keyword
+  bool disabled = false;                                 // as the view shows it
+  ChoiceReasons reasons;                                 // of the disabled control
+  std::unordered_map<std::string, ChoiceReasons> items;  // of each disabled item, by choice
+};
+
+struct PanelExplanation {
+  std::vector<ControlExplanation> controls;  // in view order
+  std::vector<ReasonMismatch> mismatches;
+};
+
+class DialogExplainer {
+ public:
+  // Indexes the constraint rows that the panels evaluate by their second
+  // option, once per dialog, so that an update costs only the rows that name
+  // the options shown.
+  explicit DialogExplainer(ppd_file_t* ppd);
+
+  // The reasons for every visible value control of the panel as its view
+  // stands now.
+  PanelExplanation Explain(PrintDialog& dialog, const DialogPanel& panel) const;
+
+  // The rows that now forbid `choice` of `option`: those naming the choice
+  // and those forbidding the whole option.
+  ChoiceReasons ReasonsAgainst(PrintDialog& dialog, const std::string& option,
+                               const std::string& choice) const;
+
+  // Rows looked at by the last Explain or ReasonsAgainst, for measurements.
+  size_t rowsExamined() const { return rowsExamined_; }
+
+ private:
+  class Reader;
+  ControlExplanation ExplainControl(Reader& reader, NSView* control, const ppd_option_t* option,
+                                    std::vector<ReasonMismatch>* mismatches) const;
+
+  std::unordered_map<std::string, std::vector<const ppd_const_t*>> rowsByOption2_;
+  std::unordered_set<std::string> installable_;
+  mutable size_t rowsExamined_ = 0;
+};

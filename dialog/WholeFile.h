@@ -1,0 +1,24 @@
+// Reading and replacing whole files safely: a file read in full must be a
+// regular file of bounded size (never a folder, a device or a pipe), and a
+// file replaced is either the old one or the new one, never a part of either.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "dialog/HostStatus.h"
+
+// What a file holds, when it is a regular file of at most `maxBytes`. A
+// refusal names the file (`what` says what it is to the user: "settings
+// file", ...) and why; a missing file is refused like the others, so callers
+// that allow one check first.
+HostStatus ReadWholeFile(const std::string& path, const std::string& what, size_t maxBytes,
+                         std::vector<unsigned char>* bytes);
+
+// Writes `bytes` to a new file beside `path`, flushes it to the disk and
+// renames it over `path`, which a symbolic link may name. On any failure the
+// new file is removed and `path` is as it was. A new file gets the mode a
+// created file gets; a replaced one keeps its mode.
+HostStatus ReplaceWholeFile(const std::string& path, const std::string& what,
+                            const unsigned char* bytes, size_t size);

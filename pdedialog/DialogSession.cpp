@@ -1,0 +1,56 @@
+#include "pdedialog/DialogSession.h"
+
+#include "dialog/HostPPD.h"
+#include "dialog/PrintJob.h"
+#include "dialog/SettingsFile.h"
+#include "dialog/UserActions.h"
+#include "dialog/UserSettings.h"
+#include "pdedialog/TestPage.h"
+
+HostStatus OpenDialogSession(const WindowOptions& options, DialogSession* session) {
+  if (!options.document.empty()) {
+    HostStatus status = CheckDocument(options.document);
+    if (!status.ok()) return status;
+  }
+  PPDHandle ppd;
+  HostStatus status = OpenDialogPPD(options.ppdPath, options.queue, &ppd);
+  if (!status.ok()) return status;
+
+  session->settingsPath =
+      options.settingsPath.empty() ? UserPrintSettingsPath() : options.settingsPath;
+  Owned<PMPrintSettings> settings = PMHostCreatePrintSettings();
+  if (!session->settingsPath.empty()) {
+    status = LoadPrintSettings(session->settingsPath, &settings);
+    if (!status.ok()) return status;
+  }
+
+  session->ppdPath = options.queue.empty() ? options.ppdPath : "";
+  session->queue = options.queue;
+  session->document = options.document;
+  session->dialog =
+      std::make_unique<PrintDialog>(std::move(ppd), std::move(settings), options.printerID);
+  status = session->dialog->LoadPanels(options.pluginDir);
+  if (status.ok()) status = ApplyActions(*session->dialog, options.actions);
+  return status;
+}
+
+std::string PrintDestination(const DialogSession& session) {
+  if (!session.queue.empty()) return session.queue;
+  const auto& printer = session.dialog->printerID();
+  return !session.document.empty() && printer ? *printer : "";
+}
+
+HostStatus PrintSession(DialogSession& session, int copies, int* jobID) {
+  std::string destination = PrintDestination(session);
+  if (destination.empty()) return HostStatus::Refused("there is no printer to print on");
+  PrintDialog& dialog = *session.dialog;
+  RunPrintStep(dialog);
+  JobOptions options = CollectJobOptions(dialog);
+  if (copies > 1) options.emplace_back("copies", std::to_string(copies));
+  if (!session.document.empty()) return SubmitJob(destination, session.document, options, jobID);
+
+  TestPage page;
+  HostStatus status = page.Write(destination);
+  if (status.ok()) status = SubmitJob(destination, page.path(), options, jobID);
+  return status;
+}

@@ -1,0 +1,39 @@
+// The tab of one panel: the panel's own toolkit view, mirrored in Qt.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "dialog/PrintDialog.h"
+#include "pdedialog/ToolkitWidgets.h"
+
+class PanelTab : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `panel` is lent by the dialog and outlives the tab.
+  PanelTab(DialogPanel& panel, QWidget* parent = nullptr);
+
+  DialogPanel& panel() const { return panel_; }
+  const ToolkitMirror& mirror() const { return mirror_; }
+  // The tab's title: the panel's name.
+  QString title() const;
+  // A name for files: the last part of the panel kind ("Finishing").
+  QString fileName() const;
+
+  // The panel is about to be seen: the host tells it (willShow), then the
+  // widgets take the toolkit's state.
+  void willShow();
+  // The user leaves the panel.
+  void shouldHide();
+  // The widgets take the toolkit's state.
+  void sync();
+
+ signals:
+  // A user's input went to the panel's toolkit controls.
+  void userChanged();
+
+ private:
+  DialogPanel& panel_;
+  ToolkitMirror mirror_;
+};

@@ -1,0 +1,67 @@
+// The print dialog window: the printer line, the tabs (General, one per
+// panel, Summary), a message line and the button row.
+//
+// Every change, the user's in a panel or the host's in General, ends in
+// `refresh`: every panel tab takes its toolkit's state again and the
+// summary is asked anew. A panel tab that comes to the front is shown to
+// its panel first (willShow), as a print dialog does.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <string>
+#include <vector>
+
+#include "dialog/HostStatus.h"
+#include "pdedialog/DialogSession.h"
+#include "pdedialog/GeneralTab.h"
+#include "pdedialog/PanelTab.h"
+#include "pdedialog/SummaryTab.h"
+
+class PrintWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `session` outlives the window.
+  explicit PrintWindow(DialogSession& session, QWidget* parent = nullptr);
+
+  QTabWidget* tabs() const { return tabs_; }
+  GeneralTab* generalTab() const { return general_; }
+  const std::vector<PanelTab*>& panelTabs() const { return panelTabs_; }
+  SummaryTab* summaryTab() const { return summary_; }
+  QLabel* printerLine() const { return printerLine_; }
+  QLabel* messageLine() const { return messageLine_; }
+  QPushButton* cancelButton() const { return cancel_; }
+  QPushButton* saveButton() const { return save_; }
+  QPushButton* printButton() const { return print_; }
+  // The server's ID of the job that Print sent last; 0 before.
+  int lastJobID() const { return lastJobID_; }
+
+  // Brings every tab in line with the dialog's state.
+  void refresh();
+  // Renders every tab, the window showing it, to DIR/<name>.png (General,
+  // Summary, and each panel by the last part of its kind).
+  HostStatus saveScreenshots(const std::string& dir);
+
+ private:
+  QWidget* buildPrinterLine();
+  QWidget* buildButtonRow();
+  void tabChanged(int index);
+  void saveSettings();
+  void printJob();
+  void showStatus(const HostStatus& status, const QString& success);
+
+  DialogSession& session_;
+  QLabel* printerLine_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  GeneralTab* general_ = nullptr;
+  std::vector<PanelTab*> panelTabs_;
+  SummaryTab* summary_ = nullptr;
+  QLabel* messageLine_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QPushButton* save_ = nullptr;
+  QPushButton* print_ = nullptr;
+  int shownTab_ = -1;
+  int lastJobID_ = 0;
+};

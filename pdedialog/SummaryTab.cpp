@@ -1,0 +1,45 @@
+#include "pdedialog/SummaryTab.h"
+
+#include <QHeaderView>
+
+#include "host/cf/CFArray.h"
+#include "pdedialog/WindowStrings.h"
+
+namespace {
+
+QString QtText(CFTypeRef text) {
+  return CFGetTypeID(text) == CFStringGetTypeID()
+             ? QString::fromStdString(CFStringGetUTF8(static_cast<CFStringRef>(text)))
+             : QString();
+}
+
+}  // namespace
+
+SummaryTab::SummaryTab(PrintDialog& dialog, QWidget* parent)
+    : QTreeWidget(parent), dialog_(dialog) {
+  setColumnCount(2);
+  setHeaderLabels({WindowString("Option"), WindowString("Value")});
+  header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  setRootIsDecorated(false);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setFocusPolicy(Qt::NoFocus);
+  refresh();
+}
+
+void SummaryTab::refresh() {
+  clear();
+  for (DialogPanel& entry : dialog_.panels()) {
+    auto* group = new QTreeWidgetItem(this, {QtText(entry.panel->panelName())});
+    QFont bold = group->font(0);
+    bold.setBold(true);
+    group->setFont(0, bold);
+    group->setFirstColumnSpanned(true);
+
+    Owned<CFDictionaryRef> summary = entry.panel->summaryInfo();
+    CFTypeRef order = CFDictionaryGetValue(summary, kPDESummaryDisplayOrderKey);
+    if (CFGetTypeID(order) != CFArrayGetTypeID()) continue;
+    for (CFTypeRef title : static_cast<CFArrayRef>(order)->values())
+      new QTreeWidgetItem(group, {QtText(title), QtText(CFDictionaryGetValue(summary, title))});
+  }
+  expandAll();
+}

@@ -1,0 +1,21 @@
+// The Summary tab: every panel's summary, grouped by panel, in display order.
+#pragma once
+
+#include <QTreeWidget>
+#include <vector>
+
+#include "dialog/PrintDialog.h"
+
+class SummaryTab : public QTreeWidget {
+  Q_OBJECT
+
+ public:
+  // `dialog` outlives the tab.
+  explicit SummaryTab(PrintDialog& dialog, QWidget* parent = nullptr);
+
+  // Asks every panel for its summary again.
+  void refresh();
+
+ private:
+  PrintDialog& dialog_;
+};

@@ -1,0 +1,121 @@
+#include "pdedialog/ToolkitWidgets.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+
+#include "host/appkit/NSButton.h"
+#include "host/appkit/NSImageView.h"
+#include "host/appkit/NSMatrix.h"
+#include "host/appkit/NSPopUpButton.h"
+#include "host/appkit/NSTextField.h"
+
+namespace {
+
+using AfterInput = std::function<void()>;
+
+QWidget* PopUpWidget(NSPopUpButton* popUp, QWidget* parent, const AfterInput& afterInput) {
+  auto* combo = new QComboBox(parent);
+  combo->setModel(new QStandardItemModel(combo));
+  // `activated` comes from the user only, never from the window's own sync.
+  QObject::connect(combo, &QComboBox::activated, combo, [popUp, afterInput](int index) {
+    popUp->clickItemAtIndex(index);
+    afterInput();
+  });
+  return combo;
+}
+
+QWidget* ButtonWidget(NSButton* button, QWidget* parent, const AfterInput& afterInput) {
+  QAbstractButton* widget = button->buttonType() == NSSwitchButton
+                                ? static_cast<QAbstractButton*>(new QCheckBox(parent))
+                                : new QPushButton(parent);
+  QObject::connect(widget, &QAbstractButton::clicked, widget, [button, afterInput] {
+    button->click();
+    afterInput();
+  });
+  return widget;
+}
+
+QWidget* TextFieldWidget(NSTextField* field, QWidget* parent, const AfterInput& afterInput) {
+  if (!field->isEditable()) {
+    auto* label = new QLabel(parent);
+    // Labels stand before their control: aligned on the control's side.
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+  }
+  auto* edit = new QLineEdit(parent);
+  QObject::connect(edit, &QLineEdit::editingFinished, edit, [field, edit, afterInput] {
+    std::string text = edit->text().toStdString();
+    if (text == CFStringGetUTF8(field->stringValue())) return;
+    field->editText(CFStringCreateWithUTF8(text));
+    afterInput();
+  });
+  return edit;
+}
+
+// A grid of radio buttons, one per cell, identified in their group by
+// row * columns + column. The group is not exclusive: the toolkit decides
+// which cell is on, and may leave none on.
+QWidget* MatrixWidget(NSMatrix* matrix, QWidget* parent, const AfterInput& afterInput) {
+  auto* widget = new QWidget(parent);
+  auto* grid = new QGridLayout(widget);
+  grid->setContentsMargins(0, 0, 0, 0);
+  auto* group = new QButtonGroup(widget);
+  group->setExclusive(false);
+  const CFIndex columns = matrix->numberOfColumns();
+  for (CFIndex row = 0; row < matrix->numberOfRows(); ++row) {
+    for (CFIndex column = 0; column < columns; ++column) {
+      auto* radio = new QRadioButton(widget);
+      grid->addWidget(radio, static_cast<int>(row), static_cast<int>(column));
+      group->addButton(radio, static_cast<int>(row * columns + column));
+    }
+  }
+  QObject::connect(group, &QButtonGroup::idClicked, widget, [matrix, columns, afterInput](int id) {
+    matrix->clickCellAtRow(id / columns, id % columns);
+    afterInput();
+  });
+  return widget;
+}
+
+QWidget* ImageWidget(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+QWidget* WidgetFor(NSView* view, QWidget* parent, const AfterInput& afterInput) {
+  if (auto* popUp = dynamic_cast<NSPopUpButton*>(view))
+    return PopUpWidget(popUp, parent, afterInput);
+  if (auto* button = dynamic_cast<NSButton*>(view)) return ButtonWidget(button, parent, afterInput);
+  if (auto* field = dynamic_cast<NSTextField*>(view))
+    return TextFieldWidget(field, parent, afterInput);
+  if (auto* matrix = dynamic_cast<NSMatrix*>(view)) return MatrixWidget(matrix, parent, afterInput);
+  if (dynamic_cast<NSImageView*>(view)) return ImageWidget(parent);
+  return new QWidget(parent);
+}
+
+void BuildBelow(NSView* view, QWidget* widget, const AfterInput& afterInput,
+                std::vector<MirroredView>* views) {
+  for (NSView* child : view->subviews()) {
+    QWidget* childWidget = WidgetFor(child, widget, afterInput);
+    childWidget->setObjectName(QString::fromStdString(CFStringGetUTF8(child->outlet())));
+    views->push_back({child, childWidget});
+    BuildBelow(child, childWidget, afterInput, views);
+  }
+}
+
+}  // namespace
+
+ToolkitMirror BuildToolkitMirror(NSView* root, QWidget* container,
+                                 std::function<void()> afterInput) {
+  ToolkitMirror mirror;
+  mirror.root = {root, container};
+  if (root) BuildBelow(root, container, afterInput, &mirror.views);
+  return mirror;
+}

@@ -1,0 +1,52 @@
+// pdedialog: the print dialog window for the panel plug-ins, on a PPD file
+// or a CUPS queue. It opens the dialog as pdehost does, applies the starting
+// actions, and shows the General tab, one tab per panel and the Summary;
+// with --screenshot it renders every tab to PNG files instead, without a
+// display.
+//
+// Exit status: 0 success, 2 refused input, 1 other failures.
+#include <QApplication>
+#include <iostream>
+
+#include "dialog/HostPPD.h"
+#include "host/foundation/NSBundle.h"
+#include "pdedialog/DialogSession.h"
+#include "pdedialog/PrintWindow.h"
+#include "pdedialog/WindowOptions.h"
+
+namespace {
+
+int Finish(const HostStatus& status) {
+  if (!status.ok()) std::cerr << "pdedialog: " << status.message << "\n";
+  return static_cast<int>(status.exit);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  WindowOptions options;
+  bool exitNow = false;
+  HostStatus status = ParseWindowOptions(argc, argv, &options, &exitNow);
+  if (exitNow) {
+    if (status.ok()) std::cout << status.message;
+    return Finish(status);
+  }
+  // The language must be settled before libcups is first asked anything.
+  SetPPDLanguage(options.language);
+  if (!options.language.empty())
+    NSBundle::setCurrentLanguage(CFStringCreateWithUTF8(options.language));
+  // Screenshots need no display: Qt draws into memory.
+  if (!options.screenshotDir.empty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+  QApplication app(argc, argv);
+  QApplication::setStyle("Fusion");
+  DialogSession session;
+  status = OpenDialogSession(options, &session);
+  if (!status.ok()) return Finish(status);
+
+  PrintWindow window(session);
+  window.show();
+  if (!options.screenshotDir.empty()) return Finish(window.saveScreenshots(options.screenshotDir));
+  app.exec();
+  return 0;
+}

@@ -1,0 +1,65 @@
+// pdedialog --screenshot renders every tab to a PNG file without a display.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <set>
+
+#include "support/WindowHarness.h"
+
+namespace {
+
+using WindowScreenshot = WindowTest;
+
+// Distinct colours, up to a few: a blank image has one.
+size_t ColorCount(const QImage& image) {
+  std::set<QRgb> colors;
+  for (int y = 0; y < image.height() && colors.size() < 16; y += 3)
+    for (int x = 0; x < image.width() && colors.size() < 16; x += 3)
+      colors.insert(image.pixel(x, y));
+  return colors.size();
+}
+
+TEST_F(WindowScreenshot, EveryTabBecomesAPNGOfTheWindowsSize) {
+  const std::vector<std::string> args = {"--duplex", "long-edge", "--set", "ZRBooklet=True"};
+  QStringList arguments = {"--plugins", PDE_PLUGIN_DIR, "--screenshot",
+                           QString::fromStdString(config_.path() + "/shots")};
+  for (const std::string& arg : args) arguments << QString::fromStdString(arg);
+
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // No display at all: the screenshot needs none.
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.remove("QT_QPA_PLATFORM");
+  process.setProcessEnvironment(environment);
+  process.start(PDEDIALOG_BINARY, arguments);
+  ASSERT_TRUE(process.waitForFinished(60000));
+  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+
+  // The same window in this process gives the expected size.
+  PrintWindow* window = Open(args);
+  ASSERT_NE(window, nullptr);
+  for (const char* tab : {"General", "Finishing", "ImageLayout", "Summary"}) {
+    SCOPED_TRACE(tab);
+    QImage image(QString::fromStdString(config_.path() + "/shots/" + tab + ".png"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), window->size());
+    EXPECT_GT(ColorCount(image), 8u);
+  }
+  QImage finishing(QString::fromStdString(config_.path() + "/shots/Finishing.png"));
+  QImage layout(QString::fromStdString(config_.path() + "/shots/ImageLayout.png"));
+  EXPECT_NE(finishing, layout);
+}
+
+TEST_F(WindowScreenshot, AFolderThatCannotBeMadeFails) {
+  std::string file = config_.write("file", "");
+  QProcess process;
+  process.start(PDEDIALOG_BINARY, {"--plugins", PDE_PLUGIN_DIR, "--screenshot",
+                                   QString::fromStdString(file + "/shots")});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_TRUE(process.readAllStandardError().contains("cannot make folder"));
+}
+
+}  // namespace
