@@ -152,6 +152,8 @@ TEST_F(SavedOptions, SavedDefaultsAreWhatLpPrintsWith) {
   // Lines of other destinations, which the save must leave as they are.
   Lpoptions("QLTest", {"number-up=2"});
   Lpoptions(queue_ + "/stapled", {"ZRStapleLocation=TopRight"});
+  // and of one that the server does not list now (a printer away for a while).
+  std::ofstream(LpoptionsFile(), std::ios::app) << "Dest AwayQueue number-up=4\n";
   std::string before = ReadBytes(LpoptionsFile());
 
   HostRun run =
@@ -161,8 +163,9 @@ TEST_F(SavedOptions, SavedDefaultsAreWhatLpPrintsWith) {
   EXPECT_EQ(ParseState(run)["saved"]["file"], LpoptionsFile());
 
   std::string after = ReadBytes(LpoptionsFile());
-  for (const std::string& line : {std::string("Dest QLTest number-up=2\n"),
-                                  "Dest " + queue_ + "/stapled ZRStapleLocation=TopRight\n"}) {
+  for (const std::string& line :
+       {std::string("Dest QLTest number-up=2\n"), std::string("Dest AwayQueue number-up=4\n"),
+        "Dest " + queue_ + "/stapled ZRStapleLocation=TopRight\n"}) {
     EXPECT_NE(before.find(line), std::string::npos) << before;
     EXPECT_NE(after.find(line), std::string::npos) << after;
   }
@@ -292,6 +295,24 @@ TEST_F(SavedOptions, UnwritableLpoptionsFileIsRefused) {
   EXPECT_NE(folder.err.find("no regular file"), std::string::npos) << folder.err;
   EXPECT_TRUE(fs::is_empty(LpoptionsFile()));
   fs::remove(LpoptionsFile());
+}
+
+// libcups does not check its writes: a file cut short is found out by
+// reading the destination back, and the old file is put back.
+TEST_F(SavedOptions, FileCutShortIsPutBack) {
+  // A line long enough that the PPD copy fits under the file size limit
+  // while the saved file does not.
+  std::string options;
+  for (int i = 0; i < 2000; ++i) options += " option" + std::to_string(i) + "=value";
+  fs::create_directories(scratch_.file("home/.cups"));
+  std::ofstream(LpoptionsFile()) << "Dest AwayQueue" << options << "\n";
+  std::string before = ReadBytes(LpoptionsFile());
+
+  HostRun run = RunHost({"--queue", queue_, "--save-defaults"},
+                        HostLimits{.fileSizeBytes = static_cast<long long>(before.size()) + 64});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("the file is as it was"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadBytes(LpoptionsFile()), before);
 }
 
 }  // namespace
