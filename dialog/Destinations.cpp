@@ -5,8 +5,6 @@
 #include <cstring>
 #include <memory>
 
-#include "dialog/HostPPD.h"
-
 namespace {
 
 // CUPS keeps names of up to 127 bytes.
@@ -124,4 +122,12 @@ HostStatus LookUpDestination(const DestinationName& wanted, Destination* out) {
     if (!IsPrinterAttribute(option.name)) out->options.emplace_back(option.name, option.value);
   }
   return HostStatus::Success();
+}
+
+HostStatus OpenDestinationPPD(const std::string& text, PPDHandle* ppd, Destination* out) {
+  DestinationName wanted;
+  HostStatus status = ParseDestinationName(text, &wanted);
+  if (status.ok()) status = OpenDialogPPD("", wanted.name, ppd);
+  if (status.ok()) status = LookUpDestination(wanted, out);
+  return status;
 }

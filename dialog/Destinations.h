@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/HostPPD.h"
 #include "dialog/HostStatus.h"
 #include "dialog/PrintJob.h"
 
@@ -50,3 +51,8 @@ HostStatus ListDestinations(std::vector<DestinationEntry>* out);
 // that no lpoptions file defines, is refused; a server that cannot be
 // reached is a failure.
 HostStatus LookUpDestination(const DestinationName& wanted, Destination* out);
+
+// What a dialog opens for the destination "NAME[/INSTANCE]": the PPD of the
+// queue NAME (the server answering and knowing the queue are checked with
+// it), then the destination with its saved options.
+HostStatus OpenDestinationPPD(const std::string& text, PPDHandle* ppd, Destination* out);

@@ -90,20 +90,11 @@ HostStatus Run(const HostOptions& options, std::string* output) {
     HostStatus status = CheckDocument(options.printFile);
     if (!status.ok()) return status;
   }
-  // The queue's PPD first: whether the server answers and knows the queue.
-  DestinationName wanted;
-  if (!options.queue.empty()) {
-    HostStatus status = ParseDestinationName(options.queue, &wanted);
-    if (!status.ok()) return status;
-  }
   PPDHandle ppd;
-  HostStatus status = OpenDialogPPD(options.ppdPath, wanted.name, &ppd);
-  if (!status.ok()) return status;
   Destination destination;
-  if (!wanted.name.empty()) {
-    status = LookUpDestination(wanted, &destination);
-    if (!status.ok()) return status;
-  }
+  HostStatus status = options.queue.empty() ? OpenDialogPPD(options.ppdPath, "", &ppd)
+                                            : OpenDestinationPPD(options.queue, &ppd, &destination);
+  if (!status.ok()) return status;
   const DestinationName& queue = destination.destination;
 
   SaveTarget save = SaveTargetFor(options, queue);
