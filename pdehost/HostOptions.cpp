@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "dialog/CommandLine.h"
+#include "dialog/Destinations.h"
 #include "dialog/HostPaths.h"
 
 namespace {
@@ -59,10 +60,27 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
   app.add_flag("--keywords", options->keywords,
                "show the option and choice keywords that --set takes in the text view")
       ->excludes(json);
+  auto* list = app.add_flag("--list-queues", options->listQueues,
+                            "list the CUPS destinations: name, instance, default, make and model");
+  auto* saveDefaults =
+      app.add_flag("--save-defaults", options->saveDefaults,
+                   "run the print step and save the job's options in lpoptions for the queue");
+  auto* savePreset =
+      app.add_option("--save-preset", options->savePreset,
+                     "run the print step and save the job's options as the instance QUEUE/NAME")
+          ->type_name("NAME");
+  auto* removePreset =
+      app.add_option("--remove-preset", options->removePreset,
+                     "remove the instance QUEUE/NAME from lpoptions, and do nothing else")
+          ->type_name("NAME");
 
   queue->excludes(printer);
   none->excludes(printer);
   print->needs(queue);
+  for (auto* save : {saveDefaults, savePreset, removePreset}) save->needs(queue);
+  saveDefaults->excludes(savePreset);
+  removePreset->excludes(print)->excludes(saveDefaults)->excludes(savePreset);
+  list->excludes(queue)->excludes(print);
 
   try {
     app.parse(argc, argv);
@@ -76,7 +94,8 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
     return HostStatus::Refused("give either a PPD file or --queue, not both");
   if (options->queue.empty() && options->ppdPath.empty()) options->ppdPath = DefaultPPDPath();
   if (options->pluginDir.empty()) options->pluginDir = DefaultPluginDir();
-  options->printStep = showOptions || !options->printFile.empty();
+  options->printStep = showOptions || !options->printFile.empty() || options->saveDefaults ||
+                       !options->savePreset.empty();
 
   if (noPrinter)
     options->printerID.reset();
@@ -88,6 +107,10 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
     options->printerID = PrinterIDForPPD(options->ppdPath);
 
   HostStatus status = SplitKeyChoices("--set", sets, &options->actions.sets);
+  if (status.ok() && !options->savePreset.empty())
+    status = CheckInstanceName(options->savePreset, "--save-preset " + options->savePreset);
+  if (status.ok() && !options->removePreset.empty())
+    status = CheckInstanceName(options->removePreset, "--remove-preset " + options->removePreset);
   if (status.ok())
     status = SplitKeyChoices("--host-option", hostOptions, &options->actions.hostOptions);
   *exitNow = !status.ok();
