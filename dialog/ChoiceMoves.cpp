@@ -3,10 +3,14 @@
 #include "dialog/CurrentChoices.h"
 
 void ChoiceMoves::WillAct(PrintDialog& dialog, const std::string& actedOn) {
-  // The ticket keeps an option under the PPD's spelling of its keyword.
-  const ppd_option_t* option = ppdFindOption(dialog.ppd(), actedOn.c_str());
-  actedOn_ = option ? option->keyword : actedOn;
+  ActedOn(dialog, actedOn);
   stored_ = ReadJobTicket(dialog);
+}
+
+void ChoiceMoves::ActedOn(PrintDialog& dialog, const std::string& option) {
+  // The ticket keeps an option under the PPD's spelling of its keyword.
+  const ppd_option_t* found = ppdFindOption(dialog.ppd(), option.c_str());
+  actedOn_ = found ? found->keyword : option;
 }
 
 std::vector<ChoiceMove> ChoiceMoves::Moves(PrintDialog& dialog,

@@ -109,7 +109,8 @@ class DialogExplainer::Reader {
 
 DialogExplainer::DialogExplainer(ppd_file_t* ppd) {
   if (!ppd) return;
-  for (int i = 0; i < ppd->num_consts; ++i) rowsByOption2_[ppd->consts[i].option2].push_back(&ppd->consts[i]);
+  for (int i = 0; i < ppd->num_consts; ++i)
+    rowsByOption2_[ppd->consts[i].option2].push_back(&ppd->consts[i]);
   for (int g = 0; g < ppd->num_groups; ++g) {
     const ppd_group_t& group = ppd->groups[g];
     if (std::strcmp(group.name, "InstallableOptions") != 0) continue;

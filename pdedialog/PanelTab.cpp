@@ -12,7 +12,9 @@ PanelTab::PanelTab(DialogPanel& panel, QWidget* parent) : QWidget(parent), panel
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(container, 0, Qt::AlignHCenter | Qt::AlignTop);
   layout->addStretch(1);
-  mirror_ = BuildToolkitMirror(panel_.view, container, [this] { emit userChanged(); });
+  mirror_ = BuildToolkitMirror(panel_.view, container, [this](NSView* control) {
+    emit userChanged(QtText(control->identifier()));
+  });
   sync();
 }
 

@@ -65,7 +65,8 @@ class ToolkitMirrorTest : public testing::Test {
     label_->setStringValue(CFSTR("Inside"));
     image_ = Add(group_, NSCreate<NSImageView>(NSMakeRect(5, 5, 40, 40)));
 
-    mirror_ = BuildToolkitMirror(root_.get(), &container_, [this] { SyncToolkitMirror(mirror_); });
+    mirror_ = BuildToolkitMirror(root_.get(), &container_,
+                                 [this](NSView*) { SyncToolkitMirror(mirror_); });
     SyncToolkitMirror(mirror_);
     container_.show();
   }
