@@ -41,6 +41,11 @@ struct UIConstraintsKeywordMemo {
 // it.
 class UIConstraintsRowKeywords {
  public:
+  // A row's numbers; choice1 is -1 for an empty one.
+  struct RowNumbers {
+    int32_t option1, option2, choice1;
+  };
+
   static std::unique_ptr<UIConstraintsRowKeywords> Create(const PPDConstraintRow* rows,
                                                           int32_t count);
 
@@ -53,10 +58,8 @@ class UIConstraintsRowKeywords {
   // The first keyword that is this one regardless of case.
   // Worked out when first asked for: stores are rare.
   int32_t spelling(int32_t number) const;
-  int32_t option1(int32_t row) const { return rows_[row].option1; }
   int32_t option2(int32_t row) const { return rows_[row].option2; }
-  // The number of a row's choice1; -1 for an empty one.
-  int32_t choice1(int32_t row) const { return rows_[row].choice1; }
+  const RowNumbers* rowNumbers() const { return rows_.data(); }
   // The number of `text` among the choice1 texts; -2 when no row has it.
   int32_t choiceNumber(std::string_view text) const;
 
@@ -76,9 +79,6 @@ class UIConstraintsRowKeywords {
   mutable std::vector<bool> stringMade_;
   mutable std::vector<int32_t> spellings_;
   std::unordered_map<std::string_view, int32_t> choices_;
-  struct RowNumbers {
-    int32_t option1, option2, choice1;
-  };
   std::vector<RowNumbers> rows_;
   // Kept between evaluations: the options of the PPD last asked about (with
   // a flag per keyword whether it was looked up), and the memos' memory.

@@ -17,9 +17,13 @@ namespace {
 
 // The choice an option record's curIndex names after setup: the marked
 // choice, else the PPD default, else the first choice.
-const char* PPDCurrentChoice(ppd_file_t* ppd, const ppd_option_t* option) {
-  if (const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, option->keyword)) {
-    return marked->choice;
+const char* PPDCurrentChoice(const ppd_option_t* option) {
+  // libcups sets a choice's flag whenever it puts the choice into the PPD's
+  // marked set and clears it when it takes it out, and so does PPDMarkChoice:
+  // the flags answer what ppdFindMarkedChoice would, without looking the
+  // option up again.
+  for (int i = 0; i < option->num_choices; ++i) {
+    if (option->choices[i].marked) return option->choices[i].choice;
   }
   for (int i = 0; i < option->num_choices; ++i) {
     if (std::strcmp(option->choices[i].choice, option->defchoice) == 0) return option->defchoice;
@@ -77,6 +81,7 @@ class RowPass {
         ppd_(ppd),
         cache_(cache),
         cacheCount_(cacheCount),
+        givenCacheCount_(*cacheCount),
         session_(session) {
     // Another evaluation of the same rows is under way further up the
     // stack: this one brings its own memos.
@@ -91,22 +96,16 @@ class RowPass {
   RowPass(const RowPass&) = delete;
   RowPass& operator=(const RowPass&) = delete;
 
-  // Whether option1 of row `i` currently has choice1.
-  bool applies(const PPDConstraintRow& row, int32_t i) {
-    const int32_t number = keywords_.option1(i);
-    if (!memos_[number].resolved) resolve(number, row);
-    const UIConstraintsKeywordMemo& memo = memos_[number];
-    const int32_t choice1 = keywords_.choice1(i);
-    return memo.option != nullptr && choice1 >= 0 && choice1 == memo.currentChoice;
-  }
+  // Restricts the control of option2 for each of the first `rowCount` rows
+  // whose option1 currently has choice1.
+  void run(const PPDConstraintRow* rows, int32_t rowCount, PDEControlDataTbl* table,
+           OrvoDebug* trace);
 
+ private:
   PDEControlData* control(int32_t i, PDEControlDataTbl* table);
-
   // After a restriction of option2 of row `i`, which may have stored and
   // marked a choice of it.
   void restricted(int32_t i);
-
- private:
   void resolve(int32_t number, const PPDConstraintRow& row);
 
   const UIConstraintsRowKeywords& keywords_;
@@ -115,9 +114,33 @@ class RowPass {
   ppd_file_t* ppd_;
   UIConstraintsTicketCacheEntry** cache_;
   int32_t* cacheCount_;
+  int32_t givenCacheCount_;
   PDECoreSession* session_;
   uint64_t marks_ = PPDMarkCount();
 };
+
+void RowPass::run(const PPDConstraintRow* rows, int32_t rowCount, PDEControlDataTbl* table,
+                  OrvoDebug* trace) {
+  // Held in locals, which the calls of the loop cannot change.
+  const UIConstraintsRowKeywords::RowNumbers* numbers = keywords_.rowNumbers();
+  UIConstraintsKeywordMemo* memos = memos_;
+  for (int32_t i = 0; i < rowCount; ++i) {
+    const UIConstraintsRowKeywords::RowNumbers& number = numbers[i];
+    const UIConstraintsKeywordMemo& memo = memos[number.option1];
+    if (!memo.resolved) resolve(number.option1, rows[i]);
+    if (memo.option == nullptr || number.choice1 < 0 || number.choice1 != memo.currentChoice) {
+      continue;
+    }
+    const PPDConstraintRow& row = rows[i];
+    _DebugLog(trace, "Constraints [%s]:[%s] vs [%s]:[%s]", row.option1, row.choice1, row.option2,
+              row.choice2);
+    // Without a control here option2 belongs to the other panel or to none.
+    if (PDEControlData* entry = control(i, table)) {
+      UIConstraintsPPDDisableSingleControlOrItemArgument(entry, ppd_, &row, session_);
+      restricted(i);
+    }
+  }
+}
 
 void RowPass::restricted(int32_t i) {
   const uint64_t marks = PPDMarkCount();
@@ -158,7 +181,9 @@ void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
   }
 
   if (memo.ticketChoice == nullptr) {
-    memo.ticketChoice = CachedChoice(*cache_, *cacheCount_, row.option1);
+    // Pairs this pass added are for keywords whose memo holds their choice:
+    // only those the caller brought can name this one.
+    memo.ticketChoice = CachedChoice(*cache_, givenCacheCount_, row.option1);
     CFStringRef keyword = keywords_.keywordString(number);
     CFStringRef stored = nullptr;
     if (memo.ticketChoice == nullptr && keyword &&
@@ -178,7 +203,7 @@ void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
   }
   // A ticket miss: the PPD's choice, until the next store of the run.
   const char* current =
-      memo.duplexChoice != nullptr ? memo.duplexChoice : PPDCurrentChoice(ppd_, memo.option);
+      memo.duplexChoice != nullptr ? memo.duplexChoice : PPDCurrentChoice(memo.option);
   memo.currentChoice = keywords_.choiceNumber(current);
 }
 
@@ -269,18 +294,7 @@ int32_t UpdateUIConstraintsPPDImplementArgument(const PPDConstraintRow* rows, in
       numbered = UIConstraintsRowKeywords::Create(rows, rowCount);
       keywords = numbered.get();
     }
-    RowPass pass(*keywords, ppd, cache, cacheCount, session);
-    for (int32_t i = 0; i < rowCount; ++i) {
-      const PPDConstraintRow& row = rows[i];
-      if (!pass.applies(row, i)) continue;
-      _DebugLog(trace, "Constraints [%s]:[%s] vs [%s]:[%s]", row.option1, row.choice1, row.option2,
-                row.choice2);
-      // Without a control here option2 belongs to the other panel or to none.
-      if (PDEControlData* entry = pass.control(i, table)) {
-        UIConstraintsPPDDisableSingleControlOrItemArgument(entry, ppd, &row, session);
-        pass.restricted(i);
-      }
-    }
+    RowPass(*keywords, ppd, cache, cacheCount, session).run(rows, rowCount, table, trace);
   }
   FreePPDReference(ppd);
   _LogEnd(trace);
