@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "pdecore/support/OrvoDebug.h"
@@ -152,15 +153,18 @@ CFStringRef UIConstraintsRowKeywords::keywordString(int32_t number) const {
   return strings_[number].get();
 }
 
-int32_t UIConstraintsRowKeywords::spelling(int32_t number) const {
-  if (spellings_.empty()) {
-    // Keyword -> the first number of it in any case.
+int32_t UIConstraintsRowKeywords::nextSpelling(int32_t number) const {
+  if (nextSpellings_.empty()) {
+    // Keyword in any case -> its first number; each later spelling joins
+    // the ring of the first.
     std::unordered_map<std::string_view, int32_t, CaselessHash, CaselessEqual> first;
-    spellings_.reserve(keywords_.size());
-    for (int32_t k = 0; k < keywordCount(); ++k)
-      spellings_.push_back(first.try_emplace(KeywordView(*keywords_[k]), k).first->second);
+    nextSpellings_.resize(keywords_.size());
+    for (int32_t k = 0; k < keywordCount(); ++k) {
+      const int32_t ring = first.try_emplace(KeywordView(*keywords_[k]), k).first->second;
+      nextSpellings_[k] = ring == k ? k : std::exchange(nextSpellings_[ring], k);
+    }
   }
-  return spellings_[number];
+  return nextSpellings_[number];
 }
 
 int32_t UIConstraintsRowKeywords::choiceNumber(std::string_view text) const {

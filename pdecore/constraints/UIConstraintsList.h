@@ -55,9 +55,10 @@ class UIConstraintsRowKeywords {
   // The keyword as a string, made when first asked for; null when it is
   // not UTF-8.
   CFStringRef keywordString(int32_t number) const;
-  // The first keyword that is this one regardless of case.
-  // Worked out when first asked for: stores are rare.
-  int32_t spelling(int32_t number) const;
+  // The next keyword that is this one regardless of case, the keywords of
+  // one option forming a ring; the keyword itself when it is the only
+  // spelling. Worked out when first asked for: stores are rare.
+  int32_t nextSpelling(int32_t number) const;
   int32_t option2(int32_t row) const { return rows_[row].option2; }
   const RowNumbers* rowNumbers() const { return rows_.data(); }
   // The number of `text` among the choice1 texts; -2 when no row has it.
@@ -77,7 +78,7 @@ class UIConstraintsRowKeywords {
   std::vector<const char (*)[41]> keywords_;
   mutable std::vector<Owned<CFStringRef>> strings_;
   mutable std::vector<bool> stringMade_;
-  mutable std::vector<int32_t> spellings_;
+  mutable std::vector<int32_t> nextSpellings_;
   std::unordered_map<std::string_view, int32_t> choices_;
   std::vector<RowNumbers> rows_;
   // Kept between evaluations: the options of the PPD last asked about (with

@@ -149,11 +149,15 @@ void RowPass::restricted(int32_t i) {
   // change, unless marking it changes other options too.
   marks_ = marks;
   const int32_t stored = keywords_.option2(i);
-  const bool everyOption = PPDMarkChangesOtherOptions(keywords_.keyword(stored));
-  const int32_t spelling = keywords_.spelling(stored);
-  for (int32_t k = 0; k < keywords_.keywordCount(); ++k) {
-    if (everyOption || keywords_.spelling(k) == spelling) memos_[k].resolved = false;
+  if (PPDMarkChangesOtherOptions(keywords_.keyword(stored))) {
+    for (int32_t k = 0; k < keywords_.keywordCount(); ++k) memos_[k].resolved = false;
+    return;
   }
+  int32_t k = stored;
+  do {
+    memos_[k].resolved = false;
+    k = keywords_.nextSpelling(k);
+  } while (k != stored);
 }
 
 // The current choice of option1: the run's cached ticket choice, else the
