@@ -62,7 +62,8 @@ QWidget* PrintWindow::buildButtonRow() {
   messageLine_ = new QLabel(row);
   messageLine_->setObjectName("message");
   messageLine_->setWordWrap(true);
-  messageLine_->hide();
+  // The line keeps its room, so that a message does not resize the window.
+  messageLine_->setMinimumHeight(messageLine_->fontMetrics().lineSpacing());
   layout->addWidget(messageLine_);
 
   auto* buttons = new QHBoxLayout();
@@ -104,10 +105,9 @@ void PrintWindow::reportMoves(bool newChange) {
   if (!lines.isEmpty()) {
     if (showingMoves_ && !newChange) lines.prepend(messageLine_->text());
     messageLine_->setText(lines.join('\n'));
-    messageLine_->show();
     showingMoves_ = true;
   } else if (showingMoves_ && newChange) {
-    messageLine_->hide();
+    messageLine_->clear();
     showingMoves_ = false;
   }
   moves_.WillAct(*session_.dialog, "");
@@ -125,7 +125,6 @@ void PrintWindow::tabChanged(int index) {
 
 void PrintWindow::showStatus(const HostStatus& status, const QString& success) {
   messageLine_->setText(status.ok() ? success : QtText(status.message));
-  messageLine_->show();
   showingMoves_ = false;
 }
 

@@ -1,41 +1,12 @@
 #include "pdehost/HostOptions.h"
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
 
+#include "dialog/CommandLine.h"
+#include "dialog/Destinations.h"
 #include "dialog/HostPaths.h"
 
 namespace {
-
-// "KEY=CHOICE" into its parts; the choice may be empty, the key may not.
-bool SplitKeyChoice(const std::string& text, KeyChoice* out) {
-  size_t equals = text.find('=');
-  if (equals == std::string::npos || equals == 0) return false;
-  *out = {text.substr(0, equals), text.substr(equals + 1)};
-  return true;
-}
-
-HostStatus SplitAll(const char* option, const std::vector<std::string>& texts,
-                    std::vector<KeyChoice>* out) {
-  for (const std::string& text : texts) {
-    KeyChoice keyChoice;
-    if (!SplitKeyChoice(text, &keyChoice))
-      return HostStatus::Refused(std::string(option) + " \"" + text + "\": expected KEY=CHOICE");
-    out->push_back(keyChoice);
-  }
-  return HostStatus::Success();
-}
-
-// The printer ID a PPD file stands for: its name without ".ppd" or ".ppd.gz".
-std::string PrinterIDForPPD(const std::string& path) {
-  std::string name = std::filesystem::path(path).filename().string();
-  for (const char* suffix : {".gz", ".ppd", ".PPD"}) {
-    size_t length = std::char_traits<char>::length(suffix);
-    if (name.size() > length && name.compare(name.size() - length, length, suffix) == 0)
-      name.erase(name.size() - length);
-  }
-  return name;
-}
 
 // An empty word where a name is needed would otherwise quietly mean the
 // default (--queue "") or nothing at all (--save "").
@@ -89,10 +60,27 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
   app.add_flag("--keywords", options->keywords,
                "show the option and choice keywords that --set takes in the text view")
       ->excludes(json);
+  auto* list = app.add_flag("--list-queues", options->listQueues,
+                            "list the CUPS destinations: name, instance, default, make and model");
+  auto* saveDefaults =
+      app.add_flag("--save-defaults", options->saveDefaults,
+                   "run the print step and save the job's options in lpoptions for the queue");
+  auto* savePreset =
+      app.add_option("--save-preset", options->savePreset,
+                     "run the print step and save the job's options as the instance QUEUE/NAME")
+          ->type_name("NAME");
+  auto* removePreset =
+      app.add_option("--remove-preset", options->removePreset,
+                     "remove the instance QUEUE/NAME from lpoptions, and do nothing else")
+          ->type_name("NAME");
 
   queue->excludes(printer);
   none->excludes(printer);
   print->needs(queue);
+  for (auto* save : {saveDefaults, savePreset, removePreset}) save->needs(queue);
+  saveDefaults->excludes(savePreset);
+  removePreset->excludes(print)->excludes(saveDefaults)->excludes(savePreset);
+  list->excludes(queue)->excludes(print);
 
   try {
     app.parse(argc, argv);
@@ -106,7 +94,8 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
     return HostStatus::Refused("give either a PPD file or --queue, not both");
   if (options->queue.empty() && options->ppdPath.empty()) options->ppdPath = DefaultPPDPath();
   if (options->pluginDir.empty()) options->pluginDir = DefaultPluginDir();
-  options->printStep = showOptions || !options->printFile.empty();
+  options->printStep = showOptions || !options->printFile.empty() || options->saveDefaults ||
+                       !options->savePreset.empty();
 
   if (noPrinter)
     options->printerID.reset();
@@ -117,8 +106,13 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
   else
     options->printerID = PrinterIDForPPD(options->ppdPath);
 
-  HostStatus status = SplitAll("--set", sets, &options->actions.sets);
-  if (status.ok()) status = SplitAll("--host-option", hostOptions, &options->actions.hostOptions);
+  HostStatus status = SplitKeyChoices("--set", sets, &options->actions.sets);
+  if (status.ok() && !options->savePreset.empty())
+    status = CheckInstanceName(options->savePreset, "--save-preset " + options->savePreset);
+  if (status.ok() && !options->removePreset.empty())
+    status = CheckInstanceName(options->removePreset, "--remove-preset " + options->removePreset);
+  if (status.ok())
+    status = SplitKeyChoices("--host-option", hostOptions, &options->actions.hostOptions);
   *exitNow = !status.ok();
   return status;
 }

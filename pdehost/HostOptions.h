@@ -21,7 +21,11 @@ struct HostOptions {
   bool printStep = false;  // --options or --print
   std::string printFile;
   bool json = false;
-  bool keywords = false;  // the text view shows option and choice keywords
+  bool keywords = false;      // the text view shows option and choice keywords
+  bool listQueues = false;    // list the CUPS destinations instead
+  bool saveDefaults = false;  // the job's options become the destination's lpoptions
+  std::string savePreset;     // ... or those of this instance of the queue
+  std::string removePreset;   // remove this instance of the queue instead
 };
 
 // Parses argv into `options`, filling in the defaults. Usage errors are

@@ -8,12 +8,15 @@
 #include <map>
 
 #include "dialog/ChoiceMoves.h"
+#include "dialog/Destinations.h"
 #include "dialog/ExplanationJSON.h"
 #include "dialog/Explanations.h"
 #include "dialog/HostPPD.h"
+#include "dialog/LpoptionsFile.h"
 #include "dialog/PanelState.h"
 #include "dialog/PrintDialog.h"
 #include "dialog/PrintJob.h"
+#include "dialog/SavedOptions.h"
 #include "dialog/SettingsFile.h"
 #include "dialog/UserActions.h"
 #include "host/foundation/NSBundle.h"
@@ -46,14 +49,69 @@ int Finish(const HostStatus& status) {
   return static_cast<int>(status.exit);
 }
 
+std::string Dump(const ordered_json& state) {
+  return state.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+}
+
+HostStatus ListQueues(bool json, std::string* output) {
+  std::vector<DestinationEntry> entries;
+  HostStatus status = ListDestinations(&entries);
+  if (!status.ok()) return status;
+  ordered_json list = ordered_json::array();
+  for (const DestinationEntry& entry : entries) {
+    const DestinationName& name = entry.destination;
+    list.push_back(
+        {{"name", name.name},
+         {"instance", name.instance.empty() ? ordered_json() : ordered_json(name.instance)},
+         {"default", entry.isDefault},
+         {"makeAndModel", entry.makeAndModel}});
+    *output += name.id() + (entry.isDefault ? "\tdefault\t" : "\t\t") + entry.makeAndModel + "\n";
+  }
+  if (json) *output = Dump({{"destinations", list}});
+  return HostStatus::Success();
+}
+
+// What is saved where, checked before anything is printed or written.
+struct SaveTarget {
+  DestinationName destination;  // empty name: nothing to save
+  bool remove = false;
+};
+
+SaveTarget SaveTargetFor(const HostOptions& options, const DestinationName& queue) {
+  if (options.saveDefaults) return {queue};
+  if (!options.savePreset.empty()) return {{queue.name, options.savePreset}};
+  if (!options.removePreset.empty()) return {{queue.name, options.removePreset}, true};
+  return {};
+}
+
 HostStatus Run(const HostOptions& options, std::string* output) {
+  if (options.listQueues) return ListQueues(options.json, output);
   if (!options.printFile.empty()) {
     HostStatus status = CheckDocument(options.printFile);
     if (!status.ok()) return status;
   }
   PPDHandle ppd;
-  HostStatus status = OpenDialogPPD(options.ppdPath, options.queue, &ppd);
+  Destination destination;
+  HostStatus status = options.queue.empty() ? OpenDialogPPD(options.ppdPath, "", &ppd)
+                                            : OpenDestinationPPD(options.queue, &ppd, &destination);
   if (!status.ok()) return status;
+  const DestinationName& queue = destination.destination;
+
+  SaveTarget save = SaveTargetFor(options, queue);
+  ordered_json saved;
+  if (!save.destination.name.empty()) {
+    saved = {{"destination", save.destination.id()}, {"file", UserLpoptionsPath()}};
+    if (save.remove) {
+      status = RemoveSavedInstance(save.destination);
+      if (status.ok())
+        *output = options.json
+                      ? Dump({{"removed", saved}})
+                      : "Removed " + save.destination.id() + " from " + UserLpoptionsPath() + "\n";
+      return status;
+    }
+    status = CheckLpoptionsWritable(UserLpoptionsPath());
+    if (!status.ok()) return status;
+  }
 
   Owned<PMPrintSettings> settings = PMHostCreatePrintSettings();
   if (!options.settingsIn.empty()) {
@@ -61,25 +119,37 @@ HostStatus Run(const HostOptions& options, std::string* output) {
     if (!status.ok()) return status;
   }
 
-  PrintDialog dialog(std::move(ppd), std::move(settings), options.printerID);
+  // A destination is its own printer, each instance too, with its own ticket.
+  std::optional<std::string> printerID = options.printerID;
+  if (printerID && !queue.name.empty()) printerID = queue.id();
+  // A queue that the ticket does not know yet starts from its saved options.
+  bool fromSavedOptions =
+      !queue.name.empty() && (!printerID || !TicketHoldsChoices(settings, *printerID));
+
+  PrintDialog dialog(std::move(ppd), std::move(settings), printerID);
   const DialogExplainer explainer(dialog.ppd());
   // Opening the dialog may move stored choices too: it is the first action.
   ChoiceMoves moves;
   moves.WillAct(dialog, "");
   status = dialog.LoadPanels(options.pluginDir);
-  if (status.ok())
-    status = ApplyActions(dialog, options.actions,
-                          [&](const std::string& option) { moves.WillAct(dialog, option); });
+  auto beforeAction = [&](const std::string& option) { moves.WillAct(dialog, option); };
+  if (status.ok() && fromSavedOptions) {
+    std::vector<std::string> ignored;
+    status = ApplyActions(dialog, SavedOptionActions(dialog.ppd(), destination.options, &ignored),
+                          beforeAction);
+    for (const std::string& line : ignored) std::cerr << "pdehost: " << line << "\n";
+  }
+  if (status.ok()) status = ApplyActions(dialog, options.actions, beforeAction);
   if (!status.ok()) return status;
 
   // The user looks at each panel in turn, then prints.
   ordered_json state;
-  state["ppd"] = options.queue.empty() ? options.ppdPath : options.queue;
-  if (!options.queue.empty()) {
-    state["queue"] = options.queue;
+  state["ppd"] = queue.name.empty() ? options.ppdPath : queue.name;
+  if (!queue.name.empty()) {
+    state["queue"] = queue.name;
     state["server"] = PrintServerName();
   }
-  state["printer"] = options.printerID ? ordered_json(*options.printerID) : ordered_json();
+  state["printer"] = printerID ? ordered_json(*printerID) : ordered_json();
   state["panels"] = ordered_json::array();
   ordered_json mismatches = ordered_json::array();
   for (DialogPanel& panel : dialog.panels()) {
@@ -100,19 +170,28 @@ HostStatus Run(const HostOptions& options, std::string* output) {
   }
   int jobID = 0;
   if (!options.printFile.empty()) {
-    status = SubmitJob(options.queue, options.printFile, jobOptions, &jobID);
+    status = SubmitJob(queue.name, options.printFile,
+                       WithSavedOptions(dialog.ppd(), destination.options, jobOptions), &jobID);
     if (!status.ok()) return status;
     state["jobID"] = jobID;
   }
-  if (!options.settingsOut.empty()) {
-    for (DialogPanel& panel : dialog.panels()) panel.panel->saveValuesAndReturnError(nullptr);
-    status = SavePrintSettings(dialog.settings(), options.settingsOut);
-    // A job already sent cannot be taken back: the user learns its ID all
-    // the same, and that only the save failed.
+  // A job already sent cannot be taken back: the user learns its ID all the
+  // same, and that only a save failed.
+  auto afterJob = [&](HostStatus saveStatus) {
+    if (!saveStatus.ok() && jobID != 0)
+      saveStatus.message +=
+          " (job " + std::to_string(jobID) + " was sent to queue " + queue.name + ")";
+    return saveStatus;
+  };
+  if (!saved.is_null()) {
+    status = afterJob(SaveDestinationOptions(save.destination, jobOptions));
     if (!status.ok() && jobID == 0) return status;
-    if (!status.ok())
-      status.message +=
-          " (job " + std::to_string(jobID) + " was sent to queue " + options.queue + ")";
+    if (status.ok()) state["saved"] = saved;
+  }
+  if (status.ok() && !options.settingsOut.empty()) {
+    for (DialogPanel& panel : dialog.panels()) panel.panel->saveValuesAndReturnError(nullptr);
+    status = afterJob(SavePrintSettings(dialog.settings(), options.settingsOut));
+    if (!status.ok() && jobID == 0) return status;
   }
 
   state["printSettings"] = DescribePrintSettings(dialog.settings());
@@ -120,8 +199,9 @@ HostStatus Run(const HostOptions& options, std::string* output) {
     ordered_json& job = state["jobOptions"] = ordered_json::object();
     for (const auto& [name, value] : jobOptions) job[name] = value;
   }
-  *output = options.json ? state.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n"
-                         : RenderTextView(state, {.keywords = options.keywords});
+  *output = options.json ? Dump(state) : RenderTextView(state, {.keywords = options.keywords});
+  if (!options.json && state.contains("saved"))
+    *output += "Saved for " + save.destination.id() + " in " + UserLpoptionsPath() + "\n";
   return status;
 }
 

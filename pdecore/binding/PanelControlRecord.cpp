@@ -24,11 +24,13 @@ ppd_option_t* FindShownOption(ppd_file_t* ppd, const char* keyword) {
 }  // namespace
 
 PanelControlRecord* CreatePanelControlTable(const PanelControlRecord* records, size_t count) {
+  // Every byte is written below, so the block is not zeroed first.
   auto* table =
-      static_cast<PanelControlRecord*>(std::calloc(count + 1, sizeof(PanelControlRecord)));
+      static_cast<PanelControlRecord*>(std::malloc((count + 1) * sizeof(PanelControlRecord)));
   if (table == nullptr) return nullptr;
   if (count > 0) std::memcpy(table, records, count * sizeof(PanelControlRecord));
   for (size_t i = 0; i < count; ++i) table[i].value = nullptr;
+  table[count] = PanelControlRecord{};
   table[count].kind = kPanelControlKindEnd;
   return table;
 }

@@ -1,13 +1,16 @@
 #include "pdecore/constraints/UIConstraintsList.h"
 
+#include <strings.h>
+
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "pdecore/support/OrvoDebug.h"
 
@@ -31,10 +34,6 @@ bool KeywordEquals(const char (&a)[41], const char (&b)[41]) {
   return a[0] == b[0] && std::strncmp(a, b, sizeof a) == 0;
 }
 
-bool RowNamesKeyword(const PPDConstraintRow& row, const PPDKeyTableEntry& entry) {
-  return KeywordEquals(entry.keyword, row.option1) || KeywordEquals(entry.keyword, row.option2);
-}
-
 // Appends `record` to the list's chain of local control records.
 void ChainLocalCtrl(UIConstraintsList* list, UIConstraintsListLocalCtrl* record) {
   record->pThis = record;
@@ -53,15 +52,56 @@ void ChainLocalCtrl(UIConstraintsList* list, UIConstraintsListLocalCtrl* record)
   list->iNumOfLocalAlloc += 1;
 }
 
-bool KeptForTable(const PPDConstraintRow& row, const PPDKeyTableEntry* keyTable, int32_t keyCount) {
-  for (int32_t k = 0; k < keyCount; ++k) {
-    if (RowNamesKeyword(row, keyTable[k])) return true;
+// The keywords of a key table. PPDs list the rows of one option together,
+// so the answer for the keyword asked about last is kept and most rows cost
+// one comparison.
+class KeyTableKeywords {
+ public:
+  KeyTableKeywords(const PPDKeyTableEntry* keyTable, int32_t keyCount)
+      : keyTable_(keyTable), keyCount_(keyCount) {}
+
+  bool contain(const char (&keyword)[41]) {
+    if (last_ != nullptr && KeywordEquals(*last_, keyword)) return lastFound_;
+    last_ = &keyword;
+    lastFound_ = false;
+    for (int32_t k = 0; k < keyCount_ && !lastFound_; ++k)
+      lastFound_ = KeywordEquals(keyTable_[k].keyword, keyword);
+    return lastFound_;
   }
-  return false;
-}
+
+ private:
+  const PPDKeyTableEntry* keyTable_;
+  int32_t keyCount_;
+  const char (*last_)[41] = nullptr;
+  bool lastFound_ = false;
+};
 
 std::string_view KeywordView(const char (&keyword)[41]) {
   return std::string_view(keyword, strnlen(keyword, sizeof keyword));
+}
+
+// Keywords that differ only in case hash and compare equal.
+struct CaselessHash {
+  size_t operator()(std::string_view text) const {
+    size_t hash = 14695981039346656037u;  // FNV-1a
+    for (char c : text)
+      hash = (hash ^ size_t(std::tolower(static_cast<unsigned char>(c)))) * 1099511628211u;
+    return hash;
+  }
+};
+struct CaselessEqual {
+  bool operator()(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+  }
+};
+
+// The keyword as a string: ASCII as it is, anything else checked as UTF-8;
+// null when it is not UTF-8.
+Owned<CFStringRef> KeywordString(const char (&keyword)[41]) {
+  const std::string_view text = KeywordView(keyword);
+  const bool ascii = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return CFStringCreateWithCString(keyword, ascii ? kCFStringEncodingASCII : kCFStringEncodingUTF8);
 }
 
 }  // namespace
@@ -70,30 +110,39 @@ std::unique_ptr<UIConstraintsRowKeywords> UIConstraintsRowKeywords::Create(
     const PPDConstraintRow* rows, int32_t count) {
   auto made = std::make_unique<UIConstraintsRowKeywords>();
   std::unordered_map<std::string_view, int32_t> numbers;
-  std::unordered_map<std::string, int32_t> spellings;  // lower case -> first number
+  // Keyword -> the first number of it in any case.
+  std::unordered_map<std::string_view, int32_t, CaselessHash, CaselessEqual> spellings;
   const auto number = [&](const char(&keyword)[41]) {
-    auto [found, added] = numbers.emplace(KeywordView(keyword), made->keywordCount());
+    auto [found, added] = numbers.try_emplace(KeywordView(keyword), made->keywordCount());
     if (added) {
       made->keywords_.push_back(keyword);
-      made->strings_.push_back(CFStringCreateWithCString(keyword, kCFStringEncodingUTF8));
-      std::string lower(KeywordView(keyword));
-      for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-      made->spellings_.push_back(spellings.emplace(lower, found->second).first->second);
+      made->strings_.push_back(KeywordString(keyword));
+      made->spellings_.push_back(spellings.try_emplace(found->first, found->second).first->second);
     }
     return found->second;
   };
   const auto choiceNumber = [&](const char(&choice)[41]) {
     if (choice[0] == '\0') return -1;
-    return made->choices_.emplace(KeywordView(choice), int32_t(made->choices_.size()))
+    return made->choices_.try_emplace(KeywordView(choice), int32_t(made->choices_.size()))
         .first->second;
   };
   made->option1_.reserve(count);
   made->option2_.reserve(count);
   made->choice1_.reserve(count);
+  // PPDs list the rows of one option together: a field equal to the one of
+  // the row before takes its number without hashing.
   for (int32_t i = 0; rows != nullptr && i < count; ++i) {
-    made->option1_.push_back(number(rows[i].option1));
-    made->option2_.push_back(number(rows[i].option2));
-    made->choice1_.push_back(choiceNumber(rows[i].choice1));
+    const PPDConstraintRow& row = rows[i];
+    const PPDConstraintRow* before = i > 0 ? &rows[i - 1] : nullptr;
+    made->option1_.push_back(before && KeywordEquals(row.option1, before->option1)
+                                 ? made->option1_.back()
+                                 : number(row.option1));
+    made->option2_.push_back(before && KeywordEquals(row.option2, before->option2)
+                                 ? made->option2_.back()
+                                 : number(row.option2));
+    made->choice1_.push_back(before && KeywordEquals(row.choice1, before->choice1)
+                                 ? made->choice1_.back()
+                                 : choiceNumber(row.choice1));
   }
   return made;
 }
@@ -101,6 +150,19 @@ std::unique_ptr<UIConstraintsRowKeywords> UIConstraintsRowKeywords::Create(
 int32_t UIConstraintsRowKeywords::choiceNumber(std::string_view text) const {
   auto found = choices_.find(text);
   return found == choices_.end() ? -2 : found->second;
+}
+
+ppd_option_t* UIConstraintsRowKeywords::option(int32_t number, ppd_file_t* ppd) const {
+  if (optionsOf_ != ppd) {
+    optionsOf_ = ppd;
+    options_.assign(keywords_.size(), nullptr);
+    optionLookedUp_.assign(keywords_.size(), false);
+  }
+  if (!optionLookedUp_[number]) {
+    options_[number] = ppdFindOption(ppd, keywords_[number]);
+    optionLookedUp_[number] = true;
+  }
+  return options_[number];
 }
 
 UIConstraintsKeywordMemo* UIConstraintsRowKeywords::takeMemos() const {
@@ -159,14 +221,17 @@ PPDConstraintRow* CreateUIConstrainstPPDListForEveryUserPaneArgument(
   while (keyTable != nullptr && keyTable[keyCount].keyword[0] != '\0') ++keyCount;
 
   // Every row takes part; a row that names several of the panel's keywords
-  // is kept once. The rows are scanned twice, counting and then copying,
-  // rather than holding a mark per row.
+  // is kept once.
   const PPDConstraintRow* all = list->ppdConstT;
   const int32_t scanned = all == nullptr ? 0 : list->iNumOfUIConstraints;
-  int32_t kept = 0;
+  KeyTableKeywords asOption1(keyTable, keyCount);
+  KeyTableKeywords asOption2(keyTable, keyCount);
+  std::vector<int32_t> keptRows;
   for (int32_t i = 0; i < scanned; ++i) {
-    if (KeptForTable(all[i], keyTable, keyCount)) ++kept;
+    if (asOption1.contain(all[i].option1) || asOption2.contain(all[i].option2))
+      keptRows.push_back(i);
   }
+  const int32_t kept = int32_t(keptRows.size());
   if (count != nullptr) *count = kept;
   _DebugLog(trace, "iCstLocalCounts = %d", kept);
 
@@ -183,10 +248,7 @@ PPDConstraintRow* CreateUIConstrainstPPDListForEveryUserPaneArgument(
     _LogEnd(trace);
     return nullptr;
   }
-  int32_t copied = 0;
-  for (int32_t i = 0; i < scanned && copied < kept; ++i) {
-    if (KeptForTable(all[i], keyTable, keyCount)) block[copied++] = all[i];
-  }
+  for (int32_t k = 0; k < kept; ++k) block[k] = all[keptRows[k]];
   made->keywords = UIConstraintsRowKeywords::Create(block, kept).release();
   made->record.pLocalConstT = block;
   ChainLocalCtrl(list, &made->record);

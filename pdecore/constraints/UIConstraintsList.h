@@ -59,6 +59,10 @@ class UIConstraintsRowKeywords {
   // The number of `text` among the choice1 texts; -2 when no row has it.
   int32_t choiceNumber(std::string_view text) const;
 
+  // The option of keyword `number` in `ppd`, or null; looked up once per
+  // PPD. The host keeps a panel's PPD for the panel's whole life.
+  ppd_option_t* option(int32_t number, ppd_file_t* ppd) const;
+
   // Room for one memo per keyword, emptied here, for an evaluation of these
   // rows; null while another evaluation holds it. Give it back with
   // releaseMemos.
@@ -73,7 +77,11 @@ class UIConstraintsRowKeywords {
   std::vector<int32_t> option1_;
   std::vector<int32_t> option2_;
   std::vector<int32_t> choice1_;
-  // Kept between evaluations so that each reuses the memory.
+  // Kept between evaluations: the options of the PPD last asked about (with
+  // a flag per keyword whether it was looked up), and the memos' memory.
+  mutable const ppd_file_t* optionsOf_ = nullptr;
+  mutable std::vector<ppd_option_t*> options_;
+  mutable std::vector<bool> optionLookedUp_;
   mutable std::vector<UIConstraintsKeywordMemo> memos_;
   mutable bool memosTaken_ = false;
 };

@@ -152,7 +152,8 @@ void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
   if (memo.resolvedAt == 0) memo.isDuplex = std::strcmp(row.option1, "Duplex") == 0;
   memo.resolvedAt = stamp_;
   memo.currentChoice = -2;
-  memo.option = FindSettableOption(ppd_, row.option1);
+  ppd_option_t* option = keywords_.option(number, ppd_);
+  memo.option = IsSettableOption(ppd_, row.option1, option) ? option : nullptr;
   if (memo.option == nullptr) return;
   if (memo.isDuplex) {
     if (!memo.duplexResolved) {

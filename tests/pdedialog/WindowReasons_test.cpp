@@ -54,21 +54,20 @@ TEST_F(WindowReasons, MessageLineNamesAMoveUntilTheNextChange) {
   PanelTab* finishing = TabNamed(window, "Finishing");
   ClickTab(window, finishing);
   Choose(finishing, "ZRFoldType", "HalfFold");
-  EXPECT_TRUE(window->messageLine()->isHidden());
+  EXPECT_TRUE(window->messageLine()->text().isEmpty());
 
   Choose(finishing, "Jog", "EndOfJob");
   EXPECT_EQ(TicketChoice(opened_->session, "ZRFoldType"), "None");
-  EXPECT_FALSE(window->messageLine()->isHidden());
   EXPECT_EQ(window->messageLine()->text(),
             "Fold: Half Fold -> Off (Half Fold is not available with Offset Output: After Each "
             "Job)");
 
   // Looking at another tab is no change: the message stays.
   ClickTab(window, TabNamed(window, "ImageLayout"));
-  EXPECT_FALSE(window->messageLine()->isHidden());
+  EXPECT_FALSE(window->messageLine()->text().isEmpty());
   ClickTab(window, finishing);
   Choose(finishing, "ZRStapleLocation", "TopRight");
-  EXPECT_TRUE(window->messageLine()->isHidden());
+  EXPECT_TRUE(window->messageLine()->text().isEmpty());
 }
 
 }  // namespace

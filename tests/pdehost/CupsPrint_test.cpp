@@ -15,6 +15,7 @@
 #include <map>
 
 #include "host/print/cups_ppd.h"
+#include "support/CupsServer.h"
 #include "support/HostRun.h"
 
 namespace {
@@ -67,17 +68,9 @@ TEST(CupsPrint, JobCarriesChosenOptionsAndDefaults) {
   int jobID = state.value("jobID", 0);
   ASSERT_GT(jobID, 0) << run.out;
 
-  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
-                   "/jobs/%d", jobID);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-               cupsUser());
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
-  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-  ASSERT_NE(response, nullptr) << cupsLastErrorString();
-  ASSERT_LT(ippGetStatusCode(response), IPP_STATUS_REDIRECTION_OTHER_SITE) << cupsLastErrorString();
+  std::string error;
+  std::map<std::string, std::string> job = JobAttributes(jobID, &error);
+  ASSERT_FALSE(job.empty()) << error;
 
   ppd_file_t* ppd = ppdOpenFile(SamplePPD().c_str());
   ASSERT_NE(ppd, nullptr);
@@ -87,15 +80,11 @@ TEST(CupsPrint, JobCarriesChosenOptionsAndDefaults) {
     auto found = chosen.find(key);
     std::string expected =
         found != chosen.end() ? found->second : ppdFindOption(ppd, key)->defchoice;
-    ipp_attribute_t* attribute = ippFindAttribute(response, key, IPP_TAG_ZERO);
-    ASSERT_NE(attribute, nullptr) << key;
-    char value[256];
-    ippAttributeString(attribute, value, sizeof(value));
+    ASSERT_EQ(job.count(key), 1u) << key;
     // Boolean options come back as IPP booleans: "true" for True.
-    EXPECT_EQ(Lower(value), Lower(expected)) << key;
+    EXPECT_EQ(Lower(job[key]), Lower(expected)) << key;
   }
   ppdClose(ppd);
-  ippDelete(response);
 }
 
 // The causes a person at the command line is told: a queue the server does

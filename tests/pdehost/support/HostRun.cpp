@@ -25,14 +25,10 @@ std::string ReadFile(const fs::path& path) {
 
 }  // namespace
 
-HostRun RunHost(const std::vector<std::string>& args, const HostLimits& limits) {
+HostRun RunProgram(std::vector<std::string> words, const HostLimits& limits) {
   ScratchDir scratch;
   std::string outPath = scratch.file("stdout"), errPath = scratch.file("stderr");
 
-  std::vector<std::string> words = {PDEHOST_BINARY};
-  if (std::find(args.begin(), args.end(), "--plugins") == args.end())
-    words.insert(words.end(), {"--plugins", PDE_PLUGIN_DIR});
-  words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -54,7 +50,7 @@ HostRun RunHost(const std::vector<std::string>& args, const HostLimits& limits) 
     limited.rlim_cur = static_cast<rlim_t>(limits.fileSizeBytes);
     setrlimit(RLIMIT_FSIZE, &limited);
   }
-  int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   setrlimit(RLIMIT_FSIZE, &saved);
   if (spawned == 0) {
     int status = 0;
@@ -64,6 +60,14 @@ HostRun RunHost(const std::vector<std::string>& args, const HostLimits& limits) 
   run.out = ReadFile(outPath);
   run.err = ReadFile(errPath);
   return run;
+}
+
+HostRun RunHost(const std::vector<std::string>& args, const HostLimits& limits) {
+  std::vector<std::string> words = {PDEHOST_BINARY};
+  if (std::find(args.begin(), args.end(), "--plugins") == args.end())
+    words.insert(words.end(), {"--plugins", PDE_PLUGIN_DIR});
+  words.insert(words.end(), args.begin(), args.end());
+  return RunProgram(std::move(words), limits);
 }
 
 nlohmann::json ParseState(const HostRun& run) {

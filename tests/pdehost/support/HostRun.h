@@ -17,6 +17,10 @@ struct HostLimits {
   long long fileSizeBytes = -1;  // RLIMIT_FSIZE; -1: as the tests run
 };
 
+// Runs the program `words[0]` (a path, or a name that PATH finds) with the
+// arguments that follow it and no standard input, in the test's environment.
+HostRun RunProgram(std::vector<std::string> words, const HostLimits& limits = {});
+
 // Runs pdehost with `args` and no standard input, on the build's plug-in
 // folder unless `args` name another.
 HostRun RunHost(const std::vector<std::string>& args, const HostLimits& limits = {});

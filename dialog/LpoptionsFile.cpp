@@ -1,0 +1,253 @@
+#include "dialog/LpoptionsFile.h"
+
+#include <cups/cups.h>
+#include <pwd.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <list>
+#include <optional>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) {
+  return strcasecmp(a.c_str(), b.c_str()) == 0;
+}
+
+// One destination of the file, with the options of all its lines.
+struct FileDest {
+  DestinationName destination;
+  bool isDefault = false;
+  int numOptions = 0;
+  cups_option_t* options = nullptr;
+};
+
+// The destinations of one lpoptions file, read with libcups' own parsers
+// and written with cupsSetDests2, which writes the user's file.
+class FileDests {
+ public:
+  FileDests() = default;
+  ~FileDests() {
+    for (FileDest& dest : dests_) cupsFreeOptions(dest.numOptions, dest.options);
+  }
+  FileDests(const FileDests&) = delete;
+  FileDests& operator=(const FileDests&) = delete;
+
+  HostStatus Read(const std::string& path);
+  FileDest* Find(const DestinationName& destination);
+  FileDest& FindOrAdd(const DestinationName& destination);
+  void Remove(const DestinationName& destination);
+  // `placeholder` names a destination to hand libcups when the file is to
+  // become empty, since it takes no empty list; one without options or
+  // instance writes no line.
+  HostStatus Write(const std::string& placeholder) const;
+
+ private:
+  std::list<FileDest> dests_;  // in file order; a list keeps the names' storage in place
+};
+
+HostStatus FileDests::Read(const std::string& path) {
+  cups_file_t* file = cupsFileOpen(path.c_str(), "r");
+  if (!file) {
+    if (errno == ENOENT) return HostStatus::Success();
+    return HostStatus::Refused("cannot read lpoptions file " + path + ": " + std::strerror(errno));
+  }
+  std::vector<char> line(65536);
+  char* value = nullptr;
+  int number = 0;
+  while (cupsFileGetConf(file, line.data(), line.size(), &value, &number)) {
+    bool isDefault = !strcasecmp(line.data(), "default");
+    if ((!isDefault && strcasecmp(line.data(), "dest")) || !value) continue;
+    // "Dest NAME[/INSTANCE] OPTIONS", as libcups reads it.
+    char* end = value;
+    while (*end && !std::isspace(static_cast<unsigned char>(*end)) && *end != '/') ++end;
+    DestinationName destination{std::string(value, end), ""};
+    if (*end == '/') {
+      char* instance = ++end;
+      while (*end && !std::isspace(static_cast<unsigned char>(*end))) ++end;
+      destination.instance.assign(instance, end);
+    }
+    FileDest& dest = FindOrAdd(destination);
+    dest.numOptions = cupsParseOptions(end, dest.numOptions, &dest.options);
+    if (isDefault) {
+      for (FileDest& other : dests_) other.isDefault = false;
+      dest.isDefault = true;
+    }
+  }
+  cupsFileClose(file);
+  return HostStatus::Success();
+}
+
+FileDest* FileDests::Find(const DestinationName& destination) {
+  for (FileDest& dest : dests_)
+    if (SameName(dest.destination.name, destination.name) &&
+        SameName(dest.destination.instance, destination.instance))
+      return &dest;
+  return nullptr;
+}
+
+FileDest& FileDests::FindOrAdd(const DestinationName& destination) {
+  if (FileDest* dest = Find(destination)) return *dest;
+  dests_.push_back({destination});
+  return dests_.back();
+}
+
+void FileDests::Remove(const DestinationName& destination) {
+  if (FileDest* dest = Find(destination)) {
+    cupsFreeOptions(dest->numOptions, dest->options);
+    dests_.remove_if([&](const FileDest& entry) { return &entry == dest; });
+  }
+}
+
+HostStatus FileDests::Write(const std::string& placeholder) const {
+  std::vector<cups_dest_t> dests;
+  for (const FileDest& dest : dests_) {
+    const std::string& instance = dest.destination.instance;
+    dests.push_back({const_cast<char*>(dest.destination.name.c_str()),
+                     instance.empty() ? nullptr : const_cast<char*>(instance.c_str()),
+                     dest.isDefault, dest.numOptions, dest.options});
+  }
+  if (dests.empty())
+    dests.push_back({const_cast<char*>(placeholder.c_str()), nullptr, 0, 0, nullptr});
+  if (cupsSetDests2(CUPS_HTTP_DEFAULT, static_cast<int>(dests.size()), dests.data()) != 0)
+    return HostStatus::Failed("cannot write lpoptions file " + UserLpoptionsPath() + ": " +
+                              cupsLastErrorString());
+  return HostStatus::Success();
+}
+
+// The file's bytes, or none when it does not exist.
+std::optional<std::string> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) return std::nullopt;
+  return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void PutBack(const std::string& path, const std::optional<std::string>& bytes) {
+  std::error_code error;
+  if (!bytes) {
+    fs::remove(path, error);
+    return;
+  }
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << *bytes;
+}
+
+bool IsWritableFolder(const fs::path& dir) {
+  struct stat info;
+  return stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+         access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+// Option names and values that a line of the file holds as they are.
+HostStatus CheckOptions(const JobOptions& options) {
+  for (const auto& [name, value] : options) {
+    bool nameFits = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+      return std::isgraph(c) && c != '=';
+    });
+    bool valueFits = std::none_of(value.begin(), value.end(),
+                                  [](unsigned char c) { return c < ' ' || c == 0x7f; });
+    if (!nameFits || !valueFits)
+      return HostStatus::Refused("option " + name + " cannot be saved in an lpoptions file");
+  }
+  return HostStatus::Success();
+}
+
+// Reads the user's file after checking that it can be written.
+HostStatus OpenUserFile(FileDests* dests, std::string* path) {
+  *path = UserLpoptionsPath();
+  HostStatus status = CheckLpoptionsWritable(*path);
+  if (status.ok()) status = dests->Read(*path);
+  return status;
+}
+
+}  // namespace
+
+std::string UserLpoptionsPath() {
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* user = getpwuid(getuid());
+    home = user ? user->pw_dir : nullptr;
+  }
+  if (home && *home) return (fs::path(home) / ".cups" / "lpoptions").string();
+  const char* serverRoot = std::getenv("CUPS_SERVERROOT");
+  return (fs::path(serverRoot && *serverRoot ? serverRoot : "/etc/cups") / "lpoptions").string();
+}
+
+HostStatus CheckLpoptionsWritable(const std::string& path) {
+  const std::string what = "cannot save to lpoptions file " + path;
+  struct stat info;
+  if (stat(path.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) return HostStatus::Refused(what + ": it is no regular file");
+    // Root may write any file; a file without write permission is kept as
+    // its owner marked it.
+    if (!(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))
+      return HostStatus::Refused(what + ": the file is read-only");
+    if (access(path.c_str(), W_OK) != 0)
+      return HostStatus::Refused(what + ": " + std::strerror(errno));
+    return HostStatus::Success();
+  }
+  if (errno != ENOENT) return HostStatus::Refused(what + ": " + std::strerror(errno));
+  // libcups makes the folder .cups in the home when it is missing.
+  fs::path dir = fs::path(path).parent_path();
+  std::error_code error;
+  bool writable = fs::exists(dir, error)
+                      ? IsWritableFolder(dir)
+                      : dir.filename() == ".cups" && IsWritableFolder(dir.parent_path());
+  if (!writable) return HostStatus::Refused(what + ": its folder cannot be written");
+  return HostStatus::Success();
+}
+
+HostStatus SaveDestinationOptions(const DestinationName& destination, const JobOptions& options) {
+  HostStatus status = CheckOptions(options);
+  FileDests dests;
+  std::string path;
+  if (status.ok()) status = OpenUserFile(&dests, &path);
+  if (!status.ok()) return status;
+  std::optional<std::string> before = ReadBytes(path);
+
+  FileDest& dest = dests.FindOrAdd(destination);
+  for (const auto& [name, value] : options)
+    dest.numOptions = cupsAddOption(name.c_str(), value.c_str(), dest.numOptions, &dest.options);
+  status = dests.Write(destination.name);
+  if (!status.ok()) return status;
+
+  // What every application now reads for the destination.
+  cups_dest_t* saved =
+      cupsGetNamedDest(CUPS_HTTP_DEFAULT, destination.name.c_str(),
+                       destination.instance.empty() ? nullptr : destination.instance.c_str());
+  for (const auto& [name, value] : options) {
+    const char* now =
+        saved ? cupsGetOption(name.c_str(), saved->num_options, saved->options) : nullptr;
+    if (!now || !SameName(now, value)) {
+      status =
+          HostStatus::Failed("lpoptions file " + path + " does not give " + name + "=" + value +
+                             " for " + destination.id() + " after saving; the file is as it was");
+      break;
+    }
+  }
+  if (saved) cupsFreeDests(1, saved);
+  if (!status.ok()) PutBack(path, before);
+  return status;
+}
+
+HostStatus RemoveSavedInstance(const DestinationName& instance) {
+  FileDests dests;
+  std::string path;
+  HostStatus status = OpenUserFile(&dests, &path);
+  if (!status.ok()) return status;
+  if (!dests.Find(instance))
+    return HostStatus::Refused("lpoptions file " + path + " holds no instance " + instance.id());
+  dests.Remove(instance);
+  return dests.Write(instance.name);
+}

@@ -1,0 +1,127 @@
+#include "dialog/SavedOptions.h"
+
+#include <cups/cups.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) {
+  return strcasecmp(a.c_str(), b.c_str()) == 0;
+}
+
+const std::pair<std::string, std::string>* FindSaved(const JobOptions& saved, const char* name) {
+  for (const auto& option : saved)
+    if (SameName(option.first, name)) return &option;
+  return nullptr;
+}
+
+// The host's two-sided mode for an IPP "sides" value or a PPD Duplex choice.
+std::string DuplexMode(const std::string& value) {
+  if (SameName(value, "one-sided") || SameName(value, "None")) return "none";
+  if (SameName(value, "two-sided-long-edge") || SameName(value, "DuplexNoTumble"))
+    return "long-edge";
+  if (SameName(value, "two-sided-short-edge") || SameName(value, "DuplexTumble"))
+    return "short-edge";
+  return "";
+}
+
+// The PageSize choice of the PPD that is the paper `name`: a PPD name, a PWG
+// self-describing name or a legacy IPP name, matched by name, else by size.
+const char* PageSizeForMedia(ppd_file_t* ppd, const std::string& name) {
+  ppd_option_t* pageSize = ppdFindOption(ppd, "PageSize");
+  if (ppd_choice_t* choice = ppdFindChoice(pageSize, name.c_str())) return choice->choice;
+  pwg_media_t* media = pwgMediaForPWG(name.c_str());
+  if (!media) media = pwgMediaForLegacy(name.c_str());
+  if (!media) return nullptr;
+  if (media->ppd)
+    if (ppd_choice_t* choice = ppdFindChoice(pageSize, media->ppd)) return choice->choice;
+  // PWG sizes are in hundredths of millimetres, PPD sizes in points.
+  double width = media->width * 72.0 / 2540.0, length = media->length * 72.0 / 2540.0;
+  for (int i = 0; i < ppd->num_sizes; ++i) {
+    const ppd_size_t& size = ppd->sizes[i];
+    if (std::fabs(size.width - width) < 1.0 && std::fabs(size.length - length) < 1.0)
+      if (ppd_choice_t* choice = ppdFindChoice(pageSize, size.name)) return choice->choice;
+  }
+  return nullptr;
+}
+
+// "media" may list several media keywords (size, source, type): the first
+// that names a paper of the PPD counts.
+const char* PageSizeForMediaList(ppd_file_t* ppd, const std::string& list) {
+  std::istringstream parts(list);
+  std::string part;
+  while (std::getline(parts, part, ','))
+    if (const char* choice = PageSizeForMedia(ppd, part)) return choice;
+  return nullptr;
+}
+
+// Options the dialog decides itself: the paper, the two-sided mode and every
+// PPD option.
+bool DialogDecides(ppd_file_t* ppd, const std::string& name) {
+  return SameName(name, "sides") || SameName(name, "media") || ppdFindOption(ppd, name.c_str());
+}
+
+}  // namespace
+
+bool TicketHoldsChoices(PMPrintSettings settings, const std::string& printerID) {
+  CFTypeRef series = nullptr;
+  if (PMPrintSettingsGetValue(settings, CFSTR("QLSeries"), &series) != noErr ||
+      CFGetTypeID(series) != CFDictionaryGetTypeID())
+    return false;
+  Owned<CFStringRef> id = CFStringCreateWithUTF8(printerID);
+  CFTypeRef model = CFDictionaryGetValue(static_cast<CFDictionaryRef>(series), id);
+  return CFGetTypeID(model) == CFDictionaryGetTypeID() &&
+         CFDictionaryGetCount(static_cast<CFDictionaryRef>(model)) > 0;
+}
+
+DialogActions SavedOptionActions(ppd_file_t* ppd, const JobOptions& saved,
+                                 std::vector<std::string>* ignored) {
+  DialogActions actions;
+  auto ignore = [&](const std::string& name, const std::string& value, const char* why) {
+    ignored->push_back("saved option " + name + "=" + value + " left out: " + why);
+  };
+
+  auto sides = FindSaved(saved, "sides");
+  if (!sides) sides = FindSaved(saved, "Duplex");
+  if (sides) {
+    actions.duplex = DuplexMode(sides->second);
+    if (actions.duplex.empty()) ignore(sides->first, sides->second, "no two-sided mode");
+  }
+
+  auto paper = FindSaved(saved, "PageSize");
+  if (!paper) paper = FindSaved(saved, "media");
+  if (paper) {
+    const char* choice = PageSizeForMediaList(ppd, paper->second);
+    if (choice)
+      actions.paper = choice;
+    else
+      ignore(paper->first, paper->second, "the PPD has no such paper");
+  }
+
+  for (const auto& [name, value] : saved) {
+    ppd_option_t* option = ppdFindOption(ppd, name.c_str());
+    if (!option || SameName(option->keyword, "PageSize") ||
+        SameName(option->keyword, "PageRegion") || SameName(option->keyword, "Duplex"))
+      continue;
+    ppd_choice_t* choice = ppdFindChoice(option, value.c_str());
+    if (choice)
+      actions.hostOptions.push_back({option->keyword, choice->choice});
+    else
+      ignore(name, value, "the PPD has no such choice");
+  }
+  return actions;
+}
+
+JobOptions WithSavedOptions(ppd_file_t* ppd, const JobOptions& saved, const JobOptions& job) {
+  JobOptions options = job;
+  for (const auto& [name, value] : saved) {
+    bool given = std::any_of(job.begin(), job.end(),
+                             [&](const auto& option) { return SameName(option.first, name); });
+    if (!given && !DialogDecides(ppd, name)) options.emplace_back(name, value);
+  }
+  return options;
+}

@@ -1,0 +1,318 @@
+// pdehost among the other applications of a CUPS system, on a queue of its
+// own on the private cupsd: the options saved with lpoptions and the
+// server's defaults are where the panels start, the job's options saved as
+// defaults or as an instance are what lp prints with, and the lpoptions file
+// keeps every other line. HOME and CUPS_SERVERROOT point into the test's
+// scratch folder, so the machine's own lpoptions files are neither read nor
+// written, also when the test runs as root.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cups/cups.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "support/CupsServer.h"
+#include "support/HostRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The pop-up item the user sees selected: its title and its choice.
+std::string SelectedTitle(const nlohmann::json& popUp) {
+  int selected = popUp.value("selected", -1);
+  const auto items = popUp.value("items", nlohmann::json::array());
+  return selected >= 0 && selected < static_cast<int>(items.size())
+             ? items[selected].value("title", "")
+             : "";
+}
+
+class SavedOptions : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string skipReason;
+    std::string server = PrivateServerAddress(&skipReason);
+    if (server.empty()) GTEST_SKIP() << skipReason;
+    setenv("CUPS_SERVER", server.c_str(), 1);
+    setenv("HOME", scratch_.file("home").c_str(), 1);
+    setenv("CUPS_SERVERROOT", scratch_.file("etc").c_str(), 1);
+    unsetenv("LPDEST");
+    unsetenv("PRINTER");
+    fs::create_directories(scratch_.file("home"));
+    fs::create_directories(scratch_.file("etc"));
+
+    // A queue of the test's own, so that its defaults meet no other test.
+    queue_ = std::string("QLSaved") + testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : queue_)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    HostRun added =
+        Cups({"lpadmin", "-p", queue_, "-E", "-v", "file:///dev/null", "-P", SamplePPD()});
+    ASSERT_EQ(added.status, 0) << added.err;
+  }
+
+  void TearDown() override {
+    if (!queue_.empty()) Cups({"lpadmin", "-x", queue_});
+    // libcups writes the user's file, root's too: the server root's stays as it was.
+    EXPECT_FALSE(fs::exists(scratch_.file("etc/lpoptions")));
+  }
+
+  HostRun Cups(std::vector<std::string> words) {
+    words[0] = CupsCommand(words[0]);
+    return RunProgram(std::move(words));
+  }
+
+  void Lpoptions(const std::string& destination, const std::vector<std::string>& options) {
+    std::vector<std::string> words = {"lpoptions", "-p", destination};
+    for (const std::string& option : options) words.insert(words.end(), {"-o", option});
+    HostRun run = Cups(words);
+    ASSERT_EQ(run.status, 0) << run.err;
+  }
+
+  // Prints a small document with lp and gives the job's attributes.
+  std::map<std::string, std::string> PrintWithLp(const std::string& destination) {
+    std::string document = scratch_.write("lp.ps", "%!PS\nshowpage\n");
+    HostRun lp = Cups({"lp", "-d", destination, document});
+    EXPECT_EQ(lp.status, 0) << lp.err;
+    std::string error;
+    std::map<std::string, std::string> job = JobAttributes(JobIDFromLp(lp.out), &error);
+    EXPECT_FALSE(job.empty()) << lp.out << error;
+    return job;
+  }
+
+  std::string LpoptionsFile() const { return scratch_.file("home/.cups/lpoptions"); }
+
+  ScratchDir scratch_;
+  std::string queue_;
+};
+
+TEST_F(SavedOptions, PanelsStartFromLpoptionsAndServerDefaults) {
+  Lpoptions(queue_,
+            {"ZRStapleLocation=TopLeft", "sides=two-sided-long-edge", "media=iso_a4_210x297mm"});
+  HostRun admin = Cups({"lpadmin", "-p", queue_, "-o", "Jog-default=EndOfSet"});
+  ASSERT_EQ(admin.status, 0) << admin.err;
+
+  HostRun run = RunHost({"--queue", queue_, "--options", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  nlohmann::json state = ParseState(run);
+  nlohmann::json staple = FindControl(state, "ZRStapleLocation", "popup");
+  nlohmann::json jog = FindControl(state, "Jog", "popup");
+  EXPECT_EQ(SelectedChoice(staple), "TopLeft");
+  EXPECT_EQ(SelectedTitle(staple), "Top Left");
+  EXPECT_EQ(SelectedChoice(jog), "EndOfSet");
+  EXPECT_EQ(SelectedTitle(jog), "After Each Set");
+  const nlohmann::json& ticket = state["printSettings"]["QLSeries"][queue_];
+  EXPECT_EQ(ticket["ZRStapleLocation"], "TopLeft");
+  EXPECT_EQ(ticket["Jog"], "EndOfSet");
+  // The two-sided setting and the paper are the host's own.
+  EXPECT_EQ(state["jobOptions"]["sides"], "two-sided-long-edge");
+  EXPECT_EQ(state["jobOptions"]["PageSize"], "A4");
+  EXPECT_FALSE(ticket.contains("PageSize"));
+}
+
+TEST_F(SavedOptions, ForbiddenSavedChoiceMovesAsAnyHostChange) {
+  // The same changes reported by the host, on a queue with nothing saved.
+  HostRun reported = RunHost({"--queue", queue_, "--host-option", "ZRFinisher=False",
+                              "--host-option", "ZRStapleLocation=TopLeft", "--json"});
+  ASSERT_EQ(reported.status, 0) << reported.err;
+
+  // Without the finisher there are no staples.
+  Lpoptions(queue_, {"ZRFinisher=False", "ZRStapleLocation=TopLeft"});
+  HostRun saved = RunHost({"--queue", queue_, "--json"});
+  ASSERT_EQ(saved.status, 0) << saved.err;
+
+  nlohmann::json fromSaved = ParseState(saved), fromHost = ParseState(reported);
+  EXPECT_EQ(fromSaved["printSettings"]["QLSeries"][queue_]["ZRStapleLocation"], "None");
+  EXPECT_FALSE(FindControl(fromSaved, "ZRStapleLocation", "popup").value("enabled", true));
+  EXPECT_EQ(fromSaved["printSettings"], fromHost["printSettings"]);
+  EXPECT_EQ(fromSaved["panels"], fromHost["panels"]);
+}
+
+TEST_F(SavedOptions, TicketOfTheQueueWinsOverSavedOptions) {
+  std::string settings = scratch_.file("settings.plist");
+  ASSERT_EQ(RunHost({"--queue", queue_, "--set", "Jog=EndOfJob", "--save", settings}).status, 0);
+  Lpoptions(queue_, {"Jog=EndOfSet", "ZRFoldType=HalfFold"});
+
+  HostRun run = RunHost({"--queue", queue_, "--settings", settings, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  nlohmann::json state = ParseState(run);
+  EXPECT_EQ(SelectedChoice(FindControl(state, "Jog", "popup")), "EndOfJob");
+  EXPECT_EQ(SelectedChoice(FindControl(state, "ZRFoldType", "popup")), "None");
+}
+
+TEST_F(SavedOptions, SavedDefaultsAreWhatLpPrintsWith) {
+  // Lines of other destinations, which the save must leave as they are.
+  Lpoptions("QLTest", {"number-up=2"});
+  Lpoptions(queue_ + "/stapled", {"ZRStapleLocation=TopRight"});
+  // and of one that the server does not list now (a printer away for a while).
+  std::ofstream(LpoptionsFile(), std::ios::app) << "Dest AwayQueue number-up=4\n";
+  std::string before = ReadBytes(LpoptionsFile());
+
+  HostRun run =
+      RunHost({"--queue", queue_, "--set", "Jog=EndOfJob", "--set", "OutputBin=FinisherTray1",
+               "--duplex", "long-edge", "--save-defaults", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ParseState(run)["saved"]["file"], LpoptionsFile());
+
+  std::string after = ReadBytes(LpoptionsFile());
+  for (const std::string& line :
+       {std::string("Dest QLTest number-up=2\n"), std::string("Dest AwayQueue number-up=4\n"),
+        "Dest " + queue_ + "/stapled ZRStapleLocation=TopRight\n"}) {
+    EXPECT_NE(before.find(line), std::string::npos) << before;
+    EXPECT_NE(after.find(line), std::string::npos) << after;
+  }
+
+  std::map<std::string, std::string> job = PrintWithLp(queue_);
+  EXPECT_EQ(job["Jog"], "EndOfJob");
+  EXPECT_EQ(job["OutputBin"], "FinisherTray1");
+  EXPECT_EQ(job["sides"], "two-sided-long-edge");
+  EXPECT_EQ(job["PageSize"], "Letter");
+
+  // The next dialog on the queue starts from them too.
+  nlohmann::json state = ParseState(RunHost({"--queue", queue_, "--json"}));
+  EXPECT_EQ(SelectedChoice(FindControl(state, "OutputBin", "popup")), "FinisherTray1");
+}
+
+TEST_F(SavedOptions, PresetIsAnInstanceOfItsOwn) {
+  Lpoptions(queue_, {"ZRTonerSave=True"});
+  std::string before = ReadBytes(LpoptionsFile());
+
+  HostRun save = RunHost({"--queue", queue_, "--set", "ZRBooklet=True", "--set",
+                          "ZRFoldType=HalfFold", "--save-preset", "booklet"});
+  ASSERT_EQ(save.status, 0) << save.err;
+
+  cups_dest_t* dests = nullptr;
+  int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  cups_dest_t* preset = cupsGetDest(queue_.c_str(), "booklet", count, dests);
+  ASSERT_NE(preset, nullptr);
+  EXPECT_STREQ(cupsGetOption("ZRBooklet", preset->num_options, preset->options), "True");
+  EXPECT_STREQ(cupsGetOption("ZRFoldType", preset->num_options, preset->options), "HalfFold");
+  cupsFreeDests(count, dests);
+
+  HostRun list = RunHost({"--list-queues"});
+  EXPECT_NE(list.out.find(queue_ + "/booklet\t\tQL Series"), std::string::npos) << list.out;
+
+  std::map<std::string, std::string> job = PrintWithLp(queue_ + "/booklet");
+  // Boolean options come back as IPP booleans.
+  EXPECT_EQ(job["ZRBooklet"], "true");
+  EXPECT_EQ(job["ZRFoldType"], "HalfFold");
+  EXPECT_EQ(job["ZRTonerSave"], "true");
+
+  // The instance is a printer of its own, with its own ticket.
+  HostRun open = RunHost({"--queue", queue_ + "/booklet", "--json"});
+  ASSERT_EQ(open.status, 0) << open.err;
+  nlohmann::json state = ParseState(open);
+  EXPECT_EQ(state["printer"], queue_ + "/booklet");
+  EXPECT_EQ(state["ppd"], queue_);
+  EXPECT_EQ(SelectedChoice(FindControl(state, "ZRBooklet", "popup")), "True");
+  EXPECT_EQ(SelectedChoice(FindControl(state, "ZRFoldType", "popup")), "HalfFold");
+
+  HostRun remove = RunHost({"--queue", queue_, "--remove-preset", "booklet"});
+  ASSERT_EQ(remove.status, 0) << remove.err;
+  EXPECT_EQ(ReadBytes(LpoptionsFile()), before);
+}
+
+// A refusal: exit status 2, a message, and the lpoptions file as it was.
+struct SaveRefusal {
+  const char* what;
+  std::vector<std::string> args;  // "{queue}" stands for the test's queue
+  const char* message;
+};
+
+const SaveRefusal kSaveRefusals[] = {
+    {"unknown destination",
+     {"--queue", "NoSuchQueue", "--save-defaults"},
+     "has no queue NoSuchQueue"},
+    {"unknown instance", {"--queue", "{queue}/nosuch", "--json"}, "has no instance nosuch"},
+    {"removing an unknown preset",
+     {"--queue", "{queue}", "--remove-preset", "nosuch"},
+     "holds no instance"},
+    {"preset name with a slash",
+     {"--queue", "{queue}", "--save-preset", "a/b"},
+     "an instance name takes no"},
+    {"preset on a queue without a PPD",
+     {"--queue", "QLRaw", "--save-preset", "booklet"},
+     "has no PPD"},
+    {"instance of a queue without a PPD", {"--queue", "QLRaw/sorted", "--json"}, "has no PPD"},
+};
+
+void PrintTo(const SaveRefusal& refusal, std::ostream* out) {
+  *out << refusal.what;
+}
+
+class SaveRefusals : public SavedOptions, public testing::WithParamInterface<SaveRefusal> {};
+
+TEST_P(SaveRefusals, LeaveTheFileAsItWas) {
+  Lpoptions(queue_, {"ZRTonerSave=True"});
+  Lpoptions(queue_ + "/stapled", {"ZRStapleLocation=TopRight"});
+  // An instance of the server's raw queue, which has no PPD.
+  Lpoptions("QLRaw/sorted", {"number-up=2"});
+  std::string before = ReadBytes(LpoptionsFile());
+
+  std::vector<std::string> args;
+  for (const std::string& arg : GetParam().args)
+    args.push_back(arg.find("{queue}") == 0 ? queue_ + arg.substr(7) : arg);
+  HostRun run = RunHost(args);
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+  EXPECT_EQ(ReadBytes(LpoptionsFile()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedOptions, SaveRefusals, testing::ValuesIn(kSaveRefusals));
+
+// A file that cannot be written is refused before anything is printed,
+// whoever runs the test: root may write any file, but not a read-only one.
+TEST_F(SavedOptions, UnwritableLpoptionsFileIsRefused) {
+  Lpoptions(queue_, {"ZRTonerSave=True"});
+  std::string before = ReadBytes(LpoptionsFile());
+  fs::permissions(LpoptionsFile(), fs::perms::owner_read | fs::perms::group_read);
+
+  std::string document = scratch_.write("job.ps", "%!PS\nshowpage\n");
+  HostRun run = RunHost({"--queue", queue_, "--set", "Jog=EndOfJob", "--print", document,
+                         "--save-defaults", "--json"});
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find("read-only"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(ReadBytes(LpoptionsFile()), before);
+  struct stat info;
+  ASSERT_EQ(stat(LpoptionsFile().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0440u);
+
+  // A folder where the file should be.
+  fs::permissions(LpoptionsFile(), fs::perms::owner_all);
+  fs::remove(LpoptionsFile());
+  fs::create_directory(LpoptionsFile());
+  HostRun folder = RunHost({"--queue", queue_, "--save-preset", "booklet"});
+  EXPECT_EQ(folder.status, 2) << folder.err;
+  EXPECT_NE(folder.err.find("no regular file"), std::string::npos) << folder.err;
+  EXPECT_TRUE(fs::is_empty(LpoptionsFile()));
+  fs::remove(LpoptionsFile());
+}
+
+// libcups does not check its writes: a file cut short is found out by
+// reading the destination back, and the old file is put back.
+TEST_F(SavedOptions, FileCutShortIsPutBack) {
+  // A line long enough that the PPD copy fits under the file size limit
+  // while the saved file does not.
+  std::string options;
+  for (int i = 0; i < 2000; ++i) options += " option" + std::to_string(i) + "=value";
+  fs::create_directories(scratch_.file("home/.cups"));
+  std::ofstream(LpoptionsFile()) << "Dest AwayQueue" << options << "\n";
+  std::string before = ReadBytes(LpoptionsFile());
+
+  HostRun run = RunHost({"--queue", queue_, "--save-defaults"},
+                        HostLimits{.fileSizeBytes = static_cast<long long>(before.size()) + 64});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("the file is as it was"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadBytes(LpoptionsFile()), before);
+}
+
+}  // namespace
