@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <unordered_set>
 
 #include "dialog/CurrentChoices.h"
@@ -27,7 +28,7 @@ void CollectValueControls(NSView* view, std::vector<NSView*>* controls) {
 }
 
 struct Item {
-  std::string choice;
+  std::string_view choice;  // the menu item's own text
   bool shownEnabled = true;
   bool expectDisabled = false;
   std::vector<size_t> reasons;  // by number
@@ -40,7 +41,7 @@ std::vector<Item> ItemsOf(NSPopUpButton* popUp) {
     CFTypeRef choice = item->representedObject();
     Item entry;
     if (CFGetTypeID(choice) == kCFStringTypeID)
-      entry.choice = CFStringGetUTF8(static_cast<CFStringRef>(choice));
+      entry.choice = static_cast<CFStringRef>(choice)->utf8();
     entry.shownEnabled = item->isEnabled();
     items.push_back(std::move(entry));
   }
@@ -87,7 +88,7 @@ class DialogExplainer::Reader {
   Reader(PrintDialog& dialog, const DialogExplainer& explainer)
       : dialog_(dialog),
         explainer_(explainer),
-        ticket_(ReadJobTicket(dialog)),
+        ticket_(JobTicketDictionary(dialog)),
         current_(explainer.firstOptions_.size()) {}
 
   // Whether the row's first option currently has its first choice: the job
@@ -102,20 +103,21 @@ class DialogExplainer::Reader {
 
  private:
   // The current choice of a first option, null when its rows are passed
-  // over; it points into the ticket or the PPD, which outlive the reader.
+  // over; it points into the ticket or the PPD, which stay as they are while
+  // the reader reads.
   const char* Current(size_t number) {
     Choice& current = current_[number];
     if (current.read) return current.choice;
     current.read = true;
-    const std::string& keyword = explainer_.firstOptions_[number];
-    ppd_option_t* option = ConstraintOption(dialog_, keyword.c_str());
-    if (!option) return nullptr;
-    if (auto stored = ticket_.find(keyword); stored != ticket_.end())
-      current.choice = stored->second.c_str();
-    else if (keyword == "Duplex")
-      current.choice = HostDuplexChoice(dialog_, option);
+    const FirstOption& first = explainer_.firstOptions_[number];
+    if (!TakesPartInConstraints(dialog_, first.option)) return nullptr;
+    CFTypeRef stored = ticket_ ? CFDictionaryGetValue(ticket_, first.key) : nullptr;
+    if (CFGetTypeID(stored) == kCFStringTypeID)
+      current.choice = static_cast<CFStringRef>(stored)->utf8().c_str();
+    else if (std::strcmp(first.option->keyword, "Duplex") == 0)
+      current.choice = HostDuplexChoice(dialog_, first.option);
     else
-      current.choice = PPDChoice(dialog_.ppd(), option);
+      current.choice = PPDChoice(dialog_.ppd(), first.option);
     return current.choice;
   }
 
@@ -126,7 +128,7 @@ class DialogExplainer::Reader {
 
   PrintDialog& dialog_;
   const DialogExplainer& explainer_;
-  const JobTicket ticket_;
+  CFDictionaryRef ticket_;
   std::vector<Choice> current_;  // by first option number
 };
 
@@ -141,7 +143,9 @@ DialogExplainer::DialogExplainer(ppd_file_t* ppd) {
   for (int i = 0; i < ppd->num_consts; ++i) {
     const ppd_const_t& row = ppd->consts[i];
     auto [option1, newOption] = firstOptionNumbers.try_emplace(row.option1, firstOptions_.size());
-    if (newOption) firstOptions_.push_back(row.option1);
+    if (newOption)
+      firstOptions_.push_back({ppdFindOption(ppd, row.option1),
+                               CFStringCreateWithCString(row.option1, kCFStringEncodingUTF8)});
     auto [reason, newReason] =
         reasonNumbers.try_emplace(std::string(row.option1) + " " + row.choice1, reasons_.size());
     if (newReason) {
@@ -223,9 +227,10 @@ ControlExplanation DialogExplainer::ExplainControl(Reader& reader, NSView* contr
   for (const Item& item : items) {
     if (!item.expectDisabled) ++usable;
     for (size_t reason : item.reasons) AddOnce(reason, &othersReasons);
-    if (!item.shownEnabled) explanation.items[item.choice] = ReasonsOf(item.reasons);
+    if (!item.shownEnabled) explanation.items[std::string(item.choice)] = ReasonsOf(item.reasons);
     if (item.shownEnabled == item.expectDisabled)
-      mismatches->push_back({MismatchKind(!item.shownEnabled), explanation.option, item.choice,
+      mismatches->push_back({MismatchKind(!item.shownEnabled), explanation.option,
+                             std::string(item.choice),
                              item.expectDisabled ? ReasonsOf(item.reasons) : ChoiceReasons()});
   }
 

@@ -95,7 +95,11 @@ class DialogExplainer {
   ChoiceReasons ReasonsOf(const ReasonNumbers& numbers) const;
 
   std::unordered_map<std::string, std::vector<IndexedRow>> rowsByOption2_;
-  std::vector<std::string> firstOptions_;  // the rows' first options, by number
+  struct FirstOption {
+    ppd_option_t* option;    // null when the PPD lacks it
+    Owned<CFStringRef> key;  // its job ticket key
+  };
+  std::vector<FirstOption> firstOptions_;  // the rows' first options, by number
   ChoiceReasons reasons_;                  // the rows' reasons, by number
   mutable size_t rowsExamined_ = 0;
 };
