@@ -3,8 +3,14 @@
 #include "dialog/CurrentChoices.h"
 
 void ChoiceMoves::WillAct(PrintDialog& dialog, const std::string& actedOn) {
-  actedOn_ = actedOn;
+  ActedOn(dialog, actedOn);
   stored_ = ReadJobTicket(dialog);
+}
+
+void ChoiceMoves::ActedOn(PrintDialog& dialog, const std::string& option) {
+  // The ticket keeps an option under the PPD's spelling of its keyword.
+  const ppd_option_t* found = ppdFindOption(dialog.ppd(), option.c_str());
+  actedOn_ = found ? found->keyword : option;
 }
 
 std::vector<ChoiceMove> ChoiceMoves::Moves(PrintDialog& dialog,

@@ -28,6 +28,10 @@ class ChoiceMoves {
   // option): remembers the job ticket's choices.
   void WillAct(PrintDialog& dialog, const std::string& actedOn);
 
+  // Names the option acted on after the fact, for a front end that learns
+  // it only once the action went to the panel; the remembered choices stay.
+  void ActedOn(PrintDialog& dialog, const std::string& option);
+
   // The ticket choices changed since the last WillAct, in PPD option order.
   // An option the ticket did not hold before moved from the PPD's marked or
   // default choice, unless the ticket now holds the PPD default.

@@ -50,7 +50,7 @@ void AddExplanationToPanel(const PanelExplanation& explanation, ordered_json* pa
                            ordered_json* mismatches) {
   for (const ControlExplanation& control : explanation.controls) {
     for (ordered_json& description : (*panel)["controls"]) {
-      if (description.value("identifier", "") != control.option ||
+      if (description.value("identifier", "") != control.identifier ||
           description.value("type", "") == "label")
         continue;
       if (control.disabled) AddReasons(control.reasons, &description);

@@ -8,7 +8,6 @@
 #include "host/appkit/NSButton.h"
 #include "host/appkit/NSMenu.h"
 #include "host/appkit/NSPopUpButton.h"
-#include "pdecore/constraints/UIConstraintsList.h"
 
 namespace {
 
@@ -110,9 +109,8 @@ class DialogExplainer::Reader {
 
 DialogExplainer::DialogExplainer(ppd_file_t* ppd) {
   if (!ppd) return;
-  // The panels keep only the first rows of a PPD.
-  const int rows = std::min(ppd->num_consts, int(kUIConstraintsMaxFilteredRows));
-  for (int i = 0; i < rows; ++i) rowsByOption2_[ppd->consts[i].option2].push_back(&ppd->consts[i]);
+  for (int i = 0; i < ppd->num_consts; ++i)
+    rowsByOption2_[ppd->consts[i].option2].push_back(&ppd->consts[i]);
   for (int g = 0; g < ppd->num_groups; ++g) {
     const ppd_group_t& group = ppd->groups[g];
     if (std::strcmp(group.name, "InstallableOptions") != 0) continue;
@@ -147,7 +145,8 @@ ControlExplanation DialogExplainer::ExplainControl(Reader& reader, NSView* contr
                                                    const ppd_option_t* option,
                                                    std::vector<ReasonMismatch>* mismatches) const {
   ControlExplanation explanation;
-  explanation.option = CFStringGetUTF8(control->identifier());
+  explanation.identifier = CFStringGetUTF8(control->identifier());
+  explanation.option = option->keyword;
   explanation.disabled = !control->isEnabled();
   auto* popUp = dynamic_cast<NSPopUpButton*>(control);
   std::vector<Item> items = popUp ? ItemsOf(popUp) : std::vector<Item>();

@@ -45,10 +45,12 @@ struct ReasonMismatch {
 
 // The reasons of one visible control of a panel.
 struct ControlExplanation {
-  std::string option;                                    // the control's PPD keyword
-  bool disabled = false;                                 // as the view shows it
-  ChoiceReasons reasons;                                 // of the disabled control
-  std::unordered_map<std::string, ChoiceReasons> items;  // of each disabled item, by choice
+  std::string identifier;  // the control's, as the view carries it
+  std::string option;      // its PPD keyword, as the PPD spells it
+  bool disabled = false;   // as the view shows it
+  ChoiceReasons reasons;   // of the disabled control
+  // The reasons of each disabled item, by choice keyword.
+  std::unordered_map<std::string, ChoiceReasons> items;
 };
 
 struct PanelExplanation {

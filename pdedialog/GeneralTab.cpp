@@ -1,6 +1,8 @@
 #include "pdedialog/GeneralTab.h"
 
 #include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <cstring>
 
 #include "dialog/UserActions.h"
@@ -8,8 +10,20 @@
 
 namespace {
 
-// The width of the tab's fields, that of the panels' pop-ups.
+// The tab is laid out as the panels' views are: a 460-point pane with
+// labels right-aligned in a column 164 wide from 20, fields 240 wide from
+// 190, rows 32 apart from 18 below the top.
+constexpr int kPaneWidth = 460;
+constexpr int kLabelWidth = 164;
 constexpr int kFieldWidth = 240;
+constexpr int kRowHeight = 26;
+
+QLabel* RowLabel(const char* key, QWidget* parent) {
+  auto* label = new QLabel(WindowString(key), parent);
+  label->setFixedWidth(kLabelWidth);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
 
 std::string CurrentPaperName(PrintDialog& dialog) {
   PMPaper paper = nullptr;
@@ -41,20 +55,24 @@ GeneralTab::GeneralTab(PrintDialog& dialog, QWidget* parent)
   copies_->setObjectName("copies");
   paper_->setObjectName("paper");
   duplex_->setObjectName("duplex");
-  for (QWidget* field : {static_cast<QWidget*>(copies_), static_cast<QWidget*>(paper_),
-                         static_cast<QWidget*>(duplex_)})
-    field->setFixedWidth(kFieldWidth);
-  copies_->setFixedWidth(80);
+  copies_->setFixedSize(80, kRowHeight);
+  paper_->setFixedSize(kFieldWidth, kRowHeight);
+  duplex_->setFixedSize(kFieldWidth, kRowHeight);
 
-  auto* form = new QFormLayout(this);
-  form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  form->setFormAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  auto* pane = new QWidget(this);
+  pane->setFixedWidth(kPaneWidth);
+  auto* form = new QFormLayout(pane);
+  form->setContentsMargins(20, 18, kPaneWidth - 190 - kFieldWidth, 18);
+  form->setHorizontalSpacing(190 - 20 - kLabelWidth);
+  form->setVerticalSpacing(32 - kRowHeight);
   form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  form->setVerticalSpacing(10);
-  form->setContentsMargins(20, 20, 20, 20);
-  form->addRow(WindowString("Copies"), copies_);
-  form->addRow(WindowString("PaperSize"), paper_);
-  form->addRow(WindowString("TwoSided"), duplex_);
+  form->addRow(RowLabel("Copies", pane), copies_);
+  form->addRow(RowLabel("PaperSize", pane), paper_);
+  form->addRow(RowLabel("TwoSided", pane), duplex_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(pane, 0, Qt::AlignHCenter | Qt::AlignTop);
+  layout->addStretch(1);
 
   fillPaper();
   fillDuplex();

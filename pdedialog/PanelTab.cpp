@@ -2,15 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include "pdedialog/QtText.h"
 #include "pdedialog/ToolkitSync.h"
-
-namespace {
-
-QString QtText(CFStringRef text) {
-  return QString::fromStdString(CFStringGetUTF8(text));
-}
-
-}  // namespace
 
 PanelTab::PanelTab(DialogPanel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
   // The panel view keeps its own size and sits centred at the top of the
@@ -19,7 +12,9 @@ PanelTab::PanelTab(DialogPanel& panel, QWidget* parent) : QWidget(parent), panel
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(container, 0, Qt::AlignHCenter | Qt::AlignTop);
   layout->addStretch(1);
-  mirror_ = BuildToolkitMirror(panel_.view, container, [this] { emit userChanged(); });
+  mirror_ = BuildToolkitMirror(panel_.view, container, [this](NSView* control) {
+    emit userChanged(QtText(control->identifier()));
+  });
   sync();
 }
 

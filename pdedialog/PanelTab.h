@@ -30,8 +30,9 @@ class PanelTab : public QWidget {
   void sync();
 
  signals:
-  // A user's input went to the panel's toolkit controls.
-  void userChanged();
+  // A user's input went to the panel's toolkit control with `identifier`
+  // (its PPD option).
+  void userChanged(const QString& identifier);
 
  private:
   DialogPanel& panel_;

@@ -5,30 +5,26 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include "dialog/ExplanationText.h"
 #include "dialog/UserSettings.h"
+#include "pdedialog/QtText.h"
+#include "pdedialog/ReasonTips.h"
 #include "pdedialog/WindowStrings.h"
 
-namespace {
-
-QString QtText(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-}  // namespace
-
 PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
-    : QWidget(parent), session_(session) {
+    : QWidget(parent), session_(session), explainer_(session.dialog->ppd()) {
   setWindowTitle(WindowString("WindowTitle"));
   PrintDialog& dialog = *session_.dialog;
 
   tabs_ = new QTabWidget(this);
   general_ = new GeneralTab(dialog, tabs_);
   tabs_->addTab(general_, WindowString("General"));
-  connect(general_, &GeneralTab::hostChanged, this, &PrintWindow::refresh);
+  connect(general_, &GeneralTab::hostChanged, this, [this] { changed(""); });
   for (DialogPanel& panel : dialog.panels()) {
     auto* tab = new PanelTab(panel, tabs_);
     tabs_->addTab(tab, tab->title());
-    connect(tab, &PanelTab::userChanged, this, &PrintWindow::refresh);
+    connect(tab, &PanelTab::userChanged, this,
+            [this](const QString& option) { changed(option.toStdString()); });
     panelTabs_.push_back(tab);
   }
   summary_ = new SummaryTab(dialog, tabs_);
@@ -42,6 +38,8 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
   layout->addWidget(buildButtonRow());
   // A print dialog has the size its tallest pane needs, and no other.
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  refresh();
+  moves_.WillAct(dialog, "");
 }
 
 QWidget* PrintWindow::buildPrinterLine() {
@@ -57,7 +55,8 @@ QWidget* PrintWindow::buildButtonRow() {
   messageLine_ = new QLabel(row);
   messageLine_->setObjectName("message");
   messageLine_->setWordWrap(true);
-  messageLine_->hide();
+  // The line keeps its room, so that a message does not resize the window.
+  messageLine_->setMinimumHeight(messageLine_->fontMetrics().lineSpacing());
   layout->addWidget(messageLine_);
 
   auto* buttons = new QHBoxLayout();
@@ -79,26 +78,47 @@ QWidget* PrintWindow::buildButtonRow() {
 }
 
 void PrintWindow::refresh() {
-  for (PanelTab* tab : panelTabs_) tab->sync();
+  for (PanelTab* tab : panelTabs_) {
+    tab->sync();
+    ShowReasonTips(tab->mirror(), explainer_.Explain(*session_.dialog, tab->panel()));
+  }
   summary_->refresh();
 }
 
+void PrintWindow::changed(const std::string& option) {
+  moves_.ActedOn(*session_.dialog, option);
+  refresh();
+  reportMoves(true);
+}
+
+void PrintWindow::reportMoves(bool newChange) {
+  QStringList lines;
+  for (const ChoiceMove& move : moves_.Moves(*session_.dialog, explainer_))
+    lines << QtText(MoveSentence(move));
+  if (!lines.isEmpty()) {
+    if (showingMoves_ && !newChange) lines.prepend(messageLine_->text());
+    messageLine_->setText(lines.join('\n'));
+    showingMoves_ = true;
+  } else if (showingMoves_ && newChange) {
+    messageLine_->clear();
+    showingMoves_ = false;
+  }
+  moves_.WillAct(*session_.dialog, "");
+}
+
 void PrintWindow::tabChanged(int index) {
-  for (PanelTab* tab : panelTabs_) {
-    if (tabs_->indexOf(tab) == shownTab_) tab->shouldHide();
-  }
+  if (auto* left = qobject_cast<PanelTab*>(tabs_->widget(shownTab_))) left->shouldHide();
   shownTab_ = index;
-  for (PanelTab* tab : panelTabs_) {
-    if (tabs_->indexOf(tab) == index) tab->willShow();
-  }
+  if (auto* shown = qobject_cast<PanelTab*>(tabs_->widget(index))) shown->willShow();
   // Showing a panel may change what the others see (constraints across
   // panels move stored choices).
   refresh();
+  reportMoves(false);
 }
 
 void PrintWindow::showStatus(const HostStatus& status, const QString& success) {
   messageLine_->setText(status.ok() ? success : QtText(status.message));
-  messageLine_->show();
+  showingMoves_ = false;
 }
 
 void PrintWindow::saveSettings() {

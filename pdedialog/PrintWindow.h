@@ -2,9 +2,11 @@
 // panel, Summary), a message line and the button row.
 //
 // Every change, the user's in a panel or the host's in General, ends in
-// `refresh`: every panel tab takes its toolkit's state again and the
+// `refresh`: every panel tab takes its toolkit's state again, with the
+// reasons of its greyed controls and items as their tool tips, and the
 // summary is asked anew. A panel tab that comes to the front is shown to
-// its panel first (willShow), as a print dialog does.
+// its panel first (willShow), as a print dialog does. Choices that a change
+// moved on its own are named on the message line until the next change.
 #pragma once
 
 #include <QLabel>
@@ -13,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "dialog/ChoiceMoves.h"
+#include "dialog/Explanations.h"
 #include "dialog/HostStatus.h"
 #include "pdedialog/DialogSession.h"
 #include "pdedialog/GeneralTab.h"
@@ -52,6 +56,10 @@ class PrintWindow : public QWidget {
   QWidget* buildPrinterLine();
   QWidget* buildButtonRow();
   void tabChanged(int index);
+  void changed(const std::string& option);
+  // The moves since the last change on the message line: they replace the
+  // last change's moves, or, after a tab came to the front, are added.
+  void reportMoves(bool newChange);
   void saveSettings();
   void printJob();
 
@@ -65,6 +73,9 @@ class PrintWindow : public QWidget {
   QPushButton* cancel_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* print_ = nullptr;
+  DialogExplainer explainer_;
+  ChoiceMoves moves_;
+  bool showingMoves_ = false;
   int shownTab_ = -1;
   int lastJobID_ = 0;
 };

@@ -3,17 +3,8 @@
 #include <QHeaderView>
 
 #include "host/cf/CFArray.h"
+#include "pdedialog/QtText.h"
 #include "pdedialog/WindowStrings.h"
-
-namespace {
-
-QString QtText(CFTypeRef text) {
-  return CFGetTypeID(text) == CFStringGetTypeID()
-             ? QString::fromStdString(CFStringGetUTF8(static_cast<CFStringRef>(text)))
-             : QString();
-}
-
-}  // namespace
 
 SummaryTab::SummaryTab(PrintDialog& dialog, QWidget* parent)
     : QTreeWidget(parent), dialog_(dialog) {

@@ -16,12 +16,9 @@
 #include "host/appkit/NSMatrix.h"
 #include "host/appkit/NSPopUpButton.h"
 #include "host/appkit/NSTextField.h"
+#include "pdedialog/QtText.h"
 
 namespace {
-
-QString QtText(CFStringRef text) {
-  return QString::fromStdString(CFStringGetUTF8(text));
-}
 
 int Round(CGFloat value) {
   return static_cast<int>(std::lround(value));

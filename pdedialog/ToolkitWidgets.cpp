@@ -15,10 +15,11 @@
 #include "host/appkit/NSMatrix.h"
 #include "host/appkit/NSPopUpButton.h"
 #include "host/appkit/NSTextField.h"
+#include "pdedialog/QtText.h"
 
 namespace {
 
-using AfterInput = std::function<void()>;
+using AfterInput = std::function<void(NSView* control)>;
 
 QWidget* PopUpWidget(NSPopUpButton* popUp, QWidget* parent, const AfterInput& afterInput) {
   auto* combo = new QComboBox(parent);
@@ -26,7 +27,7 @@ QWidget* PopUpWidget(NSPopUpButton* popUp, QWidget* parent, const AfterInput& af
   // `activated` comes from the user only, never from the window's own sync.
   QObject::connect(combo, &QComboBox::activated, combo, [popUp, afterInput](int index) {
     popUp->clickItemAtIndex(index);
-    afterInput();
+    afterInput(popUp);
   });
   return combo;
 }
@@ -37,7 +38,7 @@ QWidget* ButtonWidget(NSButton* button, QWidget* parent, const AfterInput& after
                                 : new QPushButton(parent);
   QObject::connect(widget, &QAbstractButton::clicked, widget, [button, afterInput] {
     button->click();
-    afterInput();
+    afterInput(button);
   });
   return widget;
 }
@@ -54,7 +55,7 @@ QWidget* TextFieldWidget(NSTextField* field, QWidget* parent, const AfterInput& 
     std::string text = edit->text().toStdString();
     if (text == CFStringGetUTF8(field->stringValue())) return;
     field->editText(CFStringCreateWithUTF8(text));
-    afterInput();
+    afterInput(field);
   });
   return edit;
 }
@@ -78,7 +79,7 @@ QWidget* MatrixWidget(NSMatrix* matrix, QWidget* parent, const AfterInput& after
   }
   QObject::connect(group, &QButtonGroup::idClicked, widget, [matrix, columns, afterInput](int id) {
     matrix->clickCellAtRow(id / columns, id % columns);
-    afterInput();
+    afterInput(matrix);
   });
   return widget;
 }
@@ -104,7 +105,7 @@ void BuildBelow(NSView* view, QWidget* widget, const AfterInput& afterInput,
                 std::vector<MirroredView>* views) {
   for (NSView* child : view->subviews()) {
     QWidget* childWidget = WidgetFor(child, widget, afterInput);
-    childWidget->setObjectName(QString::fromStdString(CFStringGetUTF8(child->outlet())));
+    childWidget->setObjectName(QtText(child->outlet()));
     views->push_back({child, childWidget});
     BuildBelow(child, childWidget, afterInput, views);
   }
@@ -113,7 +114,7 @@ void BuildBelow(NSView* view, QWidget* widget, const AfterInput& afterInput,
 }  // namespace
 
 ToolkitMirror BuildToolkitMirror(NSView* root, QWidget* container,
-                                 std::function<void()> afterInput) {
+                                 std::function<void(NSView* control)> afterInput) {
   ToolkitMirror mirror;
   mirror.root = {root, container};
   if (root) BuildBelow(root, container, afterInput, &mirror.views);

@@ -33,6 +33,7 @@ struct ToolkitMirror {
 // carries its own enabled flag), check boxes and push buttons, labels and
 // edit fields, radio matrices as grids of radio buttons, image views as
 // labels with the image, plain views as widgets holding their subviews.
-// `afterInput` runs after each user input has gone to the toolkit.
+// `afterInput` runs after each user input has gone to the toolkit, with the
+// toolkit control that took it.
 ToolkitMirror BuildToolkitMirror(NSView* root, QWidget* container,
-                                 std::function<void()> afterInput);
+                                 std::function<void(NSView* control)> afterInput);

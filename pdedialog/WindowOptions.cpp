@@ -1,6 +1,7 @@
 #include "pdedialog/WindowOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <utility>
 #include <vector>
 
 #include "dialog/CommandLine.h"
@@ -13,12 +14,9 @@ HostStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, boo
 
   std::string printerID;
   std::vector<std::string> sets;
-  std::vector<std::string> positional;
-
-  app.add_option("PPD FILE", positional,
-                 "PPD file (.ppd or .ppd.gz; default: the sample PPD, none with --queue), "
-                 "then the document that Print sends (default: a test page)")
-      ->expected(0, 2);
+  app.add_option("PPD", options->ppdPath,
+                 "PPD file (.ppd or .ppd.gz); default: the sample PPD, none with --queue");
+  app.add_option("FILE", options->document, "the document that Print sends; default: a test page");
   auto* queue =
       app.add_option("--queue", options->queue, "take the PPD of this CUPS queue and print to it");
   auto* printer = app.add_option("--printer", printerID,
@@ -48,15 +46,12 @@ HostStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, boo
   }
 
   // With a queue there is no PPD file: a single word is the document.
-  if (!options->queue.empty()) {
-    if (positional.size() > 1)
+  if (!options->queue.empty() && !options->ppdPath.empty()) {
+    if (!options->document.empty())
       return HostStatus::Refused("give either a PPD file or --queue, not both");
-    if (!positional.empty()) options->document = positional[0];
-  } else {
-    if (!positional.empty()) options->ppdPath = positional[0];
-    if (positional.size() > 1) options->document = positional[1];
-    if (options->ppdPath.empty()) options->ppdPath = DefaultPPDPath();
+    options->document = std::exchange(options->ppdPath, "");
   }
+  if (options->queue.empty() && options->ppdPath.empty()) options->ppdPath = DefaultPPDPath();
   if (options->pluginDir.empty()) options->pluginDir = DefaultPluginDir();
 
   if (!printerID.empty())

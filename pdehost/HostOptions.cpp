@@ -1,42 +1,12 @@
 #include "pdehost/HostOptions.h"
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
 
+#include "dialog/CommandLine.h"
 #include "dialog/Destinations.h"
 #include "dialog/HostPaths.h"
 
 namespace {
-
-// "KEY=CHOICE" into its parts; the choice may be empty, the key may not.
-bool SplitKeyChoice(const std::string& text, KeyChoice* out) {
-  size_t equals = text.find('=');
-  if (equals == std::string::npos || equals == 0) return false;
-  *out = {text.substr(0, equals), text.substr(equals + 1)};
-  return true;
-}
-
-HostStatus SplitAll(const char* option, const std::vector<std::string>& texts,
-                    std::vector<KeyChoice>* out) {
-  for (const std::string& text : texts) {
-    KeyChoice keyChoice;
-    if (!SplitKeyChoice(text, &keyChoice))
-      return HostStatus::Refused(std::string(option) + " \"" + text + "\": expected KEY=CHOICE");
-    out->push_back(keyChoice);
-  }
-  return HostStatus::Success();
-}
-
-// The printer ID a PPD file stands for: its name without ".ppd" or ".ppd.gz".
-std::string PrinterIDForPPD(const std::string& path) {
-  std::string name = std::filesystem::path(path).filename().string();
-  for (const char* suffix : {".gz", ".ppd", ".PPD"}) {
-    size_t length = std::char_traits<char>::length(suffix);
-    if (name.size() > length && name.compare(name.size() - length, length, suffix) == 0)
-      name.erase(name.size() - length);
-  }
-  return name;
-}
 
 // An empty word where a name is needed would otherwise quietly mean the
 // default (--queue "") or nothing at all (--save "").
@@ -86,7 +56,10 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
   auto* print =
       app.add_option("--print", options->printFile, "run the print step and print this file")
           ->check(kNonEmpty);
-  app.add_flag("--json", options->json, "print the state as JSON");
+  auto* json = app.add_flag("--json", options->json, "print the state as JSON");
+  app.add_flag("--keywords", options->keywords,
+               "show the option and choice keywords that --set takes in the text view")
+      ->excludes(json);
   auto* list = app.add_flag("--list-queues", options->listQueues,
                             "list the CUPS destinations: name, instance, default, make and model");
   auto* saveDefaults =
@@ -133,12 +106,13 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
   else
     options->printerID = PrinterIDForPPD(options->ppdPath);
 
-  HostStatus status = SplitAll("--set", sets, &options->actions.sets);
+  HostStatus status = SplitKeyChoices("--set", sets, &options->actions.sets);
   if (status.ok() && !options->savePreset.empty())
     status = CheckInstanceName(options->savePreset, "--save-preset " + options->savePreset);
   if (status.ok() && !options->removePreset.empty())
     status = CheckInstanceName(options->removePreset, "--remove-preset " + options->removePreset);
-  if (status.ok()) status = SplitAll("--host-option", hostOptions, &options->actions.hostOptions);
+  if (status.ok())
+    status = SplitKeyChoices("--host-option", hostOptions, &options->actions.hostOptions);
   *exitNow = !status.ok();
   return status;
 }

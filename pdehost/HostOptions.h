@@ -21,6 +21,7 @@ struct HostOptions {
   bool printStep = false;  // --options or --print
   std::string printFile;
   bool json = false;
+  bool keywords = false;      // the text view shows option and choice keywords
   bool listQueues = false;    // list the CUPS destinations instead
   bool saveDefaults = false;  // the job's options become the destination's lpoptions
   std::string savePreset;     // ... or those of this instance of the queue

@@ -10,7 +10,15 @@ using nlohmann::ordered_json;
 
 namespace {
 
+// The narrowest label column; a longer label widens it for the whole view.
 constexpr size_t kLabelColumn = 28;
+
+// How the rows are drawn: the width a leading label is padded to (its value
+// follows two spaces later), and whether keywords are shown.
+struct RowStyle {
+  size_t labelColumn = kLabelColumn;
+  bool keywords = false;
+};
 
 // The member `key` of a JSON object, or null when there is none.
 const ordered_json& Field(const ordered_json& object, const char* key) {
@@ -86,12 +94,13 @@ std::string Why(const ordered_json& object) {
   return why.empty() ? why : " (" + why + ")";
 }
 
-std::string Items(const ordered_json& popUp) {
+std::string Items(const ordered_json& popUp, const RowStyle& style) {
   std::string text;
   int selected = static_cast<int>(Number(popUp, "selected", -1));
   int index = 0;
   for (const ordered_json& item : Field(popUp, "items")) {
     std::string title = Text(item, "title", "");
+    if (style.keywords) title += " {" + Text(item, "choice", "") + "}";
     if (!Flag(item, "enabled", true)) title = "~" + title + "~" + Why(item);
     if (index == selected) title = "[" + title + "]";
     if (!text.empty()) text += " | ";
@@ -112,22 +121,22 @@ std::string Cells(const ordered_json& matrix) {
   return text;
 }
 
-std::string CheckBox(const ordered_json& checkBox) {
+std::string CheckBox(const ordered_json& checkBox, const RowStyle& style) {
   int state = static_cast<int>(Number(checkBox, "state", 0));
   const char* mark = state == 1 ? "[x] " : state == -1 ? "[-] " : "[ ] ";
-  return mark + Text(checkBox, "title", "");
+  return mark + Text(checkBox, "title", "") + (style.keywords ? " {True|False}" : "");
 }
 
-std::string Control(const ordered_json& control) {
+std::string Control(const ordered_json& control, const RowStyle& style) {
   std::string type = Text(control, "type", "");
   std::string text;
   if (type == "label") {
     text = Text(control, "text", "");
     if (Text(control, "color", "black") == "gray") text += " (grey)";
   } else if (type == "popup") {
-    text = Items(control);
+    text = Items(control, style);
   } else if (type == "checkbox") {
-    text = CheckBox(control);
+    text = CheckBox(control, style);
   } else if (type == "edittext") {
     text.append("\"").append(Text(control, "text", "")).append("\"");
   } else if (type == "radio") {
@@ -137,6 +146,9 @@ std::string Control(const ordered_json& control) {
   } else {
     text = type;
   }
+  // The option keyword goes first, where --set names it.
+  if (style.keywords && (type == "popup" || type == "checkbox"))
+    text = "{" + Text(control, "identifier", "") + "} " + text;
   // A disabled control is marked before its items, so the mark cannot be
   // read as belonging to the last item.
   if (type != "label" && !Flag(control, "enabled", true))
@@ -150,14 +162,18 @@ size_t DisplayWidth(const std::string& text) {
                        [](unsigned char c) { return (c & 0xC0) != 0x80; });
 }
 
-std::string Row(const std::vector<ordered_json>& row) {
+// Whether the row starts with a label that a value follows.
+bool LeadingLabel(const std::vector<ordered_json>& row) {
+  return row.size() > 1 && Text(row.front(), "type", "") == "label";
+}
+
+std::string Row(const std::vector<ordered_json>& row, const RowStyle& style) {
   std::string line;
   for (const ordered_json& control : row) {
-    std::string text = Control(control);
+    std::string text = Control(control, style);
     size_t width = DisplayWidth(text);
-    if (line.empty() && Text(control, "type", "") == "label" && row.size() > 1 &&
-        width < kLabelColumn)
-      text.append(kLabelColumn - width, ' ');
+    if (line.empty() && LeadingLabel(row) && width < style.labelColumn)
+      text.append(style.labelColumn - width, ' ');
     else if (!line.empty())
       line += "  ";
     line += text;
@@ -169,9 +185,10 @@ std::string StringOr(const ordered_json& value, const char* fallback) {
   return value.is_string() ? value.get<std::string>() : fallback;
 }
 
-void RenderPanel(const ordered_json& panel, std::ostringstream& out) {
+void RenderPanel(const ordered_json& panel, const std::vector<std::vector<ordered_json>>& rows,
+                 const RowStyle& style, std::ostringstream& out) {
   out << "\n" << Text(panel, "name", "(unnamed panel)") << "\n";
-  for (const auto& row : Rows(Field(panel, "controls"))) out << "  " << Row(row) << "\n";
+  for (const auto& row : rows) out << "  " << Row(row, style) << "\n";
   out << "  Summary:\n";
   const ordered_json& summary = Field(panel, "summary");
   for (const ordered_json& title : Field(summary, "order")) {
@@ -182,7 +199,7 @@ void RenderPanel(const ordered_json& panel, std::ostringstream& out) {
 
 }  // namespace
 
-std::string RenderTextView(const ordered_json& state) {
+std::string RenderTextView(const ordered_json& state, const TextViewOptions& options) {
   std::ostringstream out;
   if (state.contains("queue"))
     out << "Queue: " << Text(state, "queue", "") << " on server " << Text(state, "server", "")
@@ -190,8 +207,22 @@ std::string RenderTextView(const ordered_json& state) {
   else
     out << "PPD: " << Text(state, "ppd", "") << "\n";
   out << "Printer: " << Text(state, "printer", "(none)") << "\n";
-  out << "Marks: [selected]  ~disabled item~  (disabled) control  (grey) label\n";
-  for (const ordered_json& panel : Field(state, "panels")) RenderPanel(panel, out);
+  out << "Marks: [selected]  ~disabled item~  (disabled) control  (grey) label"
+      << (options.keywords ? "  {keyword} for --set KEY=CHOICE" : "") << "\n";
+
+  // Every label of the view ends before the one value column, however long
+  // a translation makes it.
+  RowStyle style{kLabelColumn, options.keywords};
+  std::vector<std::vector<std::vector<ordered_json>>> panelRows;
+  for (const ordered_json& panel : Field(state, "panels")) {
+    panelRows.push_back(Rows(Field(panel, "controls")));
+    for (const auto& row : panelRows.back())
+      if (LeadingLabel(row))
+        style.labelColumn = std::max(style.labelColumn, DisplayWidth(Control(row.front(), style)));
+  }
+  size_t index = 0;
+  for (const ordered_json& panel : Field(state, "panels"))
+    RenderPanel(panel, panelRows[index++], style, out);
   if (!Field(state, "moves").empty() || !Field(state, "mismatches").empty()) out << "\n";
   for (const ordered_json& move : Field(state, "moves")) out << Text(move, "text", "") << "\n";
   for (const ordered_json& mismatch : Field(state, "mismatches"))

@@ -7,5 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+struct TextViewOptions {
+  // Each value control's option keyword and each item's choice keyword, in
+  // braces: what --set KEY=CHOICE takes.
+  bool keywords = false;
+};
+
 // `state` is the JSON state of the dialog (see PanelState.h and main).
-std::string RenderTextView(const nlohmann::ordered_json& state);
+std::string RenderTextView(const nlohmann::ordered_json& state,
+                           const TextViewOptions& options = {});

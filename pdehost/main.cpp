@@ -199,7 +199,7 @@ HostStatus Run(const HostOptions& options, std::string* output) {
     ordered_json& job = state["jobOptions"] = ordered_json::object();
     for (const auto& [name, value] : jobOptions) job[name] = value;
   }
-  *output = options.json ? Dump(state) : RenderTextView(state);
+  *output = options.json ? Dump(state) : RenderTextView(state, {.keywords = options.keywords});
   if (!options.json && state.contains("saved"))
     *output += "Saved for " + save.destination.id() + " in " + UserLpoptionsPath() + "\n";
   return status;

@@ -1,8 +1,13 @@
 #include "host/appkit/NSNib.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,13 +28,32 @@ namespace {
 // malformed entry; bounding it also keeps rows x columns from overflowing.
 constexpr CFIndex kMaxMatrixCells = 1024;
 
-// Reads one resource file into views. The first fault ends the reading and
-// is kept as the reason.
+// One view of a resource as its description gives it, checked: everything
+// needed to build the view and its subviews again and again without reading
+// the description anew.
+struct ViewSpec {
+  enum class Kind { kView, kPopUp, kButton, kTextField, kMatrix, kImageView };
+  Kind kind = Kind::kView;
+  NSRect frame{};
+  Owned<CFStringRef> outlet, identifier, title, text;
+  std::string action;
+  bool hidden = false, enabled = true;
+  std::vector<Owned<CFStringRef>> items;  // pop-up items, matrix cells
+  bool pushButton = false;
+  int state = NSOffState;
+  bool editable = false;
+  CFIndex rows = 0, columns = 0;
+  std::string imagePath;  // empty: no image
+  std::vector<ViewSpec> subviews;
+};
+
+// Reads one resource file into a view description. The first fault ends
+// the reading and is kept as the reason.
 class ViewReader {
  public:
   explicit ViewReader(std::string folder) : folder_(std::move(folder)) {}
 
-  Owned<NSView*> read(CFTypeRef entry);
+  bool read(CFTypeRef entry, ViewSpec* spec);
   const std::string& error() const { return error_; }
 
  private:
@@ -47,12 +71,19 @@ class ViewReader {
   bool getStrings(CFDictionaryRef entry, const char* key, std::vector<CFStringRef>* values);
   bool getFrame(CFDictionaryRef entry, NSRect* frame);
 
-  Owned<NSView*> makeView(CFStringRef className, CFDictionaryRef entry, NSRect frame);
-  bool readCommon(CFDictionaryRef entry, NSView* view);
+  bool readKind(CFStringRef className, CFDictionaryRef entry, ViewSpec* spec);
+  bool readCommon(CFDictionaryRef entry, ViewSpec* spec);
 
   std::string folder_;
   std::string error_;
 };
+
+std::vector<Owned<CFStringRef>> Retained(const std::vector<CFStringRef>& strings) {
+  std::vector<Owned<CFStringRef>> retained;
+  retained.reserve(strings.size());
+  for (CFStringRef string : strings) retained.push_back(Owned<CFStringRef>::retain(string));
+  return retained;
+}
 
 // A relative name with no "." or ".." component: resources refer only to
 // files beside or below themselves.
@@ -67,8 +98,30 @@ bool StaysInFolder(const std::string& name) {
   return true;
 }
 
+// The keys of a view's dictionary.
+constexpr const char* kEntryKeys[] = {"class",  "frame",    "outlet", "identifier", "action",
+                                      "hidden", "enabled",  "title",  "buttonType", "state",
+                                      "text",   "editable", "items",  "rows",       "columns",
+                                      "image",  "subviews"};
+
+// `key`, one of kEntryKeys, as a string. A resource looks up some fifteen
+// keys for every view, so the strings are made once; the callers pass the
+// same literals, which are found by address before by text.
+CFStringRef KeyString(const char* key) {
+  static const auto* strings = [] {
+    auto* made = new std::vector<Owned<CFStringRef>>;
+    for (const char* name : kEntryKeys) made->push_back(CFStringCreateWithUTF8(name));
+    return made;
+  }();
+  for (size_t i = 0; i < std::size(kEntryKeys); ++i)
+    if (kEntryKeys[i] == key) return (*strings)[i];
+  for (size_t i = 0; i < std::size(kEntryKeys); ++i)
+    if (std::string_view(kEntryKeys[i]) == key) return (*strings)[i];
+  return nullptr;
+}
+
 CFTypeRef Lookup(CFDictionaryRef entry, const char* key) {
-  return CFDictionaryGetValue(entry, CFStringCreateWithUTF8(key));
+  return CFDictionaryGetValue(entry, KeyString(key));
 }
 
 bool ViewReader::getString(CFDictionaryRef entry, const char* key, CFStringRef* value) {
@@ -139,16 +192,20 @@ bool ViewReader::getFrame(CFDictionaryRef entry, NSRect* frame) {
   return true;
 }
 
-Owned<NSView*> ViewReader::makeView(CFStringRef className, CFDictionaryRef entry, NSRect frame) {
+bool ViewReader::readKind(CFStringRef className, CFDictionaryRef entry, ViewSpec* spec) {
+  using Kind = ViewSpec::Kind;
   const std::string name = CFStringGetUTF8(className);
-  if (name == "NSView") return NSCreate<NSView>(frame);
+  if (name == "NSView") {
+    spec->kind = Kind::kView;
+    return true;
+  }
 
   if (name == "NSPopUpButton") {
     std::vector<CFStringRef> items;
-    if (!getStrings(entry, "items", &items)) return nullptr;
-    auto popUp = NSCreate<NSPopUpButton>(frame);
-    for (CFStringRef title : items) popUp->addItemWithTitle(title);
-    return popUp;
+    if (!getStrings(entry, "items", &items)) return false;
+    spec->kind = Kind::kPopUp;
+    spec->items = Retained(items);
+    return true;
   }
 
   if (name == "NSButton") {
@@ -156,31 +213,28 @@ Owned<NSView*> ViewReader::makeView(CFStringRef className, CFDictionaryRef entry
     CFIndex state = NSOffState;
     if (!getString(entry, "buttonType", &type) || !getString(entry, "title", &title) ||
         !getIndex(entry, "state", &state)) {
-      return nullptr;
+      return false;
     }
     const std::string typeName = type ? CFStringGetUTF8(type) : "switch";
     if (typeName != "switch" && typeName != "push") {
-      fail("unknown buttonType \"" + typeName + "\"");
-      return nullptr;
+      return fail("unknown buttonType \"" + typeName + "\"");
     }
-    if (state < NSMixedState || state > NSOnState) {
-      fail("\"state\" is not 0, 1 or -1");
-      return nullptr;
-    }
-    auto button =
-        NSCreate<NSButton>(frame, typeName == "switch" ? NSSwitchButton : NSMomentaryPushInButton);
-    button->setTitle(title);
-    button->setState(static_cast<int>(state));
-    return button;
+    if (state < NSMixedState || state > NSOnState) return fail("\"state\" is not 0, 1 or -1");
+    spec->kind = Kind::kButton;
+    spec->pushButton = typeName == "push";
+    spec->title = Owned<CFStringRef>::retain(title);
+    spec->state = static_cast<int>(state);
+    return true;
   }
 
   if (name == "NSTextField") {
     bool editable = false;
     CFStringRef text = nullptr;
-    if (!getBool(entry, "editable", &editable) || !getString(entry, "text", &text)) return nullptr;
-    auto field = NSCreate<NSTextField>(frame, editable);
-    field->setStringValue(text);
-    return field;
+    if (!getBool(entry, "editable", &editable) || !getString(entry, "text", &text)) return false;
+    spec->kind = Kind::kTextField;
+    spec->editable = editable;
+    spec->text = Owned<CFStringRef>::retain(text);
+    return true;
   }
 
   if (name == "NSMatrix") {
@@ -188,56 +242,41 @@ Owned<NSView*> ViewReader::makeView(CFStringRef className, CFDictionaryRef entry
     std::vector<CFStringRef> items;
     if (!getIndex(entry, "rows", &rows) || !getIndex(entry, "columns", &columns) ||
         !getStrings(entry, "items", &items)) {
-      return nullptr;
+      return false;
     }
-    if (rows < 0 || columns < 0) {
-      fail("\"rows\" and \"columns\" must not be negative");
-      return nullptr;
-    }
+    if (rows < 0 || columns < 0) return fail("\"rows\" and \"columns\" must not be negative");
     if (columns > 0 && rows > kMaxMatrixCells / columns) {
-      fail("more than " + std::to_string(kMaxMatrixCells) + " cells");
-      return nullptr;
+      return fail("more than " + std::to_string(kMaxMatrixCells) + " cells");
     }
     if (static_cast<CFIndex>(items.size()) > rows * columns) {
-      fail("more \"items\" than cells");
-      return nullptr;
+      return fail("more \"items\" than cells");
     }
-    auto matrix = NSCreate<NSMatrix>(frame, rows, columns);
-    for (CFIndex i = 0; i < static_cast<CFIndex>(items.size()); ++i) {
-      matrix->cellAtRow(i / columns, i % columns)->setTitle(items[i]);
-    }
-    return matrix;
+    spec->kind = Kind::kMatrix;
+    spec->rows = rows;
+    spec->columns = columns;
+    spec->items = Retained(items);
+    return true;
   }
 
   if (name == "NSImageView") {
     CFStringRef file = nullptr;
-    if (!getString(entry, "image", &file)) return nullptr;
-    auto imageView = NSCreate<NSImageView>(frame);
+    if (!getString(entry, "image", &file)) return false;
+    spec->kind = Kind::kImageView;
     if (file) {
       const std::string name = CFStringGetUTF8(file);
       if (!StaysInFolder(name)) {
-        fail("\"image\" must name a file inside the resource folder");
-        return nullptr;
+        return fail("\"image\" must name a file inside the resource folder");
       }
-      const std::string path = folder_ + "/" + name;
-      auto url =
-          CFURLCreateWithFileSystemPath(CFStringCreateWithUTF8(path), kCFURLPOSIXPathStyle, false);
-      auto image = NSImage::initWithContentsOfURL(url);
-      if (!image) {
-        fail("no readable image at " + path);
-        return nullptr;
-      }
-      imageView->setImage(image);
+      spec->imagePath = folder_ + "/" + name;
     }
-    return imageView;
+    return true;
   }
 
-  fail("unknown class \"" + name + "\"");
-  return nullptr;
+  return fail("unknown class \"" + name + "\"");
 }
 
 // The entries every kind of view takes: names, flags, action and subviews.
-bool ViewReader::readCommon(CFDictionaryRef entry, NSView* view) {
+bool ViewReader::readCommon(CFDictionaryRef entry, ViewSpec* spec) {
   CFStringRef outlet = nullptr, identifier = nullptr, action = nullptr;
   bool hidden = false, enabled = true;
   CFArrayRef subviews = nullptr;
@@ -246,44 +285,178 @@ bool ViewReader::readCommon(CFDictionaryRef entry, NSView* view) {
       !getBool(entry, "enabled", &enabled) || !getArray(entry, "subviews", &subviews)) {
     return false;
   }
-  view->setOutlet(outlet);
-  view->setIdentifier(identifier);
-  view->setHidden(hidden);
-  view->setEnabled(enabled);
+  spec->outlet = Owned<CFStringRef>::retain(outlet);
+  spec->identifier = Owned<CFStringRef>::retain(identifier);
+  spec->hidden = hidden;
+  spec->enabled = enabled;
   if (action) {
-    auto* control = dynamic_cast<NSControl*>(view);
-    if (!control) return fail(std::string(view->className()) + " takes no \"action\"");
-    control->setAction(CFStringGetUTF8(action));
+    // Every kind but the plain view is a control.
+    if (spec->kind == ViewSpec::Kind::kView) return fail("NSView takes no \"action\"");
+    spec->action = CFStringGetUTF8(action);
   }
+  spec->subviews.resize(size_t(std::max<CFIndex>(CFArrayGetCount(subviews), 0)));
   for (CFIndex i = 0; i < CFArrayGetCount(subviews); ++i) {
-    Owned<NSView*> subview = read(CFArrayGetValueAtIndex(subviews, i));
-    if (!subview) return false;
-    view->addSubview(subview);
+    if (!read(CFArrayGetValueAtIndex(subviews, i), &spec->subviews[size_t(i)])) return false;
   }
   return true;
 }
 
-Owned<NSView*> ViewReader::read(CFTypeRef value) {
-  if (CFGetTypeID(value) != kCFDictionaryTypeID) {
-    fail("a view is described by a dictionary");
-    return nullptr;
-  }
+bool ViewReader::read(CFTypeRef value, ViewSpec* spec) {
+  if (CFGetTypeID(value) != kCFDictionaryTypeID) return fail("a view is described by a dictionary");
   auto entry = static_cast<CFDictionaryRef>(value);
   CFStringRef className = nullptr;
-  NSRect frame;
-  if (!getString(entry, "class", &className) || !getFrame(entry, &frame)) return nullptr;
-  if (!className) {
-    fail("a view without \"class\"");
-    return nullptr;
+  if (!getString(entry, "class", &className) || !getFrame(entry, &spec->frame)) return false;
+  if (!className) return fail("a view without \"class\"");
+  return readKind(className, entry, spec) && readCommon(entry, spec);
+}
+
+// A new widget tree as `spec` describes it; null with `reason` set when an
+// image cannot be read.
+Owned<NSView*> BuildView(const ViewSpec& spec, std::string* reason) {
+  using Kind = ViewSpec::Kind;
+  Owned<NSView*> view;
+  switch (spec.kind) {
+    case Kind::kView:
+      view = NSCreate<NSView>(spec.frame);
+      break;
+    case Kind::kPopUp: {
+      auto popUp = NSCreate<NSPopUpButton>(spec.frame);
+      for (const Owned<CFStringRef>& title : spec.items) popUp->addItemWithTitle(title);
+      view = popUp;
+      break;
+    }
+    case Kind::kButton: {
+      auto button = NSCreate<NSButton>(spec.frame,
+                                       spec.pushButton ? NSMomentaryPushInButton : NSSwitchButton);
+      button->setTitle(spec.title);
+      button->setState(spec.state);
+      view = button;
+      break;
+    }
+    case Kind::kTextField: {
+      auto field = NSCreate<NSTextField>(spec.frame, spec.editable);
+      field->setStringValue(spec.text);
+      view = field;
+      break;
+    }
+    case Kind::kMatrix: {
+      auto matrix = NSCreate<NSMatrix>(spec.frame, spec.rows, spec.columns);
+      for (CFIndex i = 0; i < static_cast<CFIndex>(spec.items.size()); ++i) {
+        matrix->cellAtRow(i / spec.columns, i % spec.columns)->setTitle(spec.items[size_t(i)]);
+      }
+      view = matrix;
+      break;
+    }
+    case Kind::kImageView: {
+      auto imageView = NSCreate<NSImageView>(spec.frame);
+      if (!spec.imagePath.empty()) {
+        auto url = CFURLCreateWithFileSystemPath(CFStringCreateWithUTF8(spec.imagePath),
+                                                 kCFURLPOSIXPathStyle, false);
+        auto image = NSImage::initWithContentsOfURL(url);
+        if (!image) {
+          *reason = "no readable image at " + spec.imagePath;
+          return nullptr;
+        }
+        imageView->setImage(image);
+      }
+      view = imageView;
+      break;
+    }
   }
-  Owned<NSView*> view = makeView(className, entry, frame);
-  if (!view || !readCommon(entry, view)) return nullptr;
+  view->setOutlet(spec.outlet);
+  view->setIdentifier(spec.identifier);
+  view->setHidden(spec.hidden);
+  view->setEnabled(spec.enabled);
+  if (!spec.action.empty()) NS<NSControl>(view.get())->setAction(spec.action);
+  for (const ViewSpec& subspec : spec.subviews) {
+    Owned<NSView*> subview = BuildView(subspec, reason);
+    if (!subview) return nullptr;
+    view->addSubview(subview);
+  }
   return view;
 }
 
 void SetError(Owned<CFStringRef>* error, CFStringRef path, const std::string& reason) {
   if (error) *error = CFStringCreateWithUTF8(CFStringGetUTF8(path) + ": " + reason);
 }
+
+// The checked description of each view resource read so far, by path: a
+// panel's resource is read and parsed once per process, and each load
+// builds its own widget tree from the description. A file that changed on
+// disk since (another size, time or file) is read again.
+class ResourceCache {
+ public:
+  static ResourceCache& shared() {
+    // Never destroyed: loads may still come from static destructors.
+    static auto* cache = new ResourceCache;
+    return *cache;
+  }
+
+  // The description of the file at `path`, or null with `reason` set.
+  std::shared_ptr<const ViewSpec> spec(CFStringRef path, std::string* reason) {
+    const std::string file = CFStringGetUTF8(path);
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0) {
+      *reason = "cannot read the file";
+      return nullptr;
+    }
+    const Stamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec,
+                      info.st_mtim.tv_nsec};
+    {
+      std::lock_guard lock(mutex_);
+      auto found = entries_.find(file);
+      if (found != entries_.end() && found->second.stamp == stamp) return found->second.spec;
+    }
+    std::shared_ptr<const ViewSpec> spec = read(path, file, reason);
+    if (spec) {
+      std::lock_guard lock(mutex_);
+      entries_[file] = Entry{stamp, spec};
+    }
+    return spec;
+  }
+
+ private:
+  struct Stamp {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    time_t seconds;
+    long nanoseconds;
+    bool operator==(const Stamp&) const = default;
+  };
+  struct Entry {
+    Stamp stamp;
+    std::shared_ptr<const ViewSpec> spec;
+  };
+
+  static std::shared_ptr<const ViewSpec> read(CFStringRef path, const std::string& file,
+                                              std::string* reason) {
+    Owned<CFURLRef> url = CFURLCreateWithFileSystemPath(path, kCFURLPOSIXPathStyle, false);
+    Owned<CFDataRef> data;
+    SInt32 status = 0;
+    if (!url || !CFURLCreateDataAndPropertiesFromResource(url, &data, nullptr, nullptr, &status)) {
+      *reason = "cannot read the file";
+      return nullptr;
+    }
+    Owned<CFPropertyListRef> root =
+        CFPropertyListCreateFromXMLData(data, kCFPropertyListImmutable, nullptr);
+    if (!root) {
+      *reason = "not a property list";
+      return nullptr;
+    }
+    const size_t slash = file.rfind('/');
+    ViewReader reader(slash == std::string::npos ? "." : file.substr(0, slash));
+    auto spec = std::make_shared<ViewSpec>();
+    if (!reader.read(root, spec.get())) {
+      *reason = reader.error();
+      return nullptr;
+    }
+    return spec;
+  }
+
+  std::mutex mutex_;
+  std::unordered_map<std::string, Entry> entries_;
+};
 
 // Every view of the tree, parents before their subviews.
 void CollectViews(NSView* view, std::vector<NSView*>* views) {
@@ -298,24 +471,10 @@ Owned<NSView*> NSNibCreateViewFromFile(CFStringRef path, Owned<CFStringRef>* err
     if (error) *error = CFStringCreateWithUTF8("no view resource path");
     return nullptr;
   }
-  Owned<CFURLRef> url = CFURLCreateWithFileSystemPath(path, kCFURLPOSIXPathStyle, false);
-  Owned<CFDataRef> data;
-  SInt32 status = 0;
-  if (!url || !CFURLCreateDataAndPropertiesFromResource(url, &data, nullptr, nullptr, &status)) {
-    SetError(error, path, "cannot read the file");
-    return nullptr;
-  }
-  Owned<CFPropertyListRef> root =
-      CFPropertyListCreateFromXMLData(data, kCFPropertyListImmutable, nullptr);
-  if (!root) {
-    SetError(error, path, "not a property list");
-    return nullptr;
-  }
-  std::string file = CFStringGetUTF8(path);
-  const size_t slash = file.rfind('/');
-  ViewReader reader(slash == std::string::npos ? "." : file.substr(0, slash));
-  Owned<NSView*> view = reader.read(root);
-  if (!view) SetError(error, path, reader.error());
+  std::string reason;
+  std::shared_ptr<const ViewSpec> spec = ResourceCache::shared().spec(path, &reason);
+  Owned<NSView*> view = spec ? BuildView(*spec, &reason) : nullptr;
+  if (!view) SetError(error, path, reason);
   return view;
 }
 

@@ -47,7 +47,9 @@
 #include "host/cf/CFString.h"
 
 // Reads a view resource into a widget tree without connecting it. Null on
-// failure; `error`, when given, then receives the reason.
+// failure; `error`, when given, then receives the reason. Each file is read
+// and parsed once per process (again when it changes on disk); every call
+// builds a new tree.
 Owned<NSView*> NSNibCreateViewFromFile(CFStringRef path, Owned<CFStringRef>* error);
 
 // Loads the view resource at `path` with `owner` as described above. The

@@ -3,7 +3,7 @@
 // greyed with each control.
 #pragma once
 
-#include "pdecore/constraints/UIConstraintsTypes.h"
+#include "pdecore/controls/PPDKeyTable.h"
 
 // Seven entries and an all-zero end entry.
 inline constexpr int32_t kFinishingKeyTableCount = 7;

@@ -9,6 +9,7 @@
 #include "host/foundation/NSBundle.h"
 #include "host/foundation/NSLog.h"
 #include "pdecore/ppd/PPDUIOption.h"
+#include "pdecore/support/PPDText.h"
 
 namespace {
 
@@ -23,11 +24,13 @@ ppd_option_t* FindShownOption(ppd_file_t* ppd, const char* keyword) {
 }  // namespace
 
 PanelControlRecord* CreatePanelControlTable(const PanelControlRecord* records, size_t count) {
+  // Every byte is written below, so the block is not zeroed first.
   auto* table =
-      static_cast<PanelControlRecord*>(std::calloc(count + 1, sizeof(PanelControlRecord)));
+      static_cast<PanelControlRecord*>(std::malloc((count + 1) * sizeof(PanelControlRecord)));
   if (table == nullptr) return nullptr;
   if (count > 0) std::memcpy(table, records, count * sizeof(PanelControlRecord));
   for (size_t i = 0; i < count; ++i) table[i].value = nullptr;
+  table[count] = PanelControlRecord{};
   table[count].kind = kPanelControlKindEnd;
   return table;
 }
@@ -117,7 +120,7 @@ void initializePopup(ppd_file_t* ppd, PanelControlRecord* record) {
   // Item i stands for choice i, so the menu is built in PPD order.
   for (int i = 0; i < option->num_choices; ++i) {
     const ppd_choice_t& choice = option->choices[i];
-    Owned<CFStringRef> title = CFStringCreateWithCString(choice.text, kCFStringEncodingUTF8);
+    Owned<CFStringRef> title = CFStringCreateWithPPDText(choice.text, choice.choice);
     Owned<CFStringRef> keyword = CFStringCreateWithCString(choice.choice, kCFStringEncodingASCII);
     popUp->addItemWithTitle(title);
     NS<NSMenuItem>(popUp->itemAtIndex(i))->setRepresentedObject(keyword);

@@ -5,6 +5,7 @@
 #include "host/appkit/AppKit.h"
 #include "host/foundation/NSLog.h"
 #include "pdecore/binding/PanelControlRecord.h"
+#include "pdecore/support/PPDText.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ Owned<CFStringRef> getLocalizeValueFromPPD(ppd_file_t* ppd, const char* keyword,
     Owned<CFStringRef> candidate =
         CFStringCreateWithCString(option->choices[i].choice, kCFStringEncodingASCII);
     if (CFEqual(candidate, choice))
-      return CFStringCreateWithCString(option->choices[i].text, kCFStringEncodingUTF8);
+      return CFStringCreateWithPPDText(option->choices[i].text, option->choices[i].choice);
   }
   return nullptr;
 }

@@ -1,20 +1,37 @@
 #include "pdecore/constraints/UIConstraintsList.h"
 
+#include <strings.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 #include "pdecore/support/OrvoDebug.h"
 
 namespace {
 
-// Exact keyword equality: same length, same bytes, case counts.
-bool KeywordEquals(const char (&a)[41], const char (&b)[41]) {
-  return std::strncmp(a, b, sizeof a) == 0;
+// A local control record with the keywords of the block it tracks. The
+// record comes first, so that a record of the chain leads back to it.
+struct FilteredBlock {
+  UIConstraintsListLocalCtrl record;
+  UIConstraintsRowKeywords* keywords;
+};
+static_assert(std::is_standard_layout_v<FilteredBlock>);
+
+FilteredBlock* BlockOfRecord(UIConstraintsListLocalCtrl* record) {
+  return reinterpret_cast<FilteredBlock*>(record);
 }
 
-bool RowNamesKeyword(const PPDConstraintRow& row, const PPDKeyTableEntry& entry) {
-  return KeywordEquals(entry.keyword, row.option1) || KeywordEquals(entry.keyword, row.option2);
+// Exact keyword equality: same length, same bytes, case counts. The first
+// bytes are compared inline, so that most rows cost no call.
+bool KeywordEquals(const char (&a)[41], const char (&b)[41]) {
+  return a[0] == b[0] && std::strncmp(a, b, sizeof a) == 0;
 }
 
 // Appends `record` to the list's chain of local control records.
@@ -35,7 +52,136 @@ void ChainLocalCtrl(UIConstraintsList* list, UIConstraintsListLocalCtrl* record)
   list->iNumOfLocalAlloc += 1;
 }
 
+// The keywords of a key table. PPDs list the rows of one option together,
+// so the answer for the keyword asked about last is kept and most rows cost
+// one comparison.
+class KeyTableKeywords {
+ public:
+  KeyTableKeywords(const PPDKeyTableEntry* keyTable, int32_t keyCount)
+      : keyTable_(keyTable), keyCount_(keyCount) {}
+
+  bool contain(const char (&keyword)[41]) {
+    if (last_ != nullptr && KeywordEquals(*last_, keyword)) return lastFound_;
+    last_ = &keyword;
+    lastFound_ = false;
+    for (int32_t k = 0; k < keyCount_ && !lastFound_; ++k)
+      lastFound_ = KeywordEquals(keyTable_[k].keyword, keyword);
+    return lastFound_;
+  }
+
+ private:
+  const PPDKeyTableEntry* keyTable_;
+  int32_t keyCount_;
+  const char (*last_)[41] = nullptr;
+  bool lastFound_ = false;
+};
+
+std::string_view KeywordView(const char (&keyword)[41]) {
+  return std::string_view(keyword, strnlen(keyword, sizeof keyword));
+}
+
+// Keywords that differ only in case hash and compare equal.
+struct CaselessHash {
+  size_t operator()(std::string_view text) const {
+    size_t hash = 14695981039346656037u;  // FNV-1a
+    for (char c : text)
+      hash = (hash ^ size_t(std::tolower(static_cast<unsigned char>(c)))) * 1099511628211u;
+    return hash;
+  }
+};
+struct CaselessEqual {
+  bool operator()(std::string_view a, std::string_view b) const {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+  }
+};
+
+// The keyword as a string: ASCII as it is, anything else checked as UTF-8;
+// null when it is not UTF-8.
+Owned<CFStringRef> KeywordString(const char (&keyword)[41]) {
+  const std::string_view text = KeywordView(keyword);
+  const bool ascii = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return CFStringCreateWithCString(keyword, ascii ? kCFStringEncodingASCII : kCFStringEncodingUTF8);
+}
+
 }  // namespace
+
+std::unique_ptr<UIConstraintsRowKeywords> UIConstraintsRowKeywords::Create(
+    const PPDConstraintRow* rows, int32_t count) {
+  auto made = std::make_unique<UIConstraintsRowKeywords>();
+  std::unordered_map<std::string_view, int32_t> numbers;
+  // Keyword -> the first number of it in any case.
+  std::unordered_map<std::string_view, int32_t, CaselessHash, CaselessEqual> spellings;
+  const auto number = [&](const char(&keyword)[41]) {
+    auto [found, added] = numbers.try_emplace(KeywordView(keyword), made->keywordCount());
+    if (added) {
+      made->keywords_.push_back(keyword);
+      made->strings_.push_back(KeywordString(keyword));
+      made->spellings_.push_back(spellings.try_emplace(found->first, found->second).first->second);
+    }
+    return found->second;
+  };
+  const auto choiceNumber = [&](const char(&choice)[41]) {
+    if (choice[0] == '\0') return -1;
+    return made->choices_.try_emplace(KeywordView(choice), int32_t(made->choices_.size()))
+        .first->second;
+  };
+  made->option1_.reserve(count);
+  made->option2_.reserve(count);
+  made->choice1_.reserve(count);
+  // PPDs list the rows of one option together: a field equal to the one of
+  // the row before takes its number without hashing.
+  for (int32_t i = 0; rows != nullptr && i < count; ++i) {
+    const PPDConstraintRow& row = rows[i];
+    const PPDConstraintRow* before = i > 0 ? &rows[i - 1] : nullptr;
+    made->option1_.push_back(before && KeywordEquals(row.option1, before->option1)
+                                 ? made->option1_.back()
+                                 : number(row.option1));
+    made->option2_.push_back(before && KeywordEquals(row.option2, before->option2)
+                                 ? made->option2_.back()
+                                 : number(row.option2));
+    made->choice1_.push_back(before && KeywordEquals(row.choice1, before->choice1)
+                                 ? made->choice1_.back()
+                                 : choiceNumber(row.choice1));
+  }
+  return made;
+}
+
+int32_t UIConstraintsRowKeywords::choiceNumber(std::string_view text) const {
+  auto found = choices_.find(text);
+  return found == choices_.end() ? -2 : found->second;
+}
+
+ppd_option_t* UIConstraintsRowKeywords::option(int32_t number, ppd_file_t* ppd) const {
+  if (optionsOf_ != ppd) {
+    optionsOf_ = ppd;
+    options_.assign(keywords_.size(), nullptr);
+    optionLookedUp_.assign(keywords_.size(), false);
+  }
+  if (!optionLookedUp_[number]) {
+    options_[number] = ppdFindOption(ppd, keywords_[number]);
+    optionLookedUp_[number] = true;
+  }
+  return options_[number];
+}
+
+UIConstraintsKeywordMemo* UIConstraintsRowKeywords::takeMemos() const {
+  if (memosTaken_) return nullptr;
+  memosTaken_ = true;
+  memos_.assign(keywords_.size(), UIConstraintsKeywordMemo{});
+  return memos_.data();
+}
+
+const UIConstraintsRowKeywords* UIConstraintsFindRowKeywords(const UIConstraintsList* list,
+                                                             const PPDConstraintRow* rows) {
+  if (list == nullptr || rows == nullptr) return nullptr;
+  UIConstraintsListLocalCtrl* record = list->pTopOfLocalCtrl;
+  for (int32_t step = 0; record != nullptr && step < list->iNumOfLocalAlloc; ++step) {
+    if (record->pLocalConstT == rows) return BlockOfRecord(record)->keywords;
+    record = record->pNext;
+  }
+  return nullptr;
+}
 
 int32_t UIConstraintsPPDInitializeArgument(ppd_file_t* ppd, UIConstraintsList* list) {
   OrvoDebug* trace = OrvoDebug::Start(nullptr, CFSTR("UIConstraintsPPDInitializeArgument()"));
@@ -46,7 +192,8 @@ int32_t UIConstraintsPPDInitializeArgument(ppd_file_t* ppd, UIConstraintsList* l
   }
   const int n = ppd->num_consts;
   if (n > 0) {
-    auto* rows = static_cast<PPDConstraintRow*>(std::calloc(n, sizeof(PPDConstraintRow)));
+    // Every byte is copied over at once: no need to zero the block first.
+    auto* rows = static_cast<PPDConstraintRow*>(std::malloc(n * sizeof(PPDConstraintRow)));
     if (rows != nullptr) {
       // A second initialisation replaces the copy instead of leaking it.
       std::free(list->ppdConstT);
@@ -73,44 +220,38 @@ PPDConstraintRow* CreateUIConstrainstPPDListForEveryUserPaneArgument(
   int32_t keyCount = 0;
   while (keyTable != nullptr && keyTable[keyCount].keyword[0] != '\0') ++keyCount;
 
-  // A row that names several of the panel's keywords is marked once.
-  bool marked[kUIConstraintsMaxFilteredRows] = {};
-  const int32_t scanned = list->ppdConstT == nullptr
-                              ? 0
-                              : std::min(list->iNumOfUIConstraints, kUIConstraintsMaxFilteredRows);
-  int32_t kept = 0;
+  // Every row takes part; a row that names several of the panel's keywords
+  // is kept once.
+  const PPDConstraintRow* all = list->ppdConstT;
+  const int32_t scanned = all == nullptr ? 0 : list->iNumOfUIConstraints;
+  KeyTableKeywords asOption1(keyTable, keyCount);
+  KeyTableKeywords asOption2(keyTable, keyCount);
+  std::vector<int32_t> keptRows;
   for (int32_t i = 0; i < scanned; ++i) {
-    for (int32_t k = 0; k < keyCount; ++k) {
-      if (RowNamesKeyword(list->ppdConstT[i], keyTable[k])) {
-        marked[i] = true;
-        ++kept;
-        break;
-      }
-    }
+    if (asOption1.contain(all[i].option1) || asOption2.contain(all[i].option2))
+      keptRows.push_back(i);
   }
+  const int32_t kept = int32_t(keptRows.size());
   if (count != nullptr) *count = kept;
   _DebugLog(trace, "iCstLocalCounts = %d", kept);
 
   // The block is never null for a live list: a panel without a table skips
-  // its whole constraint update, the reset included.
-  auto* record =
-      static_cast<UIConstraintsListLocalCtrl*>(std::calloc(1, sizeof(UIConstraintsListLocalCtrl)));
+  // its whole constraint update, the reset included. Every kept row is
+  // copied over, so it is not zeroed first.
+  auto* made = new (std::nothrow) FilteredBlock{};
   auto* block =
-      static_cast<PPDConstraintRow*>(std::calloc(kept > 0 ? kept : 1, sizeof(PPDConstraintRow)));
-  if (record == nullptr || block == nullptr) {
-    std::free(record);
+      static_cast<PPDConstraintRow*>(std::malloc((kept > 0 ? kept : 1) * sizeof(PPDConstraintRow)));
+  if (made == nullptr || block == nullptr) {
+    delete made;
     std::free(block);
     if (count != nullptr) *count = 0;
     _LogEnd(trace);
     return nullptr;
   }
-  record->pLocalConstT = block;
-  ChainLocalCtrl(list, record);
-
-  int32_t copied = 0;
-  for (int32_t i = 0; i < scanned && copied < kept; ++i) {
-    if (marked[i]) block[copied++] = list->ppdConstT[i];
-  }
+  for (int32_t k = 0; k < kept; ++k) block[k] = all[keptRows[k]];
+  made->keywords = UIConstraintsRowKeywords::Create(block, kept).release();
+  made->record.pLocalConstT = block;
+  ChainLocalCtrl(list, &made->record);
   _LogEnd(trace);
   return block;
 }
@@ -128,8 +269,10 @@ int32_t ReleaseUIConstrainstPPDListForEveryUserPaneArgument(UIConstraintsList* l
     UIConstraintsListLocalCtrl* next = record->pNext;
     // The filtered block goes with the record that tracks it; nothing else
     // frees it, and the panel drops its pointer right after this call.
+    FilteredBlock* block = BlockOfRecord(record);
+    delete block->keywords;
     std::free(record->pLocalConstT);
-    std::free(record);
+    delete block;
     record = next;
   }
   list->pTopOfLocalCtrl = nullptr;

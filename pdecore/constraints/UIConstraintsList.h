@@ -8,21 +8,97 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
+#include "host/cf/CFString.h"
 #include "host/print/cups_ppd.h"
 #include "pdecore/constraints/UIConstraintsTypes.h"
 
-// Only the first rows of a PPD take part in filtering; later rows are never
-// kept for a panel.
-inline constexpr int32_t kUIConstraintsMaxFilteredRows = 4096;
+struct PDEControlData;
+
+// What one evaluation has learnt about one option keyword of its rows (see
+// UIConstraintsUpdate.cpp); starts all empty with each evaluation.
+struct UIConstraintsKeywordMemo {
+  uint32_t resolvedAt = 0;  // the evaluation's stamp when last resolved
+  uint32_t storedAt = 0;    // kept by the first keyword of each spelling
+  bool isDuplex = false;
+  ppd_option_t* option = nullptr;  // settable PPD option, or null
+  int32_t currentChoice = -2;      // number of the current choice
+  bool duplexResolved = false;
+  const char* duplexChoice = nullptr;
+  CFStringRef ticketChoice = nullptr;  // held by the run's ticket cache
+  bool controlResolved = false;
+  PDEControlData* control = nullptr;  // the panel's control of it
+};
+
+// The distinct option keywords of a block of rows and the distinct texts of
+// their choice1, and for each row the numbers of its option1, option2 and
+// choice1 among them. Made once with a filtered block, it lets an
+// evaluation resolve each keyword once per run and test a row by comparing
+// two numbers. Keywords and texts point into the rows, which must outlive
+// it.
+class UIConstraintsRowKeywords {
+ public:
+  static std::unique_ptr<UIConstraintsRowKeywords> Create(const PPDConstraintRow* rows,
+                                                          int32_t count);
+
+  int32_t rowCount() const { return int32_t(option1_.size()); }
+  int32_t keywordCount() const { return int32_t(keywords_.size()); }
+  const char* keyword(int32_t number) const { return keywords_[number]; }
+  // The keyword as a string; null when it is not UTF-8.
+  CFStringRef keywordString(int32_t number) const { return strings_[number].get(); }
+  // The first keyword that is this one regardless of case.
+  int32_t spelling(int32_t number) const { return spellings_[number]; }
+  int32_t option1(int32_t row) const { return option1_[row]; }
+  int32_t option2(int32_t row) const { return option2_[row]; }
+  // The number of a row's choice1; -1 for an empty one.
+  int32_t choice1(int32_t row) const { return choice1_[row]; }
+  // The number of `text` among the choice1 texts; -2 when no row has it.
+  int32_t choiceNumber(std::string_view text) const;
+
+  // The option of keyword `number` in `ppd`, or null; looked up once per
+  // PPD. The host keeps a panel's PPD for the panel's whole life.
+  ppd_option_t* option(int32_t number, ppd_file_t* ppd) const;
+
+  // Room for one memo per keyword, emptied here, for an evaluation of these
+  // rows; null while another evaluation holds it. Give it back with
+  // releaseMemos.
+  UIConstraintsKeywordMemo* takeMemos() const;
+  void releaseMemos() const { memosTaken_ = false; }
+
+ private:
+  std::vector<const char*> keywords_;
+  std::vector<Owned<CFStringRef>> strings_;
+  std::vector<int32_t> spellings_;
+  std::unordered_map<std::string_view, int32_t> choices_;
+  std::vector<int32_t> option1_;
+  std::vector<int32_t> option2_;
+  std::vector<int32_t> choice1_;
+  // Kept between evaluations: the options of the PPD last asked about (with
+  // a flag per keyword whether it was looked up), and the memos' memory.
+  mutable const ppd_file_t* optionsOf_ = nullptr;
+  mutable std::vector<ppd_option_t*> options_;
+  mutable std::vector<bool> optionLookedUp_;
+  mutable std::vector<UIConstraintsKeywordMemo> memos_;
+  mutable bool memosTaken_ = false;
+};
+
+// The keywords of `rows` when it is a filtered block made from `list`, else
+// null. Borrowed: valid until the list's blocks are released.
+const UIConstraintsRowKeywords* UIConstraintsFindRowKeywords(const UIConstraintsList* list,
+                                                             const PPDConstraintRow* rows);
 
 // Copies the PPD's constraint rows into `list`. 0, or -50 when either
 // argument is null. A PPD without constraints leaves the list as it was.
 int32_t UIConstraintsPPDInitializeArgument(ppd_file_t* ppd, UIConstraintsList* list);
 
 // The rows of `list` that name a keyword of `keyTable` (up to its empty
-// keyword) on either side, in PPD order, in a block tracked by a new local
-// control record of the list. Writes the row count through `count`. The
+// keyword) on either side, every row of the PPD taking part, in PPD order,
+// in a block tracked by a new local control record of the list, together
+// with the block's row keywords. Writes the row count through `count`. The
 // block is non-null also when it holds no row; null only when `list` is null
 // (count untouched) or memory runs out (count 0).
 PPDConstraintRow* CreateUIConstrainstPPDListForEveryUserPaneArgument(

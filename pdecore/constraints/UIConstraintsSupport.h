@@ -14,18 +14,24 @@ inline bool StringEqualsText(CFStringRef string, const char* text) {
   return string != nullptr && string->utf8() == std::string_view(text);
 }
 
+// Whether `option`, the PPD's option of `keyword` (or null), is one that an
+// option record would set up for; see FindSettableOption.
+//
 // The PPD option of `keyword` when an option record of it would set up
 // (SetupPPDUIOption succeeds): it exists with choices, and "InputSlot",
 // "PageSize" and "PageRegion" have a marked choice; else null. The
 // evaluation reads the few choice keywords it needs straight from CUPS
 // rather than building and clearing a full record, keywords and display
 // texts of every choice, for each row of each update.
-inline ppd_option_t* FindSettableOption(ppd_file_t* ppd, const char* keyword) {
-  ppd_option_t* option = ppdFindOption(ppd, keyword);
-  if (option == nullptr || option->num_choices <= 0) return nullptr;
+inline bool IsSettableOption(ppd_file_t* ppd, const char* keyword, const ppd_option_t* option) {
+  if (option == nullptr || option->num_choices <= 0) return false;
   const bool pageOption = std::strcmp(keyword, "InputSlot") == 0 ||
                           std::strcmp(keyword, "PageSize") == 0 ||
                           std::strcmp(keyword, "PageRegion") == 0;
-  if (pageOption && ppdFindMarkedChoice(ppd, keyword) == nullptr) return nullptr;
-  return option;
+  return !pageOption || ppdFindMarkedChoice(ppd, keyword) != nullptr;
+}
+
+inline ppd_option_t* FindSettableOption(ppd_file_t* ppd, const char* keyword) {
+  ppd_option_t* option = ppdFindOption(ppd, keyword);
+  return IsSettableOption(ppd, keyword, option) ? option : nullptr;
 }

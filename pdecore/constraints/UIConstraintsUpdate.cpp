@@ -2,10 +2,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
+#include "pdecore/constraints/UIConstraintsList.h"
 #include "pdecore/constraints/UIConstraintsSupport.h"
 #include "pdecore/controls/PDEControlOps.h"
 #include "pdecore/ppd/PPDDuplex.h"
+#include "pdecore/ppd/PPDMark.h"
 #include "pdecore/session/PDECoreTicket.h"
 #include "pdecore/support/OrvoDebug.h"
 
@@ -40,50 +44,151 @@ CFStringRef CachedChoice(const UIConstraintsTicketCacheEntry* cache, int32_t cou
   return nullptr;
 }
 
-// Remembers the ticket's choice of `keyword`. Keywords in the cache are
-// unique, so where a pair stands does not matter: it is appended.
-void CacheChoice(UIConstraintsTicketCacheEntry** cache, int32_t* count, const char* keyword,
-                 CFStringRef choice) {
+// Remembers the ticket's choice of `keyword` and gives the remembered copy,
+// or null when memory runs out. Keywords in the cache are unique, so where
+// a pair stands does not matter: it is appended.
+CFStringRef CacheChoice(UIConstraintsTicketCacheEntry** cache, int32_t* count, const char* keyword,
+                        CFStringRef choice) {
   auto* grown = static_cast<UIConstraintsTicketCacheEntry*>(
       std::realloc(*cache, (*count + 1) * sizeof(UIConstraintsTicketCacheEntry)));
-  if (grown == nullptr) return;
+  if (grown == nullptr) return nullptr;
   UIConstraintsTicketCacheEntry& entry = grown[*count];
   std::memcpy(entry.keyword, keyword, sizeof entry.keyword);
   entry.choice = CFStringCreateCopy(choice).release();
   *cache = grown;
   *count += 1;
+  return entry.choice;
 }
 
-// Whether option1 of `row` currently has choice1: the run's cached ticket
-// choice, else the job ticket's, else the PPD's marked or default choice
-// (for Duplex the host's duplex mode). A row with an empty choice1 never
-// applies, yet it reads and remembers option1's ticket choice like any
-// other row: later rows of the run see that choice even after a
-// restriction has stored a new one.
-bool RowApplies(const PPDConstraintRow& row, ppd_file_t* ppd, UIConstraintsTicketCacheEntry** cache,
-                int32_t* cacheCount, PDECoreSession* session) {
-  const bool hasChoice1 = row.choice1[0] != '\0';
-  ppd_option_t* option = FindSettableOption(ppd, row.option1);
-  if (option == nullptr) return false;
-  const char* ppdChoice = nullptr;
-  if (std::strcmp(row.option1, "Duplex") == 0) {
-    ppdChoice = DuplexChoice(ppd, option, session);
-    if (ppdChoice == nullptr) return false;
+// One evaluation's row pass over rows whose keywords and choices are
+// numbered. Per keyword it remembers the PPD option and the current choice
+// (the ticket's, else the PPD's), and the panel's control; a row is then
+// tested by comparing two numbers. A store of the run (seen by the mark
+// that every store makes) changes the ticket entry and the marks of the
+// stored option, in any spelling, and for a few options the marks of
+// others: what it may have changed is resolved again. The duplex choice, a
+// ticket choice once found and the controls hold for the run.
+class RowPass {
+ public:
+  RowPass(const UIConstraintsRowKeywords& keywords, ppd_file_t* ppd,
+          UIConstraintsTicketCacheEntry** cache, int32_t* cacheCount, PDECoreSession* session)
+      : keywords_(keywords),
+        memos_(keywords.takeMemos()),
+        ppd_(ppd),
+        cache_(cache),
+        cacheCount_(cacheCount),
+        session_(session) {
+    // Another evaluation of the same rows is under way further up the
+    // stack: this one brings its own memos.
+    if (memos_ == nullptr) {
+      ownMemos_.resize(size_t(keywords.keywordCount()));
+      memos_ = ownMemos_.data();
+    }
+  }
+  ~RowPass() {
+    if (ownMemos_.empty()) keywords_.releaseMemos();
+  }
+  RowPass(const RowPass&) = delete;
+  RowPass& operator=(const RowPass&) = delete;
+
+  // Whether option1 of row `i` currently has choice1.
+  bool applies(const PPDConstraintRow& row, int32_t i) {
+    const int32_t number = keywords_.option1(i);
+    if (!current(number)) resolve(number, row);
+    const UIConstraintsKeywordMemo& memo = memos_[number];
+    const int32_t choice1 = keywords_.choice1(i);
+    return memo.option != nullptr && choice1 >= 0 && choice1 == memo.currentChoice;
   }
 
-  if (CFStringRef cached = CachedChoice(*cache, *cacheCount, row.option1)) {
-    return hasChoice1 && StringEqualsText(cached, row.choice1);
+  PDEControlData* control(int32_t i, PDEControlDataTbl* table);
+
+  // After a restriction of option2 of row `i`, which may have stored and
+  // marked a choice of it.
+  void restricted(int32_t i);
+
+ private:
+  // Whether the memo of keyword `number` is still good: resolved after the
+  // last store of that option and of any option that affects others.
+  bool current(int32_t number) const {
+    const uint32_t resolvedAt = memos_[number].resolvedAt;
+    return resolvedAt >= everyStoredAt_ &&
+           resolvedAt >= memos_[keywords_.spelling(number)].storedAt;
   }
-  Owned<CFStringRef> keyword = CFStringCreateWithCString(row.option1, kCFStringEncodingUTF8);
-  CFStringRef stored = nullptr;
-  if (keyword && PDECustomGetJobTicketPPDDict(session, keyword, &stored) == noErr && stored) {
-    CacheChoice(cache, cacheCount, row.option1, stored);
-    return hasChoice1 && StringEqualsText(stored, row.choice1);
+  void resolve(int32_t number, const PPDConstraintRow& row);
+
+  const UIConstraintsRowKeywords& keywords_;
+  UIConstraintsKeywordMemo* memos_;
+  std::vector<UIConstraintsKeywordMemo> ownMemos_;
+  ppd_file_t* ppd_;
+  UIConstraintsTicketCacheEntry** cache_;
+  int32_t* cacheCount_;
+  PDECoreSession* session_;
+  uint64_t marks_ = PPDMarkCount();
+  uint32_t stamp_ = 1;          // grows with each store of the run
+  uint32_t everyStoredAt_ = 1;  // the last store that may affect any option
+};
+
+void RowPass::restricted(int32_t i) {
+  const uint64_t marks = PPDMarkCount();
+  if (marks == marks_) return;
+  // A store marks its choice, and only that option's ticket entry and marks
+  // change, unless marking it changes other options too.
+  marks_ = marks;
+  const int32_t stored = keywords_.option2(i);
+  if (PPDMarkChangesOtherOptions(keywords_.keyword(stored))) {
+    everyStoredAt_ = ++stamp_;
+  } else {
+    memos_[keywords_.spelling(stored)].storedAt = ++stamp_;
   }
-  // An empty choice1 never equals a choice of the PPD.
-  if (!hasChoice1) return false;
-  if (ppdChoice == nullptr) ppdChoice = PPDCurrentChoice(ppd, option);
-  return std::strcmp(ppdChoice, row.choice1) == 0;
+}
+
+// The current choice of option1: the run's cached ticket choice, else the
+// job ticket's, else the PPD's marked or default choice (for Duplex the
+// host's duplex mode). Every row reads and remembers option1's ticket
+// choice, also one with an empty choice1, which never applies: later rows
+// of the run see that choice even after a restriction has stored a new one.
+void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
+  UIConstraintsKeywordMemo& memo = memos_[number];
+  if (memo.resolvedAt == 0) memo.isDuplex = std::strcmp(row.option1, "Duplex") == 0;
+  memo.resolvedAt = stamp_;
+  memo.currentChoice = -2;
+  ppd_option_t* option = keywords_.option(number, ppd_);
+  memo.option = IsSettableOption(ppd_, row.option1, option) ? option : nullptr;
+  if (memo.option == nullptr) return;
+  if (memo.isDuplex) {
+    if (!memo.duplexResolved) {
+      memo.duplexChoice = DuplexChoice(ppd_, memo.option, session_);
+      memo.duplexResolved = true;
+    }
+    if (memo.duplexChoice == nullptr) {
+      memo.option = nullptr;
+      return;
+    }
+  }
+
+  if (memo.ticketChoice == nullptr) {
+    memo.ticketChoice = CachedChoice(*cache_, *cacheCount_, row.option1);
+    CFStringRef keyword = keywords_.keywordString(number);
+    CFStringRef stored = nullptr;
+    if (memo.ticketChoice == nullptr && keyword &&
+        PDECustomGetJobTicketPPDDict(session_, keyword, &stored) == noErr && stored) {
+      memo.ticketChoice = CacheChoice(cache_, cacheCount_, row.option1, stored);
+      if (memo.ticketChoice == nullptr) {
+        // Without memory to remember it the choice serves this row only.
+        memo.currentChoice = keywords_.choiceNumber(stored->utf8());
+        memo.resolvedAt = 0;
+        return;
+      }
+    }
+  }
+  if (memo.ticketChoice != nullptr) {
+    memo.currentChoice = keywords_.choiceNumber(memo.ticketChoice->utf8());
+    return;
+  }
+  // A ticket miss: the PPD's choice, until the next store of the run.
+  const char* current =
+      memo.duplexChoice != nullptr ? memo.duplexChoice : PPDCurrentChoice(ppd_, memo.option);
+  memo.currentChoice = keywords_.choiceNumber(current);
 }
 
 // The panel's control of `keyword`: the first entry, labels aside, whose
@@ -100,6 +205,15 @@ PDEControlData* ControlOfOption(PDEControlDataTbl* table, const char* keyword) {
     }
   }
   return nullptr;
+}
+
+PDEControlData* RowPass::control(int32_t i, PDEControlDataTbl* table) {
+  UIConstraintsKeywordMemo& memo = memos_[keywords_.option2(i)];
+  if (!memo.controlResolved) {
+    memo.control = ControlOfOption(table, keywords_.keyword(keywords_.option2(i)));
+    memo.controlResolved = true;
+  }
+  return memo.control;
 }
 
 }  // namespace
@@ -153,14 +267,28 @@ int32_t UpdateUIConstraintsPPDImplementArgument(const PPDConstraintRow* rows, in
   _DebugLog(trace, "iCstCount =%d ", rowCount);
   // A successful query may still bring no PPD: then there is nothing to
   // evaluate against.
-  for (int32_t i = 0; ppd != nullptr && rows != nullptr && i < rowCount; ++i) {
-    const PPDConstraintRow& row = rows[i];
-    if (!RowApplies(row, ppd, cache, cacheCount, session)) continue;
-    _DebugLog(trace, "Constraints [%s]:[%s] vs [%s]:[%s]", row.option1, row.choice1, row.option2,
-              row.choice2);
-    // Without a control here option2 belongs to the other panel or to none.
-    if (PDEControlData* entry = ControlOfOption(table, row.option2)) {
-      UIConstraintsPPDDisableSingleControlOrItemArgument(entry, ppd, &row, session);
+  if (ppd != nullptr && rows != nullptr && rowCount > 0) {
+    // A panel's own filtered block comes with its keywords numbered; rows
+    // from elsewhere are numbered for this run.
+    PDECoreContext* context = PDECoreGetContextArgument(session);
+    const UIConstraintsRowKeywords* keywords =
+        context ? UIConstraintsFindRowKeywords(&context->CstList, rows) : nullptr;
+    std::unique_ptr<UIConstraintsRowKeywords> numbered;
+    if (keywords == nullptr || keywords->rowCount() < rowCount) {
+      numbered = UIConstraintsRowKeywords::Create(rows, rowCount);
+      keywords = numbered.get();
+    }
+    RowPass pass(*keywords, ppd, cache, cacheCount, session);
+    for (int32_t i = 0; i < rowCount; ++i) {
+      const PPDConstraintRow& row = rows[i];
+      if (!pass.applies(row, i)) continue;
+      _DebugLog(trace, "Constraints [%s]:[%s] vs [%s]:[%s]", row.option1, row.choice1, row.option2,
+                row.choice2);
+      // Without a control here option2 belongs to the other panel or to none.
+      if (PDEControlData* entry = pass.control(i, table)) {
+        UIConstraintsPPDDisableSingleControlOrItemArgument(entry, ppd, &row, session);
+        pass.restricted(i);
+      }
     }
   }
   FreePPDReference(ppd);

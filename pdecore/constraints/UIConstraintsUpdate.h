@@ -10,7 +10,10 @@
 // direction only and every comparison is exact (case counts).
 //
 // Item numbers are 1-based; item k of a pop-up is choice k - 1 of its
-// option. The evaluation keeps no state between runs.
+// option. The evaluation keeps no state between runs. Within a run each
+// distinct option keyword is resolved once (its PPD option, duplex choice,
+// ticket choice and control), not once per row; what a store of the run may
+// change is looked up again after it.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +44,11 @@ int32_t UpdateUIConstraintsPPDArgument(const PPDConstraintRow* rows, int32_t row
 
 // The row pass of an evaluation: restricts the control of option2 for each
 // row that applies. `cache` and `cacheCount` are the run's ticket cache,
-// grown here and released by the caller (entries and array). The key table
-// and its count are not used. Always 0.
+// grown here and released by the caller (entries and array). `rows` may be
+// a panel's filtered block, whose keywords were numbered when it was made
+// (found through the session's constraint list), or any other rows, which
+// are numbered for the run. The key table and its count are not used.
+// Always 0.
 int32_t UpdateUIConstraintsPPDImplementArgument(const PPDConstraintRow* rows, int32_t rowCount,
                                                 const PPDKeyTableEntry* keyTable, int32_t keyCount,
                                                 PDEControlDataTbl* table,

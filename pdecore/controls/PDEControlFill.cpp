@@ -8,9 +8,7 @@
 #include "host/appkit/NSPopUpButton.h"
 #include "host/appkit/NSTextField.h"
 #include "pdecore/controls/PDEControlOps.h"
-#include "pdecore/ppd/PPDQueries.h"
-#include "pdecore/session/PDECoreSession.h"
-#include "pdecore/support/CFHelpers.h"
+#include "pdecore/support/PPDText.h"
 
 namespace {
 
@@ -18,11 +16,6 @@ ppd_option_t* FindOptionForKey(ppd_file_t* ppd, CFStringRef key) {
   char keyword[42];
   if (!CFStringGetCString(key, keyword, sizeof keyword, kCFStringEncodingUTF8)) return nullptr;
   return ppdFindOption(ppd, keyword);
-}
-
-// The panels' tables carry UTF-8 texts, whatever the PPD declares.
-Owned<CFStringRef> CreateUTF8String(const char* bytes) {
-  return CFStringCreateWithCString(bytes, kCFStringEncodingUTF8);
 }
 
 void HideRelatedControls(const PDEControlDataTbl* table, const PPDKeyTableEntry* keyTable,
@@ -37,29 +30,6 @@ void HideRelatedControls(const PDEControlDataTbl* table, const PPDKeyTableEntry*
     }
     return;  // only the first entry for the ID counts
   }
-}
-
-CFStringRef StringValue(CFDictionaryRef dictionary, CFStringRef key) {
-  return static_cast<CFStringRef>(CFDictionaryGetValueWithType(dictionary, key, 3));
-}
-
-// Disables the item that one constraint pair forbids, when its first half
-// holds for the installed options and its second half names the pop-up's
-// option.
-void ApplyInstallableConstraint(NSPopUpButton* popUp, const PPDUIOption* option,
-                                CFDictionaryRef installed, CFDictionaryRef pair) {
-  CFStringRef option1 = StringValue(pair, CFSTR("option1"));
-  CFStringRef choice1 = StringValue(pair, CFSTR("choice1"));
-  CFStringRef option2 = StringValue(pair, CFSTR("option2"));
-  CFStringRef choice2 = StringValue(pair, CFSTR("choice2"));
-  // A row without a first choice names no installable setting; an empty
-  // default must not count as one.
-  if (CFStringIsEmpty(choice1)) return;
-  CFStringRef setting = StringValue(installed, option1);
-  if (setting == nullptr || !CFStringEqualTo(setting, choice1, false)) return;
-  if (!CFStringEqualTo(option2, option->keyword, false)) return;
-  CFIndex index = PPDUIOptionKeyToIndex(option, choice2);
-  if (index >= 0) NS<NSMenuItem>(popUp->itemAtIndex(index))->setEnabled(false);
 }
 
 }  // namespace
@@ -94,7 +64,8 @@ void initTxtTitleByPPD(ppd_file_t* ppd, NSObject* control, CFStringRef key, bool
   if (control == nullptr) return;
   const ppd_option_t* option = FindOptionForKey(ppd, key);
   if (option == nullptr) return;
-  Owned<CFStringRef> text = CreateUTF8String(option->text);
+  // Decoded as UTF-8, whatever the PPD declares.
+  Owned<CFStringRef> text = CFStringCreateWithPPDText(option->text, option->keyword);
   if (isLabel) {
     Owned<CFMutableStringRef> label = CFStringCreateMutableCopy(text);
     CFStringAppend(label, CFSTR(":"));
@@ -113,7 +84,8 @@ void initPopupByPPD(ppd_file_t* ppd, NSObject* popUp, CFStringRef key) {
     return;
   }
   for (int i = 0; i < option->num_choices; ++i) {
-    button->addItemWithTitle(CreateUTF8String(option->choices[i].text));
+    const ppd_choice_t& choice = option->choices[i];
+    button->addItemWithTitle(CFStringCreateWithPPDText(choice.text, choice.choice));
   }
 }
 
@@ -184,25 +156,6 @@ void CCControlSetHidden(NSObject* control, bool hidden) {
 void CCControlSetStaticText(NSObject* control, CFStringRef string) {
   if (control == nullptr || !control->respondsToSelector("setStringValue:")) return;
   NS<NSTextField>(control)->setStringValue(string);
-}
-
-void CCDisableMenuItemsWithInstallableOption(NSObject* popUp, const PPDUIOption* option,
-                                             PDECoreSession* session) {
-  if (popUp == nullptr || option == nullptr || session == nullptr) return;
-  NSPopUpButton* button = NS<NSPopUpButton>(popUp);
-  button->setAutoenablesItems(false);
-
-  ppd_file_t* ppd = nullptr;
-  if (GetPPDReference(session, &ppd) != noErr || ppd == nullptr) return;
-  Owned<CFDictionaryRef> installed = CreatePPDInstallableOptionDict(ppd);
-  Owned<CFArrayRef> pairs = CreatePPDConstraintsArray(ppd);
-  if (installed && pairs) {
-    for (CFIndex i = 0; i < CFArrayGetCount(pairs); ++i) {
-      auto pair = static_cast<CFDictionaryRef>(CFArrayGetValueAtIndexWithType(pairs, i, 1));
-      if (pair != nullptr) ApplyInstallableConstraint(button, option, installed, pair);
-    }
-  }
-  FreePPDReference(ppd);
 }
 
 void CoArrayAddObject(CFMutableArrayRef array, CFTypeRef object) {

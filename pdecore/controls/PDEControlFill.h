@@ -1,17 +1,15 @@
 // Filling a panel's controls from the PPD through the control data table,
-// small pop-up and control helpers, and the installable-option filter that
-// disables the pop-up items which the printer's installed options forbid.
+// and small pop-up and control helpers. The installable-option filter, which
+// needs the panel's session, is in pdecore/session/InstallableFilter.h.
 #pragma once
 
 #include "host/cf/CFArray.h"
 #include "host/cf/CFString.h"
 #include "host/cf/CFURL.h"
 #include "host/print/cups_ppd.h"
-#include "pdecore/constraints/UIConstraintsTypes.h"
 #include "pdecore/controls/PDEControlData.h"
+#include "pdecore/controls/PPDKeyTable.h"
 #include "pdecore/ppd/PPDUIOption.h"
-
-struct PDECoreSession;
 
 // Fills every pop-up, check box title and label of the table from the PPD
 // option of its key, hides image entries and every entry not marked
@@ -40,10 +38,5 @@ CFIndex CCGetPopupButtonItemState(NSObject* popUp, void* unused, UInt8* states);
 void CCControlSetIconWithPath(NSObject* control, CFURLRef url);
 void CCControlSetHidden(NSObject* control, bool hidden);
 void CCControlSetStaticText(NSObject* control, CFStringRef string);
-
-// Disables the items of `popUp` that a PPD constraint forbids for the
-// printer's installable options as they are set. Only disables.
-void CCDisableMenuItemsWithInstallableOption(NSObject* popUp, const PPDUIOption* option,
-                                             PDECoreSession* session);
 
 void CoArrayAddObject(CFMutableArrayRef array, CFTypeRef object);

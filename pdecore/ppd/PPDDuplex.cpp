@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "host/cf/CFNumber.h"
-#include "pdecore/session/PDECoreSession.h"
 #include "pdecore/support/CFHelpers.h"
 
 namespace {
@@ -32,14 +31,13 @@ double SideLength(double from, double to) {
 
 }  // namespace
 
-bool SetupPPDUIOption_Duplex(PPDUIOption* option, ppd_file_t* ppd, const char* keyword,
-                             PDECoreSession* session) {
+bool SetupPPDUIOption_DuplexFromPrintSettings(PPDUIOption* option, ppd_file_t* ppd,
+                                              const char* keyword, PMPrintSettings settings) {
   if (option == nullptr) return false;
   const ppd_option_t* ppdOption = ppdFindOption(ppd, keyword);
   if (ppdOption == nullptr || ppdOption->num_choices <= 0) return false;
 
-  PMPrintSettings settings = nullptr;
-  if (OrvoGetPrintSettings(session, &settings) != noErr || settings == nullptr) return false;
+  if (settings == nullptr) return false;
 
   CFTypeRef value = nullptr;
   if (PMPrintSettingsGetValue(settings, kPMDuplexingKey, &value) != noErr) return false;

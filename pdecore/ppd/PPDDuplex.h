@@ -7,14 +7,13 @@
 #include "host/print/cups_ppd.h"
 #include "pdecore/ppd/PPDUIOption.h"
 
-struct PDECoreSession;
-
 // Sets `option->curIndex` from the host's duplex mode (print-settings key
-// "com.apple.print.PrintSettings.PMDuplexing"). `option` was set up for
-// `keyword` by SetupPPDUIOption. True when a choice matched; nothing is
-// written otherwise.
-bool SetupPPDUIOption_Duplex(PPDUIOption* option, ppd_file_t* ppd, const char* keyword,
-                             PDECoreSession* session);
+// "com.apple.print.PrintSettings.PMDuplexing") in `settings`. `option` was
+// set up for `keyword` by SetupPPDUIOption. True when a choice matched;
+// nothing is written otherwise. The session layer reads the settings of a
+// panel's session with SetupPPDUIOption_Duplex.
+bool SetupPPDUIOption_DuplexFromPrintSettings(PPDUIOption* option, ppd_file_t* ppd,
+                                              const char* keyword, PMPrintSettings settings);
 
 // Finds the "PageSize" choice whose paper dimensions equal the rectangle's
 // width and height (in single precision). The rectangle is compared as it

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host/print/PrintCore.h"
+#include "pdecore/ppd/PPDDuplex.h"
 #include "pdecore/support/CFHelpers.h"
 #include "pdecore/support/OrvoDebug.h"
 
@@ -94,6 +95,13 @@ OSStatus OrvoGetPageFormat(PDECoreSession* session, PMPageFormat* pageFormat) {
   if (!session || !pageFormat) return -1;
   *pageFormat = session->object ? session->object->pageFormat() : nullptr;
   return noErr;
+}
+
+bool SetupPPDUIOption_Duplex(PPDUIOption* option, ppd_file_t* ppd, const char* keyword,
+                             PDECoreSession* session) {
+  PMPrintSettings settings = nullptr;
+  if (OrvoGetPrintSettings(session, &settings) != noErr) return false;
+  return SetupPPDUIOption_DuplexFromPrintSettings(option, ppd, keyword, settings);
 }
 
 OSStatus GetPPDReference(PDECoreSession* session, ppd_file_t** ppd) {

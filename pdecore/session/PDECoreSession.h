@@ -14,8 +14,28 @@
 #include "host/foundation/NSBundle.h"
 #include "host/plugin/PDEPlugIn.h"
 #include "host/print/PrintCore.h"
-#include "pdecore/constraints/UIConstraintsTypes.h"
+#include "pdecore/ppd/PPDConstraintRow.h"
 #include "pdecore/ppd/PPDUIOption.h"
+
+// A panel's copy of the PPD's UI constraints, held by its context and built
+// and released by the constraint list code; it starts all zero with the
+// panel.
+//
+// One record per filtered row block made from a list, chained in the order
+// of making.
+struct UIConstraintsListLocalCtrl {
+  UIConstraintsListLocalCtrl* pThis;
+  UIConstraintsListLocalCtrl* pPrev;
+  UIConstraintsListLocalCtrl* pNext;
+  PPDConstraintRow* pLocalConstT;
+};
+
+struct UIConstraintsList {
+  int32_t iNumOfUIConstraints;  // rows in ppdConstT
+  PPDConstraintRow* ppdConstT;  // copy of the PPD's rows, owned
+  int32_t iNumOfLocalAlloc;     // records chained from pTopOfLocalCtrl
+  UIConstraintsListLocalCtrl* pTopOfLocalCtrl;
+};
 
 // What the core learns about the panel's queue when the panel starts.
 //
@@ -71,6 +91,12 @@ PMPrintSession OrvoGetPMPrintSession(PDECoreSession* session);
 // gives (null included). Nothing is cached.
 OSStatus OrvoGetPrintSettings(PDECoreSession* session, PMPrintSettings* printSettings);
 OSStatus OrvoGetPageFormat(PDECoreSession* session, PMPageFormat* pageFormat);
+
+// Sets `option->curIndex` from the host's duplex mode in the session's print
+// settings (SetupPPDUIOption_DuplexFromPrintSettings). False without print
+// settings or when no choice matched.
+bool SetupPPDUIOption_Duplex(PPDUIOption* option, ppd_file_t* ppd, const char* keyword,
+                             PDECoreSession* session);
 
 // The queue's PPD from the session data "kPMPPDReference". Returns the
 // query's status; a status of 0 may still come with no PPD, so callers test

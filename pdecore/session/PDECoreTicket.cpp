@@ -3,6 +3,7 @@
 
 #include "host/foundation/NSLog.h"
 #include "pdecore/controls/PDEControlOps.h"
+#include "pdecore/ppd/PPDMark.h"
 #include "pdecore/session/OrvoAccessors.h"
 #include "pdecore/support/CFHelpers.h"
 #include "pdecore/support/TicketEntry.h"
@@ -64,7 +65,7 @@ OSStatus PDECustomGetJobTicketPPDDictRoot(PDECoreSession* session, CFStringRef k
 // Marks keyword=choice in the PPD unless that choice is marked already, so
 // that a repeated write does not disturb the PPD's other marks.
 static void MarkChoice(ppd_file_t* ppd, const char* keyword, const char* choice) {
-  if (!ppdIsMarked(ppd, keyword, choice)) ppdMarkOption(ppd, keyword, choice);
+  PPDMarkChoice(ppd, keyword, choice);
 }
 
 // The ASCII writers' marking: keyword and choice of at most 254 characters.

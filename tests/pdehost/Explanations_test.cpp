@@ -220,6 +220,11 @@ TEST(Explanations, NoMismatchOnTheSampleAndTheFixture) {
       {ExplainPPD(), "--set", "Jog=EndOfSet", "--host-option", "ZRFinisher=False"},
       {ExplainPPD(), "--duplex", "none", "--set", "ZRImageShift=True"},
       {ExplainPPD(), "--set", "ZRBooklet=True", "--lang", "de"},
+      {FixturePPD("cst-selection.ppd"), "--set", "Jog=EndOfJob"},
+      {FixturePPD("cst-selection.ppd"), "--set", "Jog=EndOfSet"},
+      {FixturePPD("jog-lower-case.ppd"), "--set", "OutputFaceup=True"},
+      {FixturePPD("jog-lower-case.ppd"), "--set", "Jog=EndOfSet"},
+      {FixturePPD("imageshift-true-first.ppd"), "--set", "ZRBooklet=True"},
   };
   for (const std::vector<std::string>& args : cases) {
     json state = RunJSON(args);

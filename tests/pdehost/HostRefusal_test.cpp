@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "support/HostRun.h"
+#include "tests/common/NestedArrays.h"
 
 namespace {
 
@@ -15,14 +16,6 @@ struct RefusalCase {
   const char* message;
 };
 
-std::string NestedArrays(int levels, bool closed) {
-  std::string xml = "<plist version=\"1.0\">";
-  for (int i = 0; i < levels; ++i) xml += "<array>";
-  if (closed)
-    for (int i = 0; i < levels; ++i) xml += "</array>";
-  return xml + "</plist>\n";
-}
-
 // The files the cases name in the scratch folder, made when a case names one.
 void WriteScratchFile(const ScratchDir& scratch, const std::string& name) {
   if (name == "garbage.plist") scratch.write(name, "this is not a property list\n");
@@ -30,8 +23,8 @@ void WriteScratchFile(const ScratchDir& scratch, const std::string& name) {
     scratch.write(name,
                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                   "<plist version=\"1.0\"><array><string>Jog</string></array></plist>\n");
-  if (name == "unclosed.plist") scratch.write(name, NestedArrays(1'000'000, false));
-  if (name == "nested.plist") scratch.write(name, NestedArrays(30'000, true));
+  if (name == "unclosed.plist") scratch.write(name, NestedXMLArrays(1'000'000, false));
+  if (name == "nested.plist") scratch.write(name, NestedXMLArrays(30'000, true));
   // A sparse file: large, yet it takes no room on the disk.
   if (name == "huge.plist")
     std::filesystem::resize_file(scratch.write(name, ""), (std::uintmax_t{64} << 20) + 1);

@@ -157,6 +157,45 @@ TEST(HostView, TextViewShowsRowsSummaryAndJobOptions) {
   EXPECT_NE(text.find(" -o ZRBooklet=True "), std::string::npos) << text;
 }
 
+// The line of the text view that starts with `start`, or "".
+std::string LineStartingWith(const std::string& text, const std::string& start) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with(start)) return line;
+  return "";
+}
+
+TEST(HostView, TextViewKeepsOneValueColumnForLongLabels) {
+  // The German Face-Up label is longer than the usual label column.
+  HostRun run = RunHost({"--lang", "de"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string faceUp = LineStartingWith(run.out, "  Ausgabe mit Druckseite nach oben:");
+  std::string jog = LineStartingWith(run.out, "  Versetzte Ausgabe:");
+  std::string resolution = LineStartingWith(run.out, "  Auflösung:");
+  ASSERT_FALSE(faceUp.empty() || jog.empty() || resolution.empty()) << run.out;
+  size_t column = faceUp.find("[Aus (Schriftseite unten)]");
+  EXPECT_EQ(faceUp.find(":  [Aus"), column - 3) << faceUp;
+  EXPECT_EQ(jog.find("[Aus]"), column) << run.out;
+  // One column for both panels; "ö" takes two bytes.
+  EXPECT_EQ(resolution.find("300 dpi"), column + 1) << run.out;
+}
+
+TEST(HostView, KeywordsShowWhatSetTakes) {
+  HostRun run = RunHost({"--lang", "en", "--keywords", "--set", "ZRBooklet=True"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("  {keyword} for --set KEY=CHOICE\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  Offset Output:                {Jog} [Off {None}] | After Each Job "
+                         "{EndOfJob} | After Each Set {EndOfSet}\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("~Top Left {TopLeft}~"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("{ZRImageShift} [ ] Image Shift {True|False}"), std::string::npos)
+      << run.out;
+  // Without the flag the view has no keywords.
+  HostRun plain = RunHost({"--lang", "en"});
+  EXPECT_EQ(plain.out.find('{'), std::string::npos) << plain.out;
+}
+
 TEST(HostView, LanguageLocalizesThePPDTexts) {
   json english = RunJSON({"--lang", "en"});
   json german = RunJSON({"--lang", "de"});

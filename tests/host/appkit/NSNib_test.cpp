@@ -87,6 +87,32 @@ TEST(NSNib, CreatesATreeWithoutConnectingIt) {
   EXPECT_TRUE(CFEqual(popUp->outlet(), CFSTR("jogPopUp")));
 }
 
+// Each load builds a tree of its own, also from a resource read before; a
+// resource that changes on disk is read again.
+TEST(NSNib, BuildsANewTreeEachTimeAndSeesAChangedFile) {
+  Owned<NSView*> first = NSNibCreateViewFromFile(CFSTR(TEST_PANEL_RESOURCE), nullptr);
+  Owned<NSView*> second = NSNibCreateViewFromFile(CFSTR(TEST_PANEL_RESOURCE), nullptr);
+  ASSERT_TRUE(first && second);
+  NSView* firstPopUp = first->viewWithIdentifier(CFSTR("Jog"));
+  NSView* secondPopUp = second->viewWithIdentifier(CFSTR("Jog"));
+  ASSERT_TRUE(firstPopUp && secondPopUp);
+  EXPECT_NE(firstPopUp, secondPopUp);
+  firstPopUp->setHidden(true);
+  EXPECT_FALSE(secondPopUp->isHidden());
+
+  TempDirectory folder;
+  const std::string path = folder.write("Changing.view.plist", ViewResource(TopLevel("")));
+  Owned<CFStringRef> pathString = CFStringCreateWithUTF8(path);
+  Owned<NSView*> before = NSNibCreateViewFromFile(pathString, nullptr);
+  ASSERT_TRUE(before);
+  EXPECT_TRUE(before->subviews().empty());
+  folder.write("Changing.view.plist",
+               ViewResource(TopLevel("<dict><key>class</key><string>NSView</string></dict>")));
+  Owned<NSView*> after = NSNibCreateViewFromFile(pathString, nullptr);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->subviews().size(), 1u);
+}
+
 TEST(NSNib, FailsWithNothingConnected) {
   const std::string popUp =
       "<dict><key>class</key><string>NSPopUpButton</string><key>outlet</key>"

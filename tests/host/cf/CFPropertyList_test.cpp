@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/NestedArrays.h"
 #include "host/cf/CoreFoundation.h"
 
 namespace {
@@ -188,14 +189,6 @@ std::vector<std::vector<uint32_t>> NestedArrays(uint32_t levels) {
   std::vector<std::vector<uint32_t>> children(levels);
   for (uint32_t i = 0; i + 1 < levels; ++i) children[i] = {i + 1};
   return children;
-}
-
-std::string NestedXMLArrays(int levels, bool closed) {
-  std::string xml = "<plist>";
-  for (int i = 0; i < levels; ++i) xml += "<array>";
-  if (closed)
-    for (int i = 0; i < levels; ++i) xml += "</array>";
-  return xml + "</plist>";
 }
 
 // Nesting is measured on the bytes before libplist, whose reader and writer

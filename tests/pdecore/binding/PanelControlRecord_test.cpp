@@ -56,6 +56,23 @@ TEST_F(PanelControlRecords, PopUpItemsStandForTheChoicesInPPDOrder) {
   EXPECT_EQ(getPPDValueFromControl(&table_[0]), nullptr);  // nothing selected yet
 }
 
+// A text that libcups cut inside a character loses that character; one that
+// is not UTF-8 shows its choice keyword. No item or summary text is blank.
+TEST(PanelControlDisplayTexts, CutTextsLoseTheCutCharacterAndBadOnesShowTheKeyword) {
+  ppd_file_t* ppd = ppdOpenFile(PDE_FIXTURE_DIR "/ppd/display-texts.ppd");
+  ASSERT_NE(ppd, nullptr);
+  Owned<NSPopUpButton*> jog = NSCreate<NSPopUpButton>();
+  PanelControlRecord record = {jog, kPanelControlKindPopUp, "Jog", CFSTR("Jog"), nullptr, 0};
+  initializePopup(ppd, &record);
+  ASSERT_EQ(jog->numberOfItems(), 2);
+  EXPECT_EQ(Utf8(jog->itemAtIndex(0)->title()), "None");  // "Off \xFF"
+  EXPECT_EQ(Utf8(jog->itemAtIndex(1)->title()), "After Each Job " + std::string(64, 'x'));
+  EXPECT_EQ(Utf8(getLocalizeValueFromPPD(ppd, "ZRTonerSave", CFSTR("True"))),
+            "On " + std::string(76, 'y'));
+  EXPECT_EQ(Utf8(getLocalizeValueFromPPD(ppd, "Jog", CFSTR("None"))), "None");
+  ppdClose(ppd);
+}
+
 // Without the bundle's texts a label is hidden and a check box disabled and
 // hidden; a pop-up needs no text of the bundle.
 TEST_F(PanelControlRecords, WithoutLocalizedTextsLabelsAndCheckBoxesHide) {

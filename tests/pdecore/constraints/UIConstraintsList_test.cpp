@@ -107,20 +107,24 @@ TEST(ConstraintList, GivesANonNullEmptyBlockWhenNothingIsKept) {
   EXPECT_EQ(l.list.ppdConstT, nullptr);
 }
 
-TEST(ConstraintList, LooksOnlyAtTheFirst4096Rows) {
+TEST(ConstraintList, KeepsRowsBeyondThe4096th) {
   LoadedList l("many-constraints.ppd");
   ASSERT_EQ(l.list.iNumOfUIConstraints, 4200);
   int32_t finishing = -1, imageLayout = -1, fold = -1;
   PPDConstraintRow* rows = l.Filter(kFinishingKeyTable, &finishing);
   EXPECT_NE(l.Filter(kImageLayoutKeyTable, &imageLayout), nullptr);
   const PPDKeyTableEntry foldOnly[] = {{"ZRFoldType", 305, nullptr}, {"", 0, nullptr}};
-  EXPECT_NE(l.Filter(foldOnly, &fold), nullptr);
-  EXPECT_EQ(finishing, 3072);
+  PPDConstraintRow* foldRows = l.Filter(foldOnly, &fold);
+  EXPECT_EQ(finishing, 3072 + 104);
   EXPECT_EQ(imageLayout, 1024);
-  EXPECT_EQ(fold, 0);  // rows 4096 and later are the only ones naming it
+  EXPECT_EQ(fold, 104);  // rows 4096 and later are the only ones naming it
   ASSERT_NE(rows, nullptr);
-  EXPECT_STREQ(rows[finishing - 1].option1, "ZRPunchSet");
-  EXPECT_STREQ(rows[finishing - 1].option2, "Jog");
+  EXPECT_STREQ(rows[3071].option1, "ZRPunchSet");  // row 4095, still in PPD order
+  EXPECT_STREQ(rows[3071].option2, "Jog");
+  EXPECT_STREQ(rows[finishing - 1].option1, "ZRFoldType");  // row 4199
+  EXPECT_STREQ(rows[finishing - 1].option2, "Duplex");
+  ASSERT_NE(foldRows, nullptr);
+  EXPECT_STREQ(foldRows[0].choice2, "DuplexTumble");
 }
 
 TEST(ConstraintList, ChainsOneLocalRecordPerFilteredTable) {

@@ -194,6 +194,19 @@ TEST(ConstraintUpdate, KeepsTheTicketChoiceFirstReadForTheWholeRun) {
   EXPECT_EQ(panel.ItemsEnabled(kStaple), (Items{true, true, true}));
 }
 
+// An option that the ticket lacks is read from the PPD, and read again once
+// a restriction of the same run has stored it: later rows see the stored
+// choice.
+TEST(ConstraintUpdate, ReadsAnOptionMissingFromTheTicketAgainAfterAStore) {
+  TestPanel panel("cst-miss.ppd", PanelKind::Finishing);
+  panel.Store("Jog", "EndOfSet");
+  ASSERT_EQ(panel.Stored("ZRPunchSet"), "");
+  panel.Update();
+  EXPECT_EQ(panel.Stored("ZRPunchSet"), "Left");
+  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{true, true}));     // read before: None
+  EXPECT_EQ(panel.ItemsEnabled(kStaple), (Items{true, false}));  // read after: Left
+}
+
 TEST(ConstraintUpdate, FlipsAndDisablesTheCheckBoxWhenTheTicketHoldsTheForbiddenState) {
   struct Case {
     const char* name;
@@ -288,14 +301,18 @@ TEST(ConstraintUpdate, RestrictsOnlyItsOwnControls) {
   EXPECT_EQ(panel.Stored("ZRBooklet"), "True");
 }
 
-TEST(ConstraintUpdate, NeverAppliesRowsBeyondTheFirst4096) {
+TEST(ConstraintUpdate, AppliesRowsBeyondThe4096th) {
   TestPanel panel("cst-many.ppd", PanelKind::Finishing);
-  ASSERT_EQ(panel.rowCount(), 4096);
+  ASSERT_EQ(panel.rowCount(), 4100);
   panel.Store("Jog", "EndOfJob");
   panel.Store("ZRStapleLocation", "TopRight");
+  panel.Store("ZRFoldType", "HalfFold");
   panel.Update();
   EXPECT_EQ(panel.ItemsEnabled(kPunchSet), (Items{true, false}));
-  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{true, true}));
+  // Rows 4096-4099 forbid HalfFold: the stored choice moves off it.
+  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{true, false}));
+  EXPECT_EQ(panel.Stored("ZRFoldType"), "None");
+  EXPECT_FALSE(panel.Enabled(kFold));
 }
 
 TEST(ConstraintUpdate, WithoutAPPDStillCollapsesSingleItemPopUps) {

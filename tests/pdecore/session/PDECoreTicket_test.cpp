@@ -89,21 +89,27 @@ TEST_F(CoreTicket, OptionWriteOutsideTheChoicesChangesNothing) {
   DeletePPDUIOption(staple);
 }
 
-// ppdMarkOption re-evaluates the PPD's conflicts and so resets every
-// option's `conflicted` flag; a flag set by hand shows whether it ran.
-TEST_F(CoreTicket, WritingAnAlreadyMarkedChoiceLeavesThePPDAlone) {
+// A write marks its choice in place of the option's marked one; writing the
+// marked choice again leaves every mark as it was.
+TEST_F(CoreTicket, WritingAChoiceReplacesTheOptionsMarkedChoice) {
   ppd_option_t* staple = ppdFindOption(host.ppd, "ZRStapleLocation");
   ASSERT_NE(staple, nullptr);
-  staple->conflicted = 1;
+  ppd_choice_t* none = ppdFindChoice(staple, "None");
+  ppd_choice_t* topRight = ppdFindChoice(staple, "TopRight");
+  ASSERT_TRUE(none && topRight && none->marked);
+  const int marks = cupsArrayCount(host.ppd->marked);
 
   EXPECT_EQ(PDECustomSetJobTicketPPDDict(host.handle(), CFSTR("ZRStapleLocation"), CFSTR("None")),
             0);
   EXPECT_EQ(stored("ZRStapleLocation"), "None");
-  EXPECT_EQ(staple->conflicted, 1) << "ppdMarkOption ran for a marked choice";
+  EXPECT_EQ(marked("ZRStapleLocation"), "None");
+  EXPECT_EQ(cupsArrayCount(host.ppd->marked), marks);
 
   PDECustomSetJobTicketPPDDict(host.handle(), CFSTR("ZRStapleLocation"), CFSTR("TopRight"));
   EXPECT_EQ(marked("ZRStapleLocation"), "TopRight");
-  EXPECT_EQ(staple->conflicted, 0) << "ppdMarkOption did not run for a new choice";
+  EXPECT_TRUE(topRight->marked);
+  EXPECT_FALSE(none->marked);
+  EXPECT_EQ(cupsArrayCount(host.ppd->marked), marks);
 }
 
 TEST_F(CoreTicket, TextThatDoesNotConvertIsStoredButNotMarked) {

@@ -1,0 +1,51 @@
+#include "pdecore/ppd/PPDMark.h"
+
+#include <strings.h>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<uint64_t> markCount{0};
+
+ppd_choice_t* FindChoice(ppd_option_t* option, const char* choice) {
+  for (int i = 0; i < option->num_choices; ++i)
+    if (strcasecmp(option->choices[i].choice, choice) == 0) return &option->choices[i];
+  return nullptr;
+}
+
+}  // namespace
+
+bool PPDMarkChangesOtherOptions(const char* keyword) {
+  for (const char* special :
+       {"PageSize", "PageRegion", "InputSlot", "ManualFeed", "AP_D_InputSlot"})
+    if (strcasecmp(keyword, special) == 0) return true;
+  return false;
+}
+
+void PPDMarkChoice(ppd_file_t* ppd, const char* keyword, const char* choice) {
+  markCount.fetch_add(1, std::memory_order_relaxed);
+  if (ppd == nullptr || keyword == nullptr || choice == nullptr) return;
+  if (ppdIsMarked(ppd, keyword, choice)) return;
+  ppd_option_t* option = ppdFindOption(ppd, keyword);
+  if (option == nullptr) return;
+  if (PPDMarkChangesOtherOptions(keyword) || strncasecmp(choice, "Custom.", 7) == 0 ||
+      (option->ui != PPD_UI_PICKONE && option->ui != PPD_UI_BOOLEAN)) {
+    ppdMarkOption(ppd, keyword, choice);
+    return;
+  }
+  ppd_choice_t* chosen = FindChoice(option, choice);
+  if (chosen == nullptr) return;
+  // ppd->marked holds one choice per option, ordered by option keyword, so
+  // finding the new choice finds the option's marked one.
+  if (auto* old = static_cast<ppd_choice_t*>(cupsArrayFind(ppd->marked, chosen))) {
+    old->marked = 0;
+    cupsArrayRemove(ppd->marked, old);
+  }
+  chosen->marked = 1;
+  cupsArrayAdd(ppd->marked, chosen);
+}
+
+uint64_t PPDMarkCount() {
+  return markCount.load(std::memory_order_relaxed);
+}

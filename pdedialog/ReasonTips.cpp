@@ -1,0 +1,48 @@
+#include "pdedialog/ReasonTips.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QStandardItemModel>
+
+#include "dialog/ExplanationText.h"
+#include "host/appkit/NSPopUpButton.h"
+#include "pdedialog/QtText.h"
+
+namespace {
+
+const ControlExplanation* ExplanationOf(const PanelExplanation& explanation, NSView* view) {
+  const std::string identifier = CFStringGetUTF8(view->identifier());
+  for (const ControlExplanation& control : explanation.controls)
+    if (control.identifier == identifier) return &control;
+  return nullptr;
+}
+
+void ShowItemTips(NSPopUpButton* popUp, QComboBox* combo, const ControlExplanation* control) {
+  auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+  if (!model) return;
+  for (int row = 0; row < model->rowCount() && row < popUp->numberOfItems(); ++row) {
+    QString tip;
+    if (control) {
+      auto found =
+          control->items.find(QtText(popUp->itemAtIndex(row)->representedObject()).toStdString());
+      if (found != control->items.end()) tip = QtText(ReasonsSentence(found->second));
+    }
+    model->item(row)->setToolTip(tip);
+  }
+}
+
+}  // namespace
+
+void ShowReasonTips(const ToolkitMirror& mirror, const PanelExplanation& explanation) {
+  for (const MirroredView& entry : mirror.views) {
+    // Labels share their control's identifier; only value controls explain.
+    auto* popUp = dynamic_cast<NSPopUpButton*>(entry.view);
+    auto* combo = qobject_cast<QComboBox*>(entry.widget);
+    const bool valueControl = combo || qobject_cast<QAbstractButton*>(entry.widget);
+    if (!valueControl || !entry.view->identifier()) continue;
+    const ControlExplanation* control = ExplanationOf(explanation, entry.view);
+    entry.widget->setToolTip(
+        control && control->disabled ? QtText(ReasonsSentence(control->reasons)) : QString());
+    if (popUp && combo) ShowItemTips(popUp, combo, control);
+  }
+}

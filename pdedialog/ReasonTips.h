@@ -1,0 +1,11 @@
+// Why a control or an item of a panel tab is greyed, as the tool tip of its
+// widget: the sentence of its reasons, in the dialog's language.
+#pragma once
+
+#include "dialog/Explanations.h"
+#include "pdedialog/ToolkitWidgets.h"
+
+// Sets the tool tip of every value control of the mirror and of each item of
+// its pop-ups from the panel's explanation; controls and items that are not
+// greyed lose theirs.
+void ShowReasonTips(const ToolkitMirror& mirror, const PanelExplanation& explanation);

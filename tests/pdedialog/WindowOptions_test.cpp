@@ -1,0 +1,73 @@
+// pdedialog's command line: which word is the PPD and which the document,
+// the printer each stands for, and the starting actions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pdedialog/WindowOptions.h"
+
+namespace {
+
+HostStatus Parse(std::vector<std::string> words, WindowOptions* options) {
+  words.insert(words.begin(), "pdedialog");
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  bool exitNow = false;
+  return ParseWindowOptions(static_cast<int>(argv.size()), argv.data(), options, &exitNow);
+}
+
+struct WordsCase {
+  std::vector<std::string> words;
+  std::string ppd, queue, document, printer;
+};
+
+TEST(WindowOptions, WordsNameThePPDTheDocumentAndThePrinter) {
+  const WordsCase cases[] = {
+      {{"my.ppd.gz"}, "my.ppd.gz", "", "", "my"},
+      {{"my.ppd", "doc.ps"}, "my.ppd", "", "doc.ps", "my"},
+      {{"my.ppd", "--printer", "Front"}, "my.ppd", "", "", "Front"},
+      {{"--queue", "QLTest"}, "", "QLTest", "", "QLTest"},
+      {{"--queue", "QLTest", "doc.ps"}, "", "QLTest", "doc.ps", "QLTest"},
+  };
+  for (const WordsCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.words));
+    WindowOptions options;
+    HostStatus status = Parse(c.words, &options);
+    ASSERT_TRUE(status.ok()) << status.message;
+    EXPECT_EQ(options.ppdPath, c.ppd);
+    EXPECT_EQ(options.queue, c.queue);
+    EXPECT_EQ(options.document, c.document);
+    EXPECT_EQ(options.printerID.value_or(""), c.printer);
+  }
+}
+
+TEST(WindowOptions, StartingActionsKeepTheirOrder) {
+  WindowOptions options;
+  ASSERT_TRUE(Parse({"--set", "Jog=EndOfJob", "--duplex", "short-edge", "--set", "ZRBooklet=True",
+                     "--paper", "A4", "--screenshot", "out"},
+                    &options)
+                  .ok());
+  ASSERT_EQ(options.actions.sets.size(), 2u);
+  EXPECT_EQ(options.actions.sets[0].key, "Jog");
+  EXPECT_EQ(options.actions.sets[1].choice, "True");
+  EXPECT_EQ(options.actions.duplex, "short-edge");
+  EXPECT_EQ(options.actions.paper, "A4");
+  EXPECT_EQ(options.screenshotDir, "out");
+}
+
+TEST(WindowOptions, UsageErrorsAreRefused) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--queue", "QLTest", "my.ppd", "doc.ps"},
+      {"--queue", "QLTest", "--printer", "Other"},
+      {"--set", "NoEquals"},
+      {"--duplex", "sideways"},
+      {"--json"},
+  };
+  for (const auto& words : cases) {
+    WindowOptions options;
+    EXPECT_EQ(Parse(words, &options).exit, HostExit::kRefused) << testing::PrintToString(words);
+  }
+}
+
+}  // namespace

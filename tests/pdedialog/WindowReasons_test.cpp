@@ -1,0 +1,73 @@
+// Why the window greys what it greys: the reasons as tool tips of the greyed
+// controls and items, and a choice the panels moved named on the message
+// line until the next change.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QStandardItemModel>
+
+#include "support/WindowHarness.h"
+
+namespace {
+
+QString ItemTip(PanelTab* tab, const char* key, const char* choice) {
+  auto* model = static_cast<QStandardItemModel*>(ComboFor(tab, key)->model());
+  return model->item(RowOfChoice(tab, key, choice))->toolTip();
+}
+
+void Choose(PanelTab* tab, const char* key, const char* choice) {
+  ClickComboRow(ComboFor(tab, key), RowOfChoice(tab, key, choice));
+}
+
+using WindowReasons = WindowTest;
+
+TEST_F(WindowReasons, GreyedItemsAndControlsCarryTheirReasons) {
+  PrintWindow* window = Open({FixturePPD("explain.ppd")});
+  ASSERT_NE(window, nullptr);
+  PanelTab* finishing = TabNamed(window, "Finishing");
+  ClickTab(window, finishing);
+  Choose(finishing, "Jog", "EndOfJob");
+  Choose(finishing, "ZRStapleLocation", "TopLeft");
+  EXPECT_EQ(ItemTip(finishing, "ZRFoldType", "HalfFold"),
+            "not with Offset Output: After Each Job, Staple: Top Left");
+  EXPECT_EQ(ItemTip(finishing, "ZRFoldType", "TriFold"), "");
+  EXPECT_EQ(ComboFor(finishing, "ZRFoldType")->toolTip(), "");
+
+  // A whole-option row greys the control; the tip goes once it no longer holds.
+  Choose(finishing, "ZRStapleLocation", "None");
+  Choose(finishing, "Jog", "EndOfSet");
+  EXPECT_FALSE(ComboFor(finishing, "ZRStapleLocation")->isEnabled());
+  EXPECT_EQ(ComboFor(finishing, "ZRStapleLocation")->toolTip(),
+            "not with Offset Output: After Each Set");
+  Choose(finishing, "Jog", "None");
+  EXPECT_EQ(ComboFor(finishing, "ZRStapleLocation")->toolTip(), "");
+
+  PanelTab* imageLayout = TabNamed(window, "ImageLayout");
+  ClickTab(window, imageLayout);
+  Choose(imageLayout, "ZRBooklet", "True");
+  EXPECT_EQ(CheckBoxFor(imageLayout, "ZRImageShift")->toolTip(), "not with Booklet: On");
+}
+
+TEST_F(WindowReasons, MessageLineNamesAMoveUntilTheNextChange) {
+  PrintWindow* window = Open({FixturePPD("explain.ppd")});
+  ASSERT_NE(window, nullptr);
+  PanelTab* finishing = TabNamed(window, "Finishing");
+  ClickTab(window, finishing);
+  Choose(finishing, "ZRFoldType", "HalfFold");
+  EXPECT_TRUE(window->messageLine()->text().isEmpty());
+
+  Choose(finishing, "Jog", "EndOfJob");
+  EXPECT_EQ(TicketChoice(opened_->session, "ZRFoldType"), "None");
+  EXPECT_EQ(window->messageLine()->text(),
+            "Fold: Half Fold -> Off (Half Fold is not available with Offset Output: After Each "
+            "Job)");
+
+  // Looking at another tab is no change: the message stays.
+  ClickTab(window, TabNamed(window, "ImageLayout"));
+  EXPECT_FALSE(window->messageLine()->text().isEmpty());
+  ClickTab(window, finishing);
+  Choose(finishing, "ZRStapleLocation", "TopRight");
+  EXPECT_TRUE(window->messageLine()->text().isEmpty());
+}
+
+}  // namespace
