@@ -4,34 +4,51 @@
 
 #include "dialog/HostPPD.h"
 #include "dialog/PrintJob.h"
+#include "dialog/SavedOptions.h"
 #include "dialog/SettingsFile.h"
 #include "dialog/UserActions.h"
 #include "dialog/UserSettings.h"
 #include "pdedialog/TestPage.h"
 
-HostStatus OpenDialogSession(const WindowOptions& options, DialogSession* session) {
+HostStatus OpenDialogSession(const WindowOptions& options, DialogSession* session,
+                             PMPrintSettings carried) {
   if (!options.document.empty()) {
     HostStatus status = CheckDocument(options.document);
     if (!status.ok()) return status;
   }
   PPDHandle ppd;
-  HostStatus status = OpenDialogPPD(options.ppdPath, options.queue, &ppd);
+  HostStatus status = options.queue.empty()
+                          ? OpenDialogPPD(options.ppdPath, "", &ppd)
+                          : OpenDestinationPPD(options.queue, &ppd, &session->destination);
   if (!status.ok()) return status;
 
   session->settingsPath =
       options.settingsPath.empty() ? UserPrintSettingsPath() : options.settingsPath;
   Owned<PMPrintSettings> settings = PMHostCreatePrintSettings();
-  if (!session->settingsPath.empty()) {
+  if (carried)
+    settings = PMHostCreatePrintSettingsWithDictionary(PMHostPrintSettingsGetDictionary(carried));
+  else if (!session->settingsPath.empty())
     status = LoadPrintSettings(session->settingsPath, &settings);
-    if (!status.ok()) return status;
-  }
+  if (!status.ok()) return status;
 
-  session->ppdPath = options.queue.empty() ? options.ppdPath : "";
-  session->queue = options.queue;
+  // A destination is its own printer, each instance too, with its own ticket.
+  const DestinationName& queue = session->destination.destination;
+  std::optional<std::string> printerID = options.printerID;
+  if (printerID && !queue.name.empty()) printerID = queue.id();
+  bool fromSavedOptions =
+      !queue.name.empty() && (!printerID || !TicketHoldsChoices(settings, *printerID));
+
+  session->ppdPath = options.ppdPath;
+  session->queue = queue.name;
   session->document = options.document;
-  session->dialog =
-      std::make_unique<PrintDialog>(std::move(ppd), std::move(settings), options.printerID);
+  session->dialog = std::make_unique<PrintDialog>(std::move(ppd), std::move(settings), printerID);
   status = session->dialog->LoadPanels(options.pluginDir);
+  if (status.ok() && fromSavedOptions) {
+    std::vector<std::string> ignored;
+    status = ApplyActions(
+        *session->dialog,
+        SavedOptionActions(session->dialog->ppd(), session->destination.options, &ignored));
+  }
   if (status.ok()) status = ApplyActions(*session->dialog, options.actions);
   return status;
 }
@@ -50,9 +67,14 @@ HostStatus PrintSession(DialogSession& session, int copies, int* jobID) {
   // A stored choice the PPD lacks stays out of the job; say which, as
   // pdehost does, since the window closes once the job is sent.
   std::vector<std::string> warnings;
-  JobOptions options = CollectJobOptions(dialog, &warnings);
+  JobOptions options = WithSavedOptions(dialog.ppd(), session.destination.options,
+                                        CollectJobOptions(dialog, &warnings));
   for (const std::string& warning : warnings)
-    std::cerr << "pdedialog: warning: " << warning << "\n";
+    std::cerr << "pdedialog: warning: " << warning
+              << "
+                 ";
+        // The General tab decides the copies, whatever the destination saved.
+        std::erase_if(options, [](const auto& option) { return option.first == "copies"; });
   if (copies > 1) options.emplace_back("copies", std::to_string(copies));
   if (!session.document.empty()) return SubmitJob(destination, session.document, options, jobID);
 

@@ -6,22 +6,27 @@
 #include <memory>
 #include <string>
 
+#include "dialog/Destinations.h"
 #include "dialog/HostStatus.h"
 #include "dialog/PrintDialog.h"
 #include "pdedialog/WindowOptions.h"
 
 struct DialogSession {
   std::unique_ptr<PrintDialog> dialog;
-  std::string ppdPath;       // empty with a queue
-  std::string queue;         // empty with a PPD file
+  std::string ppdPath;       // the PPD file given, open when there is no queue; or empty
+  std::string queue;         // the open queue; empty with the PPD file
+  Destination destination;   // the queue or its instance, with its saved options
   std::string document;      // empty: Print sends a test page
   std::string settingsPath;  // empty: the user has no preferences folder
 };
 
 // Opens the PPD (file or queue), reads the print settings (the user's
-// unless the options name a file), loads the panels and applies the
-// starting actions. A document that cannot be read is refused first.
-HostStatus OpenDialogSession(const WindowOptions& options, DialogSession* session);
+// unless the options name a file; `carried` instead when given), loads the
+// panels and applies the starting actions. A destination that the job
+// ticket does not know yet starts from its saved options. A document that
+// cannot be read is refused first.
+HostStatus OpenDialogSession(const WindowOptions& options, DialogSession* session,
+                             PMPrintSettings carried = nullptr);
 
 // Where Print sends the job: the queue, else the current printer when there
 // is a document; empty when there is nothing to print on.

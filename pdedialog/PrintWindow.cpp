@@ -1,7 +1,6 @@
 #include "pdedialog/PrintWindow.h"
 
 #include <QDir>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -44,15 +43,9 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
 }
 
 QWidget* PrintWindow::buildPrinterLine() {
-  auto* line = new QWidget(this);
-  auto* form = new QFormLayout(line);
-  form->setContentsMargins(0, 0, 0, 0);
-  const bool queue = !session_.queue.empty();
-  printerLine_ = new QLabel(QtText(queue ? session_.queue : session_.ppdPath), line);
-  printerLine_->setObjectName("printer");
-  printerLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  form->addRow(WindowString(queue ? "Printer" : "PPDFile"), printerLine_);
-  return line;
+  printerLine_ = new PrinterLine(session_, this);
+  connect(printerLine_, &PrinterLine::saved, this, &PrintWindow::showStatus);
+  return printerLine_;
 }
 
 QWidget* PrintWindow::buildButtonRow() {

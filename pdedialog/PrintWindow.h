@@ -21,6 +21,7 @@
 #include "pdedialog/DialogSession.h"
 #include "pdedialog/GeneralTab.h"
 #include "pdedialog/PanelTab.h"
+#include "pdedialog/PrinterLine.h"
 #include "pdedialog/SummaryTab.h"
 
 class PrintWindow : public QWidget {
@@ -34,7 +35,8 @@ class PrintWindow : public QWidget {
   GeneralTab* generalTab() const { return general_; }
   const std::vector<PanelTab*>& panelTabs() const { return panelTabs_; }
   SummaryTab* summaryTab() const { return summary_; }
-  QLabel* printerLine() const { return printerLine_; }
+  PrinterLine* printerBar() const { return printerLine_; }
+  QComboBox* printerLine() const { return printerLine_->printerBox(); }
   QLabel* messageLine() const { return messageLine_; }
   QPushButton* cancelButton() const { return cancel_; }
   QPushButton* saveButton() const { return save_; }
@@ -47,6 +49,8 @@ class PrintWindow : public QWidget {
   // Renders every tab, the window showing it, to DIR/<name>.png (General,
   // Summary, and each panel by the last part of its kind).
   HostStatus saveScreenshots(const std::string& dir);
+  // The message line: `success` when the status is one, else its message.
+  void showStatus(const HostStatus& status, const QString& success);
 
  private:
   QWidget* buildPrinterLine();
@@ -58,10 +62,9 @@ class PrintWindow : public QWidget {
   void reportMoves(bool newChange);
   void saveSettings();
   void printJob();
-  void showStatus(const HostStatus& status, const QString& success);
 
   DialogSession& session_;
-  QLabel* printerLine_ = nullptr;
+  PrinterLine* printerLine_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   GeneralTab* general_ = nullptr;
   std::vector<PanelTab*> panelTabs_;

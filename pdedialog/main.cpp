@@ -10,8 +10,7 @@
 
 #include "dialog/HostPPD.h"
 #include "host/foundation/NSBundle.h"
-#include "pdedialog/DialogSession.h"
-#include "pdedialog/PrintWindow.h"
+#include "pdedialog/DialogWindows.h"
 #include "pdedialog/WindowOptions.h"
 
 namespace {
@@ -40,13 +39,13 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setStyle("Fusion");
-  DialogSession session;
-  status = OpenDialogSession(options, &session);
+  DialogWindows windows(options);
+  status = windows.open();
   if (!status.ok()) return Finish(status);
 
-  PrintWindow window(session);
-  window.show();
-  if (!options.screenshotDir.empty()) return Finish(window.saveScreenshots(options.screenshotDir));
+  windows.window()->show();
+  if (!options.screenshotDir.empty())
+    return Finish(windows.window()->saveScreenshots(options.screenshotDir));
   app.exec();
   return 0;
 }

@@ -67,7 +67,7 @@ TEST_P(WindowPrintJob, TheJobCarriesTheChosenOptions) {
     args.push_back(config_.write("letter.ps", "%!PS\n72 720 moveto showpage\n"));
   PrintWindow* window = Open(args);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->printerLine()->text(), "QLTest");
+  EXPECT_EQ(window->printerLine()->currentText(), "QLTest");
   ASSERT_TRUE(window->printButton()->isEnabled());
 
   QComboBox* duplex = window->generalTab()->duplexBox();

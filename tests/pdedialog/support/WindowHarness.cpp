@@ -21,18 +21,21 @@ std::string FixturePPD(const std::string& name) {
   return std::string(PDE_FIXTURE_DIR) + "/ppd/" + name;
 }
 
-std::unique_ptr<OpenedWindow> OpenWindow(const std::vector<std::string>& args) {
+bool ParseTestWindowOptions(const std::vector<std::string>& args, WindowOptions* options,
+                            HostStatus* status) {
   std::vector<std::string> words = {"pdedialog", "--plugins", PDE_PLUGIN_DIR};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
+  bool exitNow = false;
+  *status = ParseWindowOptions(static_cast<int>(argv.size()), argv.data(), options, &exitNow);
+  return !exitNow;
+}
 
+std::unique_ptr<OpenedWindow> OpenWindow(const std::vector<std::string>& args) {
   auto opened = std::make_unique<OpenedWindow>();
   WindowOptions options;
-  bool exitNow = false;
-  opened->status =
-      ParseWindowOptions(static_cast<int>(argv.size()), argv.data(), &options, &exitNow);
-  if (exitNow) return opened;
+  if (!ParseTestWindowOptions(args, &options, &opened->status)) return opened;
   opened->status = OpenDialogSession(options, &opened->session);
   if (opened->status.ok()) opened->window = std::make_unique<PrintWindow>(opened->session);
   return opened;

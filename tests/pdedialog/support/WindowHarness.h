@@ -18,6 +18,12 @@
 std::string SamplePPD();
 std::string FixturePPD(const std::string& name);
 
+// pdedialog's options `args` (without the program name) as its command line
+// gives them, on the plug-ins of the build tree; false when the program
+// would stop, with the reason in `status`.
+bool ParseTestWindowOptions(const std::vector<std::string>& args, WindowOptions* options,
+                            HostStatus* status);
+
 // A window over the session that `args` (pdedialog's options, without the
 // program name) open. The plug-ins come from the build tree.
 struct OpenedWindow {

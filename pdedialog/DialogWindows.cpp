@@ -1,0 +1,48 @@
+#include "pdedialog/DialogWindows.h"
+
+DialogWindows::DialogWindows(const WindowOptions& options) : options_(options) {}
+
+DialogWindows::~DialogWindows() {
+  window_.reset();
+  retiredWindow_.reset();
+}
+
+HostStatus DialogWindows::open() {
+  return openOn(options_, nullptr);
+}
+
+HostStatus DialogWindows::switchTo(const std::string& destination) {
+  WindowOptions next = options_;
+  // The starting actions were for the first window only.
+  next.actions = {};
+  next.queue = destination;
+  if (!destination.empty())
+    next.printerID = destination;
+  else if (options_.ppdPath.empty())
+    return HostStatus::Refused("the window was opened on a queue, not on a PPD file");
+  HostStatus status = openOn(next, session_->dialog->settings());
+  if (!status.ok()) window_->showStatus(status, {});
+  return status;
+}
+
+HostStatus DialogWindows::openOn(const WindowOptions& options, PMPrintSettings carried) {
+  auto session = std::make_unique<DialogSession>();
+  HostStatus status = OpenDialogSession(options, session.get(), carried);
+  if (!status.ok()) return status;
+  auto window = std::make_unique<PrintWindow>(*session);
+  connect(window->printerBar(), &PrinterLine::destinationChosen, this,
+          [this](const QString& chosen) { switchTo(chosen.toStdString()); });
+
+  retiredWindow_.reset();
+  retiredSession_.reset();
+  if (window_) {
+    window->move(window_->pos());
+    if (window_->isVisible()) window->show();
+    window_->hide();
+  }
+  retiredWindow_ = std::move(window_);
+  retiredSession_ = std::move(session_);
+  session_ = std::move(session);
+  window_ = std::move(window);
+  return HostStatus::Success();
+}

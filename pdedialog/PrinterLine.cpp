@@ -1,0 +1,101 @@
+#include "pdedialog/PrinterLine.h"
+
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <vector>
+
+#include "dialog/LpoptionsFile.h"
+#include "dialog/PrintJob.h"
+#include "pdedialog/WindowStrings.h"
+
+namespace {
+
+QString QtText(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+// The open destination's item data: "" for the PPD file.
+QString OpenDestination(const DialogSession& session) {
+  return session.queue.empty() ? QString() : QtText(session.destination.destination.id());
+}
+
+}  // namespace
+
+PrinterLine::PrinterLine(DialogSession& session, QWidget* parent)
+    : QWidget(parent),
+      session_(session),
+      printer_(new QComboBox(this)),
+      saveDefaults_(new QPushButton(WindowString("SaveAsDefaults"), this)),
+      savePreset_(new QPushButton(WindowString("SaveAsPreset"), this)) {
+  printer_->setObjectName("printer");
+  saveDefaults_->setObjectName("saveDefaults");
+  savePreset_->setObjectName("savePreset");
+  auto* label = new QLabel(WindowString("Printer"), this);
+  label->setBuddy(printer_);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(label);
+  layout->addWidget(printer_, 1);
+  layout->addWidget(saveDefaults_);
+  layout->addWidget(savePreset_);
+
+  fillPrinters();
+  // Saved options belong to a destination; a PPD file has none.
+  const bool queue = !session_.queue.empty();
+  saveDefaults_->setEnabled(queue);
+  savePreset_->setEnabled(queue);
+
+  connect(printer_, &QComboBox::activated, this, [this](int index) {
+    QString chosen = printer_->itemData(index).toString();
+    if (chosen != OpenDestination(session_)) emit destinationChosen(chosen);
+  });
+  connect(saveDefaults_, &QPushButton::clicked, this, [this] { saveAsDefaults(); });
+  connect(savePreset_, &QPushButton::clicked, this, &PrinterLine::askForPreset);
+}
+
+void PrinterLine::fillPrinters() {
+  if (!session_.ppdPath.empty()) printer_->addItem(QtText(session_.ppdPath), QString());
+  // Without a server the pop-up holds what the window was opened on.
+  std::vector<DestinationEntry> entries;
+  if (ListDestinations(&entries).ok()) {
+    for (const DestinationEntry& entry : entries) {
+      QString id = QtText(entry.destination.id());
+      printer_->addItem(id, id);
+    }
+  }
+  const QString open = OpenDestination(session_);
+  if (printer_->findData(open) < 0) printer_->addItem(open, open);
+  printer_->setCurrentIndex(printer_->findData(open));
+}
+
+HostStatus PrinterLine::saveAsDefaults() {
+  const DestinationName& destination = session_.destination.destination;
+  RunPrintStep(*session_.dialog);
+  HostStatus status = SaveDestinationOptions(destination, CollectJobOptions(*session_.dialog));
+  emit saved(
+      status,
+      WindowString("SavedDefaults").arg(QtText(destination.id()), QtText(UserLpoptionsPath())));
+  return status;
+}
+
+HostStatus PrinterLine::saveAsPreset(const std::string& name) {
+  DestinationName preset{session_.destination.destination.name, name};
+  HostStatus status = CheckInstanceName(name, "preset \"" + name + "\" refused");
+  if (status.ok()) {
+    RunPrintStep(*session_.dialog);
+    status = SaveDestinationOptions(preset, CollectJobOptions(*session_.dialog));
+  }
+  QString id = QtText(preset.id());
+  if (status.ok() && printer_->findData(id) < 0) printer_->addItem(id, id);
+  emit saved(status, WindowString("SavedPreset").arg(id, QtText(UserLpoptionsPath())));
+  return status;
+}
+
+void PrinterLine::askForPreset() {
+  bool accepted = false;
+  QString name =
+      QInputDialog::getText(this, WindowString("SaveAsPreset"), WindowString("PresetName"),
+                            QLineEdit::Normal, QString(), &accepted);
+  if (accepted) saveAsPreset(name.trimmed().toStdString());
+}
