@@ -9,7 +9,6 @@
 #include "host/foundation/NSBundle.h"
 #include "host/foundation/NSLog.h"
 #include "pdecore/ppd/PPDUIOption.h"
-#include "pdecore/support/PPDText.h"
 
 namespace {
 
@@ -120,7 +119,7 @@ void initializePopup(ppd_file_t* ppd, PanelControlRecord* record) {
   // Item i stands for choice i, so the menu is built in PPD order.
   for (int i = 0; i < option->num_choices; ++i) {
     const ppd_choice_t& choice = option->choices[i];
-    Owned<CFStringRef> title = CFStringCreateWithPPDText(choice.text, choice.choice);
+    Owned<CFStringRef> title = PPDDisplayStringCreate(choice.text, choice.choice);
     Owned<CFStringRef> keyword = CFStringCreateWithCString(choice.choice, kCFStringEncodingASCII);
     popUp->addItemWithTitle(title);
     NS<NSMenuItem>(popUp->itemAtIndex(i))->setRepresentedObject(keyword);

@@ -2,7 +2,6 @@
 
 #include <strings.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "pdecore/ppd/PPDUIOption.h"
 #include "pdecore/support/OrvoDebug.h"
 
 namespace {
@@ -96,13 +96,9 @@ struct CaselessEqual {
   }
 };
 
-// The keyword as a string: ASCII as it is, anything else checked as UTF-8;
-// null when it is not UTF-8.
+// The keyword as a string; null when it is not UTF-8.
 Owned<CFStringRef> KeywordString(const char (&keyword)[41]) {
-  const std::string_view text = KeywordView(keyword);
-  const bool ascii = std::all_of(text.begin(), text.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return CFStringCreateWithCString(keyword, ascii ? kCFStringEncodingASCII : kCFStringEncodingUTF8);
+  return PPDStringCreate(keyword, kCFStringEncodingUTF8);
 }
 
 }  // namespace

@@ -9,16 +9,37 @@
 #include <utility>
 
 #include "pdecore/support/CFHelpers.h"
+#include "pdecore/support/PPDText.h"
 
 namespace {
 
 // Keywords are plain UTF-8 text; display texts come in the PPD's encoding.
 CFStringRef CreateKeywordString(const char* bytes) {
-  return CFStringCreateWithCString(bytes, kCFStringEncodingUTF8).release();
+  return PPDStringCreate(bytes, kCFStringEncodingUTF8).release();
 }
 
 CFStringRef CreateTextString(const char* bytes, CFStringEncoding encoding) {
-  return CFStringCreateWithCString(bytes, encoding).release();
+  return PPDStringCreate(bytes, encoding).release();
+}
+
+bool IsASCII(const char* text) {
+  for (; *text != '\0'; ++text)
+    if (static_cast<unsigned char>(*text) >= 0x80) return false;
+  return true;
+}
+
+bool MapsASCIIToItself(CFStringEncoding encoding) {
+  switch (encoding) {
+    case kCFStringEncodingMacRoman:
+    case kCFStringEncodingMacJapanese:
+    case kCFStringEncodingISOLatin1:
+    case kCFStringEncodingWindowsLatin1:
+    case kCFStringEncodingASCII:
+    case kCFStringEncodingUTF8:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool IsExactly(const char* keyword, const char* literal) {
@@ -86,6 +107,19 @@ void GetCFStringEncodingFromPPD(ppd_file_t* ppd, CFStringEncoding* encoding) {
       return;
     }
   }
+}
+
+Owned<CFStringRef> PPDStringCreate(const char* text, CFStringEncoding encoding) {
+  if (text != nullptr && MapsASCIIToItself(encoding) && IsASCII(text))
+    encoding = kCFStringEncodingASCII;
+  return CFStringCreateWithCString(text, encoding);
+}
+
+Owned<CFStringRef> PPDDisplayStringCreate(const char* text, const char* fallback) {
+  // ASCII is whole UTF-8, so the decoding there would succeed on all of it.
+  if (text != nullptr && IsASCII(text))
+    return CFStringCreateWithCString(text, kCFStringEncodingASCII);
+  return CFStringCreateWithPPDText(text, fallback);
 }
 
 bool SetupPPDUIOption(PPDUIOption* option, ppd_file_t* ppd, const char* keyword) {
