@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "pdecore/ppd/PPDMark.h"
 #include "pdecore/support/CFHelpers.h"
 #include "pdecore/support/PPDText.h"
 
@@ -122,11 +123,9 @@ Owned<CFStringRef> PPDDisplayStringCreate(const char* text, const char* fallback
   return CFStringCreateWithPPDText(text, fallback);
 }
 
-bool SetupPPDUIOption(PPDUIOption* option, ppd_file_t* ppd, const char* keyword) {
-  if (option == nullptr) return false;
-  ppd_option_t* ppdOption = FindOptionWithChoices(ppd, keyword);
-  if (ppdOption == nullptr) return false;
-
+// SetupPPDUIOption once the option of `keyword` is found.
+static bool SetupFromOption(PPDUIOption* option, ppd_file_t* ppd, ppd_option_t* ppdOption,
+                            const char* keyword) {
   auto* choices =
       static_cast<PPDUIChoice*>(std::calloc(size_t(ppdOption->num_choices), sizeof(PPDUIChoice)));
   if (choices == nullptr) return false;
@@ -140,7 +139,7 @@ bool SetupPPDUIOption(PPDUIOption* option, ppd_file_t* ppd, const char* keyword)
   option->defIndex = -1;
   option->curIndex = -1;
 
-  const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, keyword);
+  const ppd_choice_t* marked = PPDMarkedChoiceOf(ppd, ppdOption);
   for (int i = 0; i < ppdOption->num_choices; ++i) {
     const ppd_choice_t& source = ppdOption->choices[i];
     PPDUIChoice& choice = choices[i];
@@ -160,6 +159,13 @@ bool SetupPPDUIOption(PPDUIOption* option, ppd_file_t* ppd, const char* keyword)
   }
   if (IsExactly(keyword, "PageSize")) SetupPPDPageSize(option, ppd);
   return result;
+}
+
+bool SetupPPDUIOption(PPDUIOption* option, ppd_file_t* ppd, const char* keyword) {
+  if (option == nullptr) return false;
+  ppd_option_t* ppdOption = FindOptionWithChoices(ppd, keyword);
+  if (ppdOption == nullptr) return false;
+  return SetupFromOption(option, ppd, ppdOption, keyword);
 }
 
 bool SetupPPDPageSize(PPDUIOption* option, ppd_file_t* ppd) {
@@ -213,10 +219,11 @@ bool SetupPPDUIOptionTiny(PPDUIOptionTiny* option, ppd_file_t* ppd, const char* 
 }
 
 PPDUIOption* CreatePPDUIOption(ppd_file_t* ppd, const char* keyword) {
-  if (FindOptionWithChoices(ppd, keyword) == nullptr) return nullptr;
+  ppd_option_t* ppdOption = FindOptionWithChoices(ppd, keyword);
+  if (ppdOption == nullptr) return nullptr;
   auto* option = static_cast<PPDUIOption*>(std::calloc(1, sizeof(PPDUIOption)));
   if (option == nullptr) return nullptr;
-  if (!SetupPPDUIOption(option, ppd, keyword)) {
+  if (!SetupFromOption(option, ppd, ppdOption, keyword)) {
     DeletePPDUIOption(option);
     return nullptr;
   }
