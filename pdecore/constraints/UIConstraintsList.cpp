@@ -93,6 +93,12 @@ std::string_view KeywordView(const char (&keyword)[41]) {
   return std::string_view(keyword, strnlen(keyword, sizeof keyword));
 }
 
+uint32_t TextHash(std::string_view text) {
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
+  return hash;
+}
+
 // Keywords that differ only in case hash and compare equal.
 struct CaselessHash {
   size_t operator()(std::string_view text) const {
@@ -118,23 +124,24 @@ Owned<CFStringRef> KeywordString(const char (&keyword)[41]) {
 std::unique_ptr<UIConstraintsRowKeywords> UIConstraintsRowKeywords::Create(
     const PPDConstraintRow* rows, int32_t count) {
   auto made = std::make_unique<UIConstraintsRowKeywords>();
-  std::unordered_map<std::string_view, int32_t> numbers;
+  TextNumbers numbers;
   std::vector<size_t> lengths;  // of each numbered keyword
   const auto number = [&](const char(&keyword)[41]) {
     const std::string_view text = KeywordView(keyword);
-    auto [found, added] = numbers.try_emplace(text, made->keywordCount());
+    bool added = false;
+    const int32_t found = numbers.add(text, &added);
     if (added) {
       made->keywords_.push_back(&keyword);
       lengths.push_back(text.size());
     }
-    return found->second;
+    return found;
   };
   size_t choiceLength = 0;  // of the row before's choice1
   const auto choiceNumber = [&](const char(&choice)[41]) {
     const std::string_view text = KeywordView(choice);
     choiceLength = text.size();
-    if (text.empty()) return -1;
-    return made->choices_.try_emplace(text, int32_t(made->choices_.size())).first->second;
+    bool added = false;
+    return text.empty() ? -1 : made->choices_.add(text, &added);
   };
   made->rows_.reserve(size_t(count > 0 ? count : 0));
   // PPDs list the rows of one pair of options together, often both ways
@@ -161,6 +168,33 @@ std::unique_ptr<UIConstraintsRowKeywords> UIConstraintsRowKeywords::Create(
     made->rows_.push_back(entry);
   }
   return made;
+}
+
+size_t UIConstraintsRowKeywords::TextNumbers::slotOf(std::string_view text, uint32_t hash) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.number < 0 || (slot.hash == hash && slot.text == text)) return i;
+  }
+}
+
+int32_t UIConstraintsRowKeywords::TextNumbers::add(std::string_view text, bool* added) {
+  if (size_t(count_ + 1) * 2 > slots_.size()) {
+    std::vector<Slot> old =
+        std::exchange(slots_, std::vector<Slot>(std::max<size_t>(32, slots_.size() * 2)));
+    for (const Slot& slot : old)
+      if (slot.number >= 0) slots_[slotOf(slot.text, slot.hash)] = slot;
+  }
+  const uint32_t hash = TextHash(text);
+  Slot& slot = slots_[slotOf(text, hash)];
+  *added = slot.number < 0;
+  if (*added) slot = Slot{text, hash, count_++};
+  return slot.number;
+}
+
+int32_t UIConstraintsRowKeywords::TextNumbers::find(std::string_view text) const {
+  if (slots_.empty()) return -1;
+  return slots_[slotOf(text, TextHash(text))].number;
 }
 
 CFStringRef UIConstraintsRowKeywords::keywordString(int32_t number) const {
@@ -190,8 +224,8 @@ int32_t UIConstraintsRowKeywords::nextSpelling(int32_t number) const {
 }
 
 int32_t UIConstraintsRowKeywords::choiceNumber(std::string_view text) const {
-  auto found = choices_.find(text);
-  return found == choices_.end() ? -2 : found->second;
+  const int32_t found = choices_.find(text);
+  return found < 0 ? -2 : found;
 }
 
 ppd_option_t* UIConstraintsRowKeywords::option(int32_t number, ppd_file_t* ppd) const {

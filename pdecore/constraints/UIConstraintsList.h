@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "host/cf/CFString.h"
@@ -84,11 +83,33 @@ class UIConstraintsRowKeywords {
   void releaseMemos() const { memosTaken_ = false; }
 
  private:
+  // Numbers for distinct texts, in the order first seen: open addressing in
+  // a table that doubles at half full, so numbering a block's rows
+  // allocates a few times, not once per text. Texts are not copied.
+  class TextNumbers {
+   public:
+    // The number of `text`, the next one when it is new (`added`).
+    int32_t add(std::string_view text, bool* added);
+    // The number of `text`, or -1.
+    int32_t find(std::string_view text) const;
+    int32_t size() const { return count_; }
+
+   private:
+    struct Slot {
+      std::string_view text;
+      uint32_t hash = 0;
+      int32_t number = -1;  // -1: free
+    };
+    size_t slotOf(std::string_view text, uint32_t hash) const;
+    std::vector<Slot> slots_;
+    int32_t count_ = 0;
+  };
+
   std::vector<const char (*)[41]> keywords_;
   mutable std::vector<Owned<CFStringRef>> strings_;
   mutable std::vector<bool> stringMade_;
   mutable std::vector<int32_t> nextSpellings_;
-  std::unordered_map<std::string_view, int32_t> choices_;
+  TextNumbers choices_;
   std::vector<RowNumbers> rows_;
   // Kept between evaluations: the options of the PPD last asked about (with
   // a flag per keyword whether it was looked up), and the memos' memory.
