@@ -11,6 +11,7 @@
 #include "pdecore/ppd/PPDDuplex.h"
 #include "pdecore/ppd/PPDMark.h"
 #include "pdecore/session/PDECoreTicket.h"
+#include "pdecore/support/CFHelpers.h"
 #include "pdecore/support/OrvoDebug.h"
 
 namespace {
@@ -142,8 +143,10 @@ class RowPass {
   PDECoreSession* session_;
   uint64_t marks_ = PPDMarkCount();
   // Counts the run's stores from 1; a ticket choice read before the
-  // present one is stale.
+  // present one is stale, and so is the model dictionary.
   uint32_t ticketGeneration_ = 1;
+  uint32_t modelFoundIn_ = 0;
+  CFDictionaryRef model_ = nullptr;
 };
 
 void RowPass::run(const PPDConstraintRow* rows, int32_t rowCount, PDEControlDataTbl* table,
@@ -244,9 +247,21 @@ CFStringRef RowPass::ticketChoice(int32_t number) {
     memo.ticketReadIn = ticketGeneration_;
     memo.ticket = nullptr;
     CFStringRef keyword = keywords_.keywordString(number);
+    if (modelFoundIn_ != ticketGeneration_) {
+      model_ = PDECoreFindModelDictionary(session_);
+      modelFoundIn_ = ticketGeneration_;
+    }
     CFStringRef stored = nullptr;
-    if (keyword && PDECustomGetJobTicketPPDDict(session_, keyword, &stored) == noErr)
-      memo.ticket = stored;
+    if (keyword && model_ != nullptr) {
+      // PDECustomGetJobTicketPPDDict's read, without finding the model
+      // dictionary for each keyword.
+      stored = static_cast<CFStringRef>(
+          CFDictionaryGetValueWithType(model_, keyword, kCFValueTypeString));
+    } else if (keyword) {
+      // Missing: the read that says so.
+      PDECustomGetJobTicketPPDDict(session_, keyword, &stored);
+    }
+    memo.ticket = stored;
   }
   return memo.ticket;
 }

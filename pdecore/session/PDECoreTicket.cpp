@@ -12,8 +12,9 @@ namespace {
 
 // The model dictionary as PDECoreGetModelDictionary finds it. A write
 // (`forWrite`) replaces a series or queue entry that is not a mutable
-// dictionary instead of giving up; a read leaves it as it is.
-CFMutableDictionaryRef ModelDictionary(PDECoreSession* session, bool forWrite) {
+// dictionary instead of giving up; a read leaves it as it is. Failures are
+// logged unless `quiet`.
+CFMutableDictionaryRef ModelDictionary(PDECoreSession* session, bool forWrite, bool quiet = false) {
   CFStringRef seriesKey = PDECoreGetPPDProductNameArgument(session);
   CFStringRef queueID = PDECoreGetPrintQueueNameArgument(session);
   PMPrintSettings settings = nullptr;
@@ -21,12 +22,12 @@ CFMutableDictionaryRef ModelDictionary(PDECoreSession* session, bool forWrite) {
 
   CFMutableDictionaryRef series = nullptr;
   if (status != noErr || !settings || !seriesKey) {
-    NSLog("PDECoreGetModelDictionary error1:%d", int(status));
+    if (!quiet) NSLog("PDECoreGetModelDictionary error1:%d", int(status));
   } else {
     series = TicketSeriesEntry(settings, seriesKey, forWrite && queueID);
   }
   if (!series || !queueID) {
-    NSLog("PDECoreGetModelDictionary error3");
+    if (!quiet) NSLog("PDECoreGetModelDictionary error3");
     return nullptr;
   }
   return TicketModelEntry(series, seriesKey, queueID, forWrite);
@@ -36,6 +37,10 @@ CFMutableDictionaryRef ModelDictionary(PDECoreSession* session, bool forWrite) {
 
 CFMutableDictionaryRef PDECoreGetModelDictionary(PDECoreSession* session) {
   return ModelDictionary(session, false);
+}
+
+CFMutableDictionaryRef PDECoreFindModelDictionary(PDECoreSession* session) {
+  return ModelDictionary(session, false, true);
 }
 
 OSStatus PDECustomGetJobTicketPPDDict(PDECoreSession* session, CFStringRef keyword,

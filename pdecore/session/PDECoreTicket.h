@@ -23,6 +23,9 @@
 // missing or an entry on the way is not a dictionary. Failures are written
 // to the system log.
 CFMutableDictionaryRef PDECoreGetModelDictionary(PDECoreSession* session);
+// The same, logging nothing when it is missing: for a reader that then
+// reads through PDECustomGetJobTicketPPDDict, which logs.
+CFMutableDictionaryRef PDECoreFindModelDictionary(PDECoreSession* session);
 
 // 0 and the stored choice for `keyword`; -1, with `choice` untouched, when
 // there is no model dictionary or no string stored under the keyword.
