@@ -320,9 +320,7 @@ void mEnableALL(PDEControlDataTbl* table) {
     PDEControlData* entry = PDEControlDataGetByIndex(table, i);
     if (entry == nullptr) continue;
     PDEControlDataSetEnabled(entry, true);
-    if (PDEControlDataKind(entry) != SInt32(kPDEControlKindPopb)) continue;
-    const CFIndex items = PDEControlDataItemGetCount(entry);
-    for (CFIndex item = 1; item <= items; ++item) PDEControlDataItemSetEnabled(entry, item, true);
+    PDEControlDataPopUpSetItemsEnabled(entry, true);
   }
 }
 

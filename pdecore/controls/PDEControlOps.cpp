@@ -245,6 +245,13 @@ void PDEControlDataItemSetEnabled(PDEControlData* entry, CFIndex item, bool enab
   }
 }
 
+void PDEControlDataPopUpSetItemsEnabled(PDEControlData* entry, bool enabled) {
+  if (entry == nullptr || entry->kind != kPDEControlKindPopb) return;
+  NSPopUpButton* popUp = NS<NSPopUpButton>(entry->control);
+  const CFIndex items = popUp->numberOfItems();
+  for (CFIndex i = 0; i < items; ++i) NS<NSMenuItem>(popUp->itemAtIndex(i))->setEnabled(enabled);
+}
+
 void PDEControlDataSetIconByURL(PDEControlData* entry, CFURLRef url) {
   if (entry == nullptr) return;
   Owned<NSImage*> image = NSImage::initWithContentsOfURL(url);

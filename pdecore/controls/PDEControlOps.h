@@ -54,6 +54,9 @@ void PDEControlDataDefSetString(PDEControlData* entry, CFStringRef string);
 CFIndex PDEControlDataItemGetCount(const PDEControlData* entry);              // -1
 bool PDEControlDataItemIsEnabled(const PDEControlData* entry, CFIndex item);  // false
 void PDEControlDataItemSetEnabled(PDEControlData* entry, CFIndex item, bool enabled);
+// PDEControlDataItemSetEnabled on items 1 to PDEControlDataItemGetCount of a
+// pop-up, finding the pop-up once; other kinds are left as they are.
+void PDEControlDataPopUpSetItemsEnabled(PDEControlData* entry, bool enabled);
 
 // Sets the image read from the file URL on the control, whatever its kind.
 void PDEControlDataSetIconByURL(PDEControlData* entry, CFURLRef url);
