@@ -35,6 +35,9 @@ class LookedUpFacts final : public UIConstraintsControlFacts {
     }
     return FindSettableOption(ppd_, keyword);
   }
+  int32_t choiceIndex(const ppd_option_t* option, const char* choice2) override {
+    return FirstChoiceIndex(option, choice2);
+  }
   CFStringRef ticketChoice() override {
     CFStringRef stored = nullptr;
     if (PDECustomGetJobTicketPPDDict(session_, PDEControlDataPPDKeyword(entry_), &stored) != noErr)
@@ -76,21 +79,19 @@ bool ForbidChoice(PDEControlData* entry, const char* choice2, PDECoreSession* se
   const ppd_option_t* option = facts.settableOption();
   if (option == nullptr) return false;
 
-  for (int i = 0; i < option->num_choices; ++i) {
-    if (std::strcmp(option->choices[i].choice, choice2) != 0) continue;
-    PDEControlDataItemSetEnabled(entry, i + 1, false);
-    if (!StringEqualsText(facts.ticketChoice(), choice2)) return false;
-    if (IsKind(entry, kPDEControlKindCbox)) {
-      // The other of its two choices: off for a forbidden "True", on for a
-      // forbidden "False", wherever the PPD lists them.
-      PDEControlDataSetChoiceIndex(entry, i == 0 ? 1 : 0);
-    } else {
-      vModifySelectionArgument(entry, 0, session);
-    }
-    PDECustomSetJobTicketWithArgument(entry, session);
-    return true;
+  const int32_t i = facts.choiceIndex(option, choice2);
+  if (i < 0) return false;
+  PDEControlDataItemSetEnabled(entry, i + 1, false);
+  if (!StringEqualsText(facts.ticketChoice(), choice2)) return false;
+  if (IsKind(entry, kPDEControlKindCbox)) {
+    // The other of its two choices: off for a forbidden "True", on for a
+    // forbidden "False", wherever the PPD lists them.
+    PDEControlDataSetChoiceIndex(entry, i == 0 ? 1 : 0);
+  } else {
+    vModifySelectionArgument(entry, 0, session);
   }
-  return false;
+  PDECustomSetJobTicketWithArgument(entry, session);
+  return true;
 }
 
 }  // namespace

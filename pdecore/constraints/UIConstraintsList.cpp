@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "pdecore/constraints/UIConstraintsSupport.h"
 #include "pdecore/ppd/PPDUIOption.h"
 #include "pdecore/support/OrvoDebug.h"
 
@@ -233,12 +234,22 @@ ppd_option_t* UIConstraintsRowKeywords::option(int32_t number, ppd_file_t* ppd) 
     optionsOf_ = ppd;
     options_.assign(keywords_.size(), nullptr);
     optionLookedUp_.assign(keywords_.size(), false);
+    choice2Indices_.clear();
   }
   if (!optionLookedUp_[number]) {
     options_[number] = ppdFindOption(ppd, *keywords_[number]);
     optionLookedUp_[number] = true;
   }
   return options_[number];
+}
+
+int32_t UIConstraintsRowKeywords::choice2Index(int32_t row, const char* choice2,
+                                               ppd_file_t* ppd) const {
+  const ppd_option_t* found = option(option2(row), ppd);
+  if (choice2Indices_.empty()) choice2Indices_.assign(rows_.size(), -2);
+  int32_t& index = choice2Indices_[size_t(row)];
+  if (index == -2) index = FirstChoiceIndex(found, choice2);
+  return index;
 }
 
 UIConstraintsKeywordMemo* UIConstraintsRowKeywords::takeMemos() const {

@@ -75,6 +75,10 @@ class UIConstraintsRowKeywords {
   // The option of keyword `number` in `ppd`, or null; looked up once per
   // PPD. The host keeps a panel's PPD for the panel's whole life.
   ppd_option_t* option(int32_t number, ppd_file_t* ppd) const;
+  // The index of the first choice of row `row`'s option2 in `ppd` whose
+  // keyword is exactly `choice2`, the row's choice2, or -1; looked up once
+  // per PPD.
+  int32_t choice2Index(int32_t row, const char* choice2, ppd_file_t* ppd) const;
 
   // Room for one memo per keyword, emptied here, for an evaluation of these
   // rows; null while another evaluation holds it. Give it back with
@@ -116,6 +120,7 @@ class UIConstraintsRowKeywords {
   mutable const ppd_file_t* optionsOf_ = nullptr;
   mutable std::vector<ppd_option_t*> options_;
   mutable std::vector<bool> optionLookedUp_;
+  mutable std::vector<int32_t> choice2Indices_;  // -2: not looked up
   mutable std::vector<UIConstraintsKeywordMemo> memos_;
   mutable bool memosTaken_ = false;
 };

@@ -1,6 +1,7 @@
 // Helpers shared by the constraint evaluation's files.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -47,6 +48,14 @@ inline ppd_option_t* FindSettableOption(ppd_file_t* ppd, const char* keyword) {
   return IsSettableOption(ppd, keyword, option) ? option : nullptr;
 }
 
+// The index of the first choice of `option` (or null) whose keyword is
+// exactly `choice`, or -1.
+inline int32_t FirstChoiceIndex(const ppd_option_t* option, const char* choice) {
+  for (int i = 0; option != nullptr && i < option->num_choices; ++i)
+    if (std::strcmp(option->choices[i].choice, choice) == 0) return i;
+  return -1;
+}
+
 // What restricting a control reads besides the control itself, asked for
 // only when needed: the row pass answers from what its run already knows,
 // a single restriction looks it up.
@@ -56,6 +65,8 @@ class UIConstraintsControlFacts {
   // when an option record of it would set up (FindSettableOption), else
   // null.
   virtual const ppd_option_t* settableOption() = 0;
+  // FirstChoiceIndex of `option`, the settable option, and `choice2`.
+  virtual int32_t choiceIndex(const ppd_option_t* option, const char* choice2) = 0;
   // The job ticket's choice under the control's PPD keyword, or null when
   // the ticket holds none. Valid until the next store.
   virtual CFStringRef ticketChoice() = 0;

@@ -120,15 +120,23 @@ class RowPass {
   // A restriction's facts about the control of keyword `number`.
   class ControlFacts final : public UIConstraintsControlFacts {
    public:
-    ControlFacts(RowPass& pass, int32_t number, const PDEControlData* entry)
-        : pass_(pass), number_(number), entry_(entry) {}
+    ControlFacts(RowPass& pass, int32_t row, const PDEControlData* entry)
+        : pass_(pass), row_(row), number_(pass.keywords_.option2(row)), entry_(entry) {}
     const ppd_option_t* settableOption() override {
       return pass_.settableKeyOption(number_, entry_);
+    }
+    int32_t choiceIndex(const ppd_option_t* option, const char* choice2) override {
+      // The row's own option, as the key nearly always names it, keeps the
+      // index found for it.
+      if (option == pass_.keywords_.option(number_, pass_.ppd_))
+        return pass_.keywords_.choice2Index(row_, choice2, pass_.ppd_);
+      return FirstChoiceIndex(option, choice2);
     }
     CFStringRef ticketChoice() override { return pass_.ticketChoice(number_); }
 
    private:
     RowPass& pass_;
+    int32_t row_;
     int32_t number_;
     const PDEControlData* entry_;
   };
@@ -166,7 +174,7 @@ void RowPass::run(const PPDConstraintRow* rows, int32_t rowCount, PDEControlData
               row.choice2);
     // Without a control here option2 belongs to the other panel or to none.
     if (PDEControlData* entry = control(i, table)) {
-      ControlFacts facts(*this, numbers[i].option2, entry);
+      ControlFacts facts(*this, i, entry);
       if (UIConstraintsRestrictControl(entry, ppd_, &row, session_, facts)) ++ticketGeneration_;
       restricted(i);
     }
