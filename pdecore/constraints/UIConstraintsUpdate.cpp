@@ -117,7 +117,7 @@ class RowPass {
   // `number`.
   const ppd_option_t* settableKeyOption(int32_t number, const PDEControlData* entry);
 
-  // A restriction's facts about the control of keyword `number`.
+  // A restriction's facts about the control of row `row`'s option2.
   class ControlFacts final : public UIConstraintsControlFacts {
    public:
     ControlFacts(RowPass& pass, int32_t row, const PDEControlData* entry)
