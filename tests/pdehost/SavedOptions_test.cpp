@@ -215,6 +215,18 @@ TEST_F(SavedOptions, PresetIsAnInstanceOfItsOwn) {
   EXPECT_EQ(SelectedChoice(FindControl(state, "ZRBooklet", "popup")), "True");
   EXPECT_EQ(SelectedChoice(FindControl(state, "ZRFoldType", "popup")), "HalfFold");
 
+  // pdehost prints on the queue, with the instance's other options as lp does.
+  Lpoptions(queue_ + "/booklet", {"number-up=2"});
+  std::string document = scratch_.write("job.ps", "%!PS\nshowpage\n");
+  HostRun print = RunHost({"--queue", queue_ + "/booklet", "--print", document, "--json"});
+  ASSERT_EQ(print.status, 0) << print.err;
+  std::string error;
+  std::map<std::string, std::string> printed =
+      JobAttributes(ParseState(print).value("jobID", 0), &error);
+  EXPECT_NE(printed["job-printer-uri"].find("/printers/" + queue_), std::string::npos) << error;
+  EXPECT_EQ(printed["ZRBooklet"], "true");
+  EXPECT_EQ(printed["number-up"], "2");
+
   HostRun remove = RunHost({"--queue", queue_, "--remove-preset", "booklet"});
   ASSERT_EQ(remove.status, 0) << remove.err;
   EXPECT_EQ(ReadBytes(LpoptionsFile()), before);
