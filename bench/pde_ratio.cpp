@@ -177,8 +177,9 @@ int main(int argc, char** argv) {
 
   std::printf("PPD: %s\n", options.ppdPath.c_str());
   std::printf("UIConstraints: %d\n", reference->num_consts);
-  std::printf("rows kept: Finishing %d, Image Layout %d\n",
-              KeptRows(host.ppd(), kFinishingKeyTable), KeptRows(host.ppd(), kImageLayoutKeyTable));
+  const int32_t finishingRows = KeptRows(host.ppd(), kFinishingKeyTable);
+  std::printf("rows kept: Finishing %d, Image Layout %d\n", finishingRows,
+              KeptRows(host.ppd(), kImageLayoutKeyTable));
   std::printf("click: %s items %ld and %ld\n", click.keyword.c_str(), long(click.items[0]),
               long(click.items[1]));
   std::printf("conflicts: %d\n", ppdConflicts(reference));  // also builds libcups' cache
@@ -226,6 +227,8 @@ int main(int argc, char** argv) {
     median[i] = figures[i].median();
     std::printf("%s: %.2f us\n", figures[i].name, median[i] * 1e6);
   }
+  if (finishingRows > 0)
+    std::printf("willShow Finishing per kept row: %.1f ns\n", median[1] * 1e9 / finishingRows);
   const double conflicts = median[4];
   std::printf("click/ppdConflicts %.2f\n", median[0] / conflicts);
   std::printf("willShow/ppdConflicts %.2f\n", std::max(median[1], median[2]) / conflicts);

@@ -25,11 +25,18 @@ function(pde_add_plugin name)
     VISIBILITY_INLINES_HIDDEN ON)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
 
-  # Copy the bundle's resources on every build so edits show up at once.
-  add_custom_command(TARGET ${name} POST_BUILD
+  # Copy the bundle's resources whenever one of them changes, whether or not
+  # the module is linked again.
+  file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS ${ARG_RESOURCES}/*)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.resources.stamp)
+  add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ARG_INFO_PLIST} ${contents}/Info.plist
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${ARG_RESOURCES} ${contents}/Resources
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${resource_files} ${ARG_INFO_PLIST}
     VERBATIM)
+  add_custom_target(${name}_resources DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_resources)
 
   if(ARG_INSTALL)
     set(installed ${PDE_INSTALL_PLUGIN_DIR}/${name}.plugin/Contents)

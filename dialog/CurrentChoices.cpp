@@ -10,13 +10,17 @@ CFDictionaryRef DictionaryValue(CFTypeRef value) {
 
 }  // namespace
 
-JobTicket ReadJobTicket(PrintDialog& dialog) {
-  JobTicket ticket;
-  if (!dialog.printerID()) return ticket;
+CFDictionaryRef JobTicketDictionary(PrintDialog& dialog) {
+  if (!dialog.printerID()) return nullptr;
   CFTypeRef series = nullptr;
   PMPrintSettingsGetValue(dialog.settings(), CFSTR("QLSeries"), &series);
   Owned<CFStringRef> queue = CFStringCreateWithUTF8(*dialog.printerID());
-  CFDictionaryRef model = DictionaryValue(CFDictionaryGetValue(DictionaryValue(series), queue));
+  return DictionaryValue(CFDictionaryGetValue(DictionaryValue(series), queue));
+}
+
+JobTicket ReadJobTicket(PrintDialog& dialog) {
+  JobTicket ticket;
+  CFDictionaryRef model = JobTicketDictionary(dialog);
   if (!model) return ticket;
   for (const CFDictionary::Entry& entry : model->entries()) {
     if (CFGetTypeID(entry.key) != kCFStringTypeID || CFGetTypeID(entry.value) != kCFStringTypeID)
@@ -52,14 +56,13 @@ const char* HostDuplexChoice(PrintDialog& dialog, const ppd_option_t* duplex) {
   return nullptr;
 }
 
-ppd_option_t* ConstraintOption(PrintDialog& dialog, const char* keyword) {
-  ppd_option_t* option = ppdFindOption(dialog.ppd(), keyword);
-  if (!option || option->num_choices <= 0) return nullptr;
+bool TakesPartInConstraints(PrintDialog& dialog, const ppd_option_t* option) {
+  if (!option || option->num_choices <= 0) return false;
+  const char* keyword = option->keyword;
   for (const char* page : {"InputSlot", "PageSize", "PageRegion"})
     if (std::strcmp(keyword, page) == 0 && !ppdFindMarkedChoice(dialog.ppd(), keyword))
-      return nullptr;
-  if (std::strcmp(keyword, "Duplex") == 0 && !HostDuplexChoice(dialog, option)) return nullptr;
-  return option;
+      return false;
+  return std::strcmp(keyword, "Duplex") != 0 || HostDuplexChoice(dialog, option);
 }
 
 std::string OptionText(const ppd_option_t* option, const char* keyword) {

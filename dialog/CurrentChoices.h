@@ -16,6 +16,9 @@
 using JobTicket = std::map<std::string, std::string>;
 JobTicket ReadJobTicket(PrintDialog& dialog);
 
+// The same ticket as the print settings hold it (borrowed), or null.
+CFDictionaryRef JobTicketDictionary(PrintDialog& dialog);
+
 // The PPD's own choice of an option: the marked one, else the default when
 // it names a choice, else the first choice. Null for an option without
 // choices.
@@ -25,11 +28,11 @@ const char* PPDChoice(ppd_file_t* ppd, const ppd_option_t* option);
 // "DuplexNoTumble", "DuplexTumble") when the Duplex option has it, else null.
 const char* HostDuplexChoice(PrintDialog& dialog, const ppd_option_t* duplex);
 
-// The option as a constraint row's first option sees it, or null when such
-// a row is passed over: an option without choices, a page option (PageSize,
-// PageRegion, InputSlot) with nothing marked, Duplex without a usable
+// Whether a constraint row whose first option is `option` counts at all: not
+// for a missing option or one without choices, a page option (PageSize,
+// PageRegion, InputSlot) with nothing marked, or Duplex without a usable
 // two-sided setting.
-ppd_option_t* ConstraintOption(PrintDialog& dialog, const char* keyword);
+bool TakesPartInConstraints(PrintDialog& dialog, const ppd_option_t* option);
 
 // Every option of the PPD, groups and their subgroups in file order. Unlike
 // ppdFirstOption and ppdNextOption this survives option lookups in `visit`.

@@ -9,7 +9,6 @@
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "dialog/PrintDialog.h"
@@ -82,7 +81,25 @@ class DialogExplainer {
   ControlExplanation ExplainControl(Reader& reader, NSView* control, const ppd_option_t* option,
                                     std::vector<ReasonMismatch>* mismatches) const;
 
-  std::unordered_map<std::string, std::vector<const ppd_const_t*>> rowsByOption2_;
-  std::unordered_set<std::string> installable_;
+  // A constraint row with what an update asks of it settled once: its first
+  // option by number, its reason by number (rows of the same first option
+  // and choice share one), and the place of its second choice among the
+  // second option's choices (-1 when it names none there).
+  struct IndexedRow {
+    const ppd_const_t* row;
+    size_t option1;
+    size_t reason;
+    int choice2;
+  };
+  using ReasonNumbers = std::vector<size_t>;
+  ChoiceReasons ReasonsOf(const ReasonNumbers& numbers) const;
+
+  std::unordered_map<std::string, std::vector<IndexedRow>> rowsByOption2_;
+  struct FirstOption {
+    ppd_option_t* option;    // null when the PPD lacks it
+    Owned<CFStringRef> key;  // its job ticket key
+  };
+  std::vector<FirstOption> firstOptions_;  // the rows' first options, by number
+  ChoiceReasons reasons_;                  // the rows' reasons, by number
   mutable size_t rowsExamined_ = 0;
 };

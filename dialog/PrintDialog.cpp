@@ -1,6 +1,7 @@
 #include "dialog/PrintDialog.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <iostream>
 
@@ -32,8 +33,10 @@ std::vector<fs::path> PluginBundles(const fs::path& dir, std::error_code* error)
   return bundles;
 }
 
+// Said in the name of whichever front end runs the dialog.
 void SkipBundle(const fs::path& path, const char* why) {
-  std::cerr << "pdehost: skipping plug-in " << path.string() << ": " << why << "\n";
+  std::cerr << program_invocation_short_name << ": skipping plug-in " << path.string() << ": "
+            << why << "\n";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "pdedialog/DialogSession.h"
 
+#include <iostream>
+
 #include "dialog/HostPPD.h"
 #include "dialog/PrintJob.h"
 #include "dialog/SavedOptions.h"
@@ -62,10 +64,17 @@ HostStatus PrintSession(DialogSession& session, int copies, int* jobID) {
   if (destination.empty()) return HostStatus::Refused("there is no printer to print on");
   PrintDialog& dialog = *session.dialog;
   RunPrintStep(dialog);
-  JobOptions options =
-      WithSavedOptions(dialog.ppd(), session.destination.options, CollectJobOptions(dialog));
-  // The General tab decides the copies, whatever the destination saved.
-  std::erase_if(options, [](const auto& option) { return option.first == "copies"; });
+  // A stored choice the PPD lacks stays out of the job; say which, as
+  // pdehost does, since the window closes once the job is sent.
+  std::vector<std::string> warnings;
+  JobOptions options = WithSavedOptions(dialog.ppd(), session.destination.options,
+                                        CollectJobOptions(dialog, &warnings));
+  for (const std::string& warning : warnings)
+    std::cerr << "pdedialog: warning: " << warning
+              << "
+                 ";
+        // The General tab decides the copies, whatever the destination saved.
+        std::erase_if(options, [](const auto& option) { return option.first == "copies"; });
   if (copies > 1) options.emplace_back("copies", std::to_string(copies));
   if (!session.document.empty()) return SubmitJob(destination, session.document, options, jobID);
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "pdecore/support/OrvoDebug.h"
@@ -110,15 +111,9 @@ std::unique_ptr<UIConstraintsRowKeywords> UIConstraintsRowKeywords::Create(
     const PPDConstraintRow* rows, int32_t count) {
   auto made = std::make_unique<UIConstraintsRowKeywords>();
   std::unordered_map<std::string_view, int32_t> numbers;
-  // Keyword -> the first number of it in any case.
-  std::unordered_map<std::string_view, int32_t, CaselessHash, CaselessEqual> spellings;
   const auto number = [&](const char(&keyword)[41]) {
     auto [found, added] = numbers.try_emplace(KeywordView(keyword), made->keywordCount());
-    if (added) {
-      made->keywords_.push_back(keyword);
-      made->strings_.push_back(KeywordString(keyword));
-      made->spellings_.push_back(spellings.try_emplace(found->first, found->second).first->second);
-    }
+    if (added) made->keywords_.push_back(&keyword);
     return found->second;
   };
   const auto choiceNumber = [&](const char(&choice)[41]) {
@@ -126,25 +121,50 @@ std::unique_ptr<UIConstraintsRowKeywords> UIConstraintsRowKeywords::Create(
     return made->choices_.try_emplace(KeywordView(choice), int32_t(made->choices_.size()))
         .first->second;
   };
-  made->option1_.reserve(count);
-  made->option2_.reserve(count);
-  made->choice1_.reserve(count);
+  made->rows_.reserve(size_t(count > 0 ? count : 0));
   // PPDs list the rows of one option together: a field equal to the one of
   // the row before takes its number without hashing.
   for (int32_t i = 0; rows != nullptr && i < count; ++i) {
     const PPDConstraintRow& row = rows[i];
     const PPDConstraintRow* before = i > 0 ? &rows[i - 1] : nullptr;
-    made->option1_.push_back(before && KeywordEquals(row.option1, before->option1)
-                                 ? made->option1_.back()
-                                 : number(row.option1));
-    made->option2_.push_back(before && KeywordEquals(row.option2, before->option2)
-                                 ? made->option2_.back()
-                                 : number(row.option2));
-    made->choice1_.push_back(before && KeywordEquals(row.choice1, before->choice1)
-                                 ? made->choice1_.back()
-                                 : choiceNumber(row.choice1));
+    const RowNumbers* last = i > 0 ? &made->rows_.back() : nullptr;
+    RowNumbers entry;
+    entry.option1 =
+        before && KeywordEquals(row.option1, before->option1) ? last->option1 : number(row.option1);
+    entry.option2 =
+        before && KeywordEquals(row.option2, before->option2) ? last->option2 : number(row.option2);
+    entry.choice1 = before && KeywordEquals(row.choice1, before->choice1)
+                        ? last->choice1
+                        : choiceNumber(row.choice1);
+    made->rows_.push_back(entry);
   }
   return made;
+}
+
+CFStringRef UIConstraintsRowKeywords::keywordString(int32_t number) const {
+  if (strings_.empty()) {
+    strings_.resize(keywords_.size());
+    stringMade_.assign(keywords_.size(), false);
+  }
+  if (!stringMade_[number]) {
+    strings_[number] = KeywordString(*keywords_[number]);
+    stringMade_[number] = true;
+  }
+  return strings_[number].get();
+}
+
+int32_t UIConstraintsRowKeywords::nextSpelling(int32_t number) const {
+  if (nextSpellings_.empty()) {
+    // Keyword in any case -> its first number; each later spelling joins
+    // the ring of the first.
+    std::unordered_map<std::string_view, int32_t, CaselessHash, CaselessEqual> first;
+    nextSpellings_.resize(keywords_.size());
+    for (int32_t k = 0; k < keywordCount(); ++k) {
+      const int32_t ring = first.try_emplace(KeywordView(*keywords_[k]), k).first->second;
+      nextSpellings_[k] = ring == k ? k : std::exchange(nextSpellings_[ring], k);
+    }
+  }
+  return nextSpellings_[number];
 }
 
 int32_t UIConstraintsRowKeywords::choiceNumber(std::string_view text) const {
@@ -159,7 +179,7 @@ ppd_option_t* UIConstraintsRowKeywords::option(int32_t number, ppd_file_t* ppd) 
     optionLookedUp_.assign(keywords_.size(), false);
   }
   if (!optionLookedUp_[number]) {
-    options_[number] = ppdFindOption(ppd, keywords_[number]);
+    options_[number] = ppdFindOption(ppd, *keywords_[number]);
     optionLookedUp_[number] = true;
   }
   return options_[number];

@@ -22,8 +22,7 @@ struct PDEControlData;
 // What one evaluation has learnt about one option keyword of its rows (see
 // UIConstraintsUpdate.cpp); starts all empty with each evaluation.
 struct UIConstraintsKeywordMemo {
-  uint32_t resolvedAt = 0;  // the evaluation's stamp when last resolved
-  uint32_t storedAt = 0;    // kept by the first keyword of each spelling
+  bool resolved = false;  // nothing stored since it was last resolved
   bool isDuplex = false;
   ppd_option_t* option = nullptr;  // settable PPD option, or null
   int32_t currentChoice = -2;      // number of the current choice
@@ -42,20 +41,26 @@ struct UIConstraintsKeywordMemo {
 // it.
 class UIConstraintsRowKeywords {
  public:
+  // A row's numbers; choice1 is -1 for an empty one.
+  struct RowNumbers {
+    int32_t option1, option2, choice1;
+  };
+
   static std::unique_ptr<UIConstraintsRowKeywords> Create(const PPDConstraintRow* rows,
                                                           int32_t count);
 
-  int32_t rowCount() const { return int32_t(option1_.size()); }
+  int32_t rowCount() const { return int32_t(rows_.size()); }
   int32_t keywordCount() const { return int32_t(keywords_.size()); }
-  const char* keyword(int32_t number) const { return keywords_[number]; }
-  // The keyword as a string; null when it is not UTF-8.
-  CFStringRef keywordString(int32_t number) const { return strings_[number].get(); }
-  // The first keyword that is this one regardless of case.
-  int32_t spelling(int32_t number) const { return spellings_[number]; }
-  int32_t option1(int32_t row) const { return option1_[row]; }
-  int32_t option2(int32_t row) const { return option2_[row]; }
-  // The number of a row's choice1; -1 for an empty one.
-  int32_t choice1(int32_t row) const { return choice1_[row]; }
+  const char* keyword(int32_t number) const { return *keywords_[number]; }
+  // The keyword as a string, made when first asked for; null when it is
+  // not UTF-8.
+  CFStringRef keywordString(int32_t number) const;
+  // The next keyword that is this one regardless of case, the keywords of
+  // one option forming a ring; the keyword itself when it is the only
+  // spelling. Worked out when first asked for: stores are rare.
+  int32_t nextSpelling(int32_t number) const;
+  int32_t option2(int32_t row) const { return rows_[row].option2; }
+  const RowNumbers* rowNumbers() const { return rows_.data(); }
   // The number of `text` among the choice1 texts; -2 when no row has it.
   int32_t choiceNumber(std::string_view text) const;
 
@@ -70,13 +75,12 @@ class UIConstraintsRowKeywords {
   void releaseMemos() const { memosTaken_ = false; }
 
  private:
-  std::vector<const char*> keywords_;
-  std::vector<Owned<CFStringRef>> strings_;
-  std::vector<int32_t> spellings_;
+  std::vector<const char (*)[41]> keywords_;
+  mutable std::vector<Owned<CFStringRef>> strings_;
+  mutable std::vector<bool> stringMade_;
+  mutable std::vector<int32_t> nextSpellings_;
   std::unordered_map<std::string_view, int32_t> choices_;
-  std::vector<int32_t> option1_;
-  std::vector<int32_t> option2_;
-  std::vector<int32_t> choice1_;
+  std::vector<RowNumbers> rows_;
   // Kept between evaluations: the options of the PPD last asked about (with
   // a flag per keyword whether it was looked up), and the memos' memory.
   mutable const ppd_file_t* optionsOf_ = nullptr;

@@ -17,9 +17,13 @@ namespace {
 
 // The choice an option record's curIndex names after setup: the marked
 // choice, else the PPD default, else the first choice.
-const char* PPDCurrentChoice(ppd_file_t* ppd, const ppd_option_t* option) {
-  if (const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, option->keyword)) {
-    return marked->choice;
+const char* PPDCurrentChoice(const ppd_option_t* option) {
+  // libcups sets a choice's flag whenever it puts the choice into the PPD's
+  // marked set and clears it when it takes it out, and so does PPDMarkChoice:
+  // the flags answer what ppdFindMarkedChoice would, without looking the
+  // option up again.
+  for (int i = 0; i < option->num_choices; ++i) {
+    if (option->choices[i].marked) return option->choices[i].choice;
   }
   for (int i = 0; i < option->num_choices; ++i) {
     if (std::strcmp(option->choices[i].choice, option->defchoice) == 0) return option->defchoice;
@@ -77,6 +81,7 @@ class RowPass {
         ppd_(ppd),
         cache_(cache),
         cacheCount_(cacheCount),
+        givenCacheCount_(*cacheCount),
         session_(session) {
     // Another evaluation of the same rows is under way further up the
     // stack: this one brings its own memos.
@@ -91,29 +96,16 @@ class RowPass {
   RowPass(const RowPass&) = delete;
   RowPass& operator=(const RowPass&) = delete;
 
-  // Whether option1 of row `i` currently has choice1.
-  bool applies(const PPDConstraintRow& row, int32_t i) {
-    const int32_t number = keywords_.option1(i);
-    if (!current(number)) resolve(number, row);
-    const UIConstraintsKeywordMemo& memo = memos_[number];
-    const int32_t choice1 = keywords_.choice1(i);
-    return memo.option != nullptr && choice1 >= 0 && choice1 == memo.currentChoice;
-  }
+  // Restricts the control of option2 for each of the first `rowCount` rows
+  // whose option1 currently has choice1.
+  void run(const PPDConstraintRow* rows, int32_t rowCount, PDEControlDataTbl* table,
+           OrvoDebug* trace);
 
+ private:
   PDEControlData* control(int32_t i, PDEControlDataTbl* table);
-
   // After a restriction of option2 of row `i`, which may have stored and
   // marked a choice of it.
   void restricted(int32_t i);
-
- private:
-  // Whether the memo of keyword `number` is still good: resolved after the
-  // last store of that option and of any option that affects others.
-  bool current(int32_t number) const {
-    const uint32_t resolvedAt = memos_[number].resolvedAt;
-    return resolvedAt >= everyStoredAt_ &&
-           resolvedAt >= memos_[keywords_.spelling(number)].storedAt;
-  }
   void resolve(int32_t number, const PPDConstraintRow& row);
 
   const UIConstraintsRowKeywords& keywords_;
@@ -122,11 +114,33 @@ class RowPass {
   ppd_file_t* ppd_;
   UIConstraintsTicketCacheEntry** cache_;
   int32_t* cacheCount_;
+  int32_t givenCacheCount_;
   PDECoreSession* session_;
   uint64_t marks_ = PPDMarkCount();
-  uint32_t stamp_ = 1;          // grows with each store of the run
-  uint32_t everyStoredAt_ = 1;  // the last store that may affect any option
 };
+
+void RowPass::run(const PPDConstraintRow* rows, int32_t rowCount, PDEControlDataTbl* table,
+                  OrvoDebug* trace) {
+  // Held in locals, which the calls of the loop cannot change.
+  const UIConstraintsRowKeywords::RowNumbers* numbers = keywords_.rowNumbers();
+  UIConstraintsKeywordMemo* memos = memos_;
+  for (int32_t i = 0; i < rowCount; ++i) {
+    const UIConstraintsRowKeywords::RowNumbers& number = numbers[i];
+    const UIConstraintsKeywordMemo& memo = memos[number.option1];
+    if (!memo.resolved) resolve(number.option1, rows[i]);
+    if (memo.option == nullptr || number.choice1 < 0 || number.choice1 != memo.currentChoice) {
+      continue;
+    }
+    const PPDConstraintRow& row = rows[i];
+    _DebugLog(trace, "Constraints [%s]:[%s] vs [%s]:[%s]", row.option1, row.choice1, row.option2,
+              row.choice2);
+    // Without a control here option2 belongs to the other panel or to none.
+    if (PDEControlData* entry = control(i, table)) {
+      UIConstraintsPPDDisableSingleControlOrItemArgument(entry, ppd_, &row, session_);
+      restricted(i);
+    }
+  }
+}
 
 void RowPass::restricted(int32_t i) {
   const uint64_t marks = PPDMarkCount();
@@ -136,10 +150,14 @@ void RowPass::restricted(int32_t i) {
   marks_ = marks;
   const int32_t stored = keywords_.option2(i);
   if (PPDMarkChangesOtherOptions(keywords_.keyword(stored))) {
-    everyStoredAt_ = ++stamp_;
-  } else {
-    memos_[keywords_.spelling(stored)].storedAt = ++stamp_;
+    for (int32_t k = 0; k < keywords_.keywordCount(); ++k) memos_[k].resolved = false;
+    return;
   }
+  int32_t k = stored;
+  do {
+    memos_[k].resolved = false;
+    k = keywords_.nextSpelling(k);
+  } while (k != stored);
 }
 
 // The current choice of option1: the run's cached ticket choice, else the
@@ -149,8 +167,8 @@ void RowPass::restricted(int32_t i) {
 // of the run see that choice even after a restriction has stored a new one.
 void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
   UIConstraintsKeywordMemo& memo = memos_[number];
-  if (memo.resolvedAt == 0) memo.isDuplex = std::strcmp(row.option1, "Duplex") == 0;
-  memo.resolvedAt = stamp_;
+  if (!memo.duplexResolved) memo.isDuplex = std::strcmp(row.option1, "Duplex") == 0;
+  memo.resolved = true;
   memo.currentChoice = -2;
   ppd_option_t* option = keywords_.option(number, ppd_);
   memo.option = IsSettableOption(ppd_, row.option1, option) ? option : nullptr;
@@ -167,7 +185,9 @@ void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
   }
 
   if (memo.ticketChoice == nullptr) {
-    memo.ticketChoice = CachedChoice(*cache_, *cacheCount_, row.option1);
+    // Pairs this pass added are for keywords whose memo holds their choice:
+    // only those the caller brought can name this one.
+    memo.ticketChoice = CachedChoice(*cache_, givenCacheCount_, row.option1);
     CFStringRef keyword = keywords_.keywordString(number);
     CFStringRef stored = nullptr;
     if (memo.ticketChoice == nullptr && keyword &&
@@ -176,7 +196,7 @@ void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
       if (memo.ticketChoice == nullptr) {
         // Without memory to remember it the choice serves this row only.
         memo.currentChoice = keywords_.choiceNumber(stored->utf8());
-        memo.resolvedAt = 0;
+        memo.resolved = false;
         return;
       }
     }
@@ -187,7 +207,7 @@ void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
   }
   // A ticket miss: the PPD's choice, until the next store of the run.
   const char* current =
-      memo.duplexChoice != nullptr ? memo.duplexChoice : PPDCurrentChoice(ppd_, memo.option);
+      memo.duplexChoice != nullptr ? memo.duplexChoice : PPDCurrentChoice(memo.option);
   memo.currentChoice = keywords_.choiceNumber(current);
 }
 
@@ -278,18 +298,7 @@ int32_t UpdateUIConstraintsPPDImplementArgument(const PPDConstraintRow* rows, in
       numbered = UIConstraintsRowKeywords::Create(rows, rowCount);
       keywords = numbered.get();
     }
-    RowPass pass(*keywords, ppd, cache, cacheCount, session);
-    for (int32_t i = 0; i < rowCount; ++i) {
-      const PPDConstraintRow& row = rows[i];
-      if (!pass.applies(row, i)) continue;
-      _DebugLog(trace, "Constraints [%s]:[%s] vs [%s]:[%s]", row.option1, row.choice1, row.option2,
-                row.choice2);
-      // Without a control here option2 belongs to the other panel or to none.
-      if (PDEControlData* entry = pass.control(i, table)) {
-        UIConstraintsPPDDisableSingleControlOrItemArgument(entry, ppd, &row, session);
-        pass.restricted(i);
-      }
-    }
+    RowPass(*keywords, ppd, cache, cacheCount, session).run(rows, rowCount, table, trace);
   }
   FreePPDReference(ppd);
   _LogEnd(trace);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -175,6 +176,55 @@ TEST(ConstraintListArguments, NullArgumentsGiveTheirCodesAndLogNothing) {
   EXPECT_EQ(list.iNumOfUIConstraints, 0);
   EXPECT_EQ(UIConstraintsPPDFinalize(&list), 0);
   EXPECT_TRUE(log.lines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+PPDConstraintRow Row(const char* option1, const char* choice1, const char* option2) {
+  PPDConstraintRow row{};
+  std::strncpy(row.option1, option1, sizeof row.option1 - 1);
+  std::strncpy(row.choice1, choice1, sizeof row.choice1 - 1);
+  std::strncpy(row.option2, option2, sizeof row.option2 - 1);
+  return row;
+}
+
+// A filtered block's rows are numbered by keyword and choice1, the same
+// text giving the same number wherever it stands, and the spellings of one
+// option in several cases form one ring.
+TEST(ConstraintList, NumbersTheKeywordsAndChoicesOfItsRows) {
+  const PPDConstraintRow rows[] = {
+      Row("Jog", "EndOfJob", "ZRFoldType"), Row("ZRFoldType", "HalfFold", "Jog"),
+      Row("jog", "EndOfJob", "OutputBin"), Row("Jog", "", "ZRFoldType"), Row("JOG", "None", "Jog")};
+  auto keywords = UIConstraintsRowKeywords::Create(rows, 5);
+  ASSERT_NE(keywords, nullptr);
+  ASSERT_EQ(keywords->rowCount(), 5);
+  EXPECT_EQ(keywords->keywordCount(), 5);  // Jog, ZRFoldType, jog, OutputBin, JOG
+  const UIConstraintsRowKeywords::RowNumbers* numbers = keywords->rowNumbers();
+  EXPECT_EQ(numbers[0].option1, numbers[3].option1);
+  EXPECT_EQ(numbers[0].option1, numbers[1].option2);
+  EXPECT_EQ(numbers[0].option2, numbers[1].option1);
+  EXPECT_NE(numbers[0].option1, numbers[2].option1);  // case counts
+  EXPECT_EQ(numbers[0].choice1, numbers[2].choice1);
+  EXPECT_EQ(numbers[3].choice1, -1);
+  EXPECT_EQ(keywords->choiceNumber("EndOfJob"), numbers[0].choice1);
+  EXPECT_EQ(keywords->choiceNumber("None"), numbers[4].choice1);
+  EXPECT_EQ(keywords->choiceNumber("Upper"), -2);
+  EXPECT_STREQ(keywords->keyword(numbers[2].option2), "OutputBin");
+  EXPECT_EQ(CFStringGetUTF8(keywords->keywordString(numbers[0].option1)), "Jog");
+
+  const int32_t jog = numbers[0].option1;
+  std::vector<std::string> ring;
+  int32_t k = jog;
+  do {
+    ring.push_back(keywords->keyword(k));
+    k = keywords->nextSpelling(k);
+  } while (k != jog && ring.size() < 10);
+  std::sort(ring.begin(), ring.end());
+  EXPECT_EQ(ring, (std::vector<std::string>{"JOG", "Jog", "jog"}));
+  const int32_t fold = numbers[0].option2;
+  EXPECT_EQ(keywords->nextSpelling(fold), fold);
 }
 
 }  // namespace
