@@ -70,11 +70,9 @@ HostStatus PrintSession(DialogSession& session, int copies, int* jobID) {
   JobOptions options = WithSavedOptions(dialog.ppd(), session.destination.options,
                                         CollectJobOptions(dialog, &warnings));
   for (const std::string& warning : warnings)
-    std::cerr << "pdedialog: warning: " << warning
-              << "
-                 ";
-        // The General tab decides the copies, whatever the destination saved.
-        std::erase_if(options, [](const auto& option) { return option.first == "copies"; });
+    std::cerr << "pdedialog: warning: " << warning << "\n";
+  // The General tab decides the copies, whatever the destination saved.
+  std::erase_if(options, [](const auto& option) { return option.first == "copies"; });
   if (copies > 1) options.emplace_back("copies", std::to_string(copies));
   if (!session.document.empty()) return SubmitJob(destination, session.document, options, jobID);
 
