@@ -1,9 +1,9 @@
 #include "dialog/Destinations.h"
 
-#include <cups/cups.h>
-
 #include <cstring>
 #include <memory>
+
+#include "host/print/cups_ppd.h"
 
 namespace {
 

@@ -11,21 +11,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <map>
 
+#include "common/CupsServer.h"
 #include "host/print/cups_ppd.h"
-#include "support/CupsServer.h"
 #include "support/HostRun.h"
 
 namespace {
-
-std::string ReadLine(const std::string& path) {
-  std::ifstream in(path);
-  std::string line;
-  std::getline(in, line);
-  return line;
-}
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -33,15 +25,10 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// The private cupsd's address for CUPS_SERVER; empty when it could not run.
-std::string PrivateServer() {
-  return ReadLine(std::string(PDE_CUPSD_DIR) + "/server");
-}
-
-#define USE_PRIVATE_SERVER()                                                                \
-  std::string server = PrivateServer();                                                     \
-  if (server.empty())                                                                       \
-    GTEST_SKIP() << "no private cupsd: " << ReadLine(std::string(PDE_CUPSD_DIR) + "/skip"); \
+#define USE_PRIVATE_SERVER()                              \
+  std::string skipReason;                                 \
+  std::string server = PrivateServerAddress(&skipReason); \
+  if (server.empty()) GTEST_SKIP() << skipReason;         \
   setenv("CUPS_SERVER", server.c_str(), 1)
 
 TEST(CupsPrint, JobCarriesChosenOptionsAndDefaults) {

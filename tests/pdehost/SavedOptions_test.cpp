@@ -8,14 +8,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cups/cups.h>
-
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "support/CupsServer.h"
+#include "common/CupsServer.h"
 #include "support/HostRun.h"
 
 namespace fs = std::filesystem;
