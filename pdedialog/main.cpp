@@ -9,7 +9,6 @@
 #include <iostream>
 
 #include "dialog/CommandLine.h"
-#include "dialog/HostPPD.h"
 #include "pdedialog/DialogWindows.h"
 #include "pdedialog/WindowOptions.h"
 
