@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "dialog/HostPPD.h"
+#include "host/foundation/NSBundle.h"
+
 bool SplitKeyChoice(const std::string& text, KeyChoice* out) {
   size_t equals = text.find('=');
   if (equals == std::string::npos || equals == 0) return false;
@@ -28,4 +31,16 @@ std::string PrinterIDForPPD(const std::string& path) {
       name.erase(name.size() - length);
   }
   return name;
+}
+
+std::string DefaultPrinterID(const std::string& given, const std::string& queue,
+                             const std::string& ppdPath) {
+  if (!given.empty()) return given;
+  if (!queue.empty()) return queue;
+  return PrinterIDForPPD(ppdPath);
+}
+
+void SetDialogLanguage(const std::string& language) {
+  SetPPDLanguage(language);
+  if (!language.empty()) NSBundle::setCurrentLanguage(CFStringCreateWithUTF8(language));
 }

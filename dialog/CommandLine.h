@@ -1,5 +1,5 @@
 // Pieces of a front end's command line that mean the same in every front
-// end: KEY=CHOICE words and the printer a PPD file stands for.
+// end: KEY=CHOICE words, the current printer, and the dialog's language.
 #pragma once
 
 #include <string>
@@ -18,3 +18,13 @@ HostStatus SplitKeyChoices(const std::string& option, const std::vector<std::str
 
 // The printer ID a PPD file stands for: its name without ".ppd" or ".ppd.gz".
 std::string PrinterIDForPPD(const std::string& path);
+
+// The current printer's ID: the one given, else the queue's name, else the
+// one the PPD file stands for.
+std::string DefaultPrinterID(const std::string& given, const std::string& queue,
+                             const std::string& ppdPath);
+
+// Makes `language` (empty: the environment's) the language of the PPD's texts
+// and of the bundles' strings. Must run before libcups is first asked
+// anything, since libcups settles its language once.
+void SetDialogLanguage(const std::string& language);

@@ -1,6 +1,5 @@
 #include "dialog/LpoptionsFile.h"
 
-#include <cups/cups.h>
 #include <pwd.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -17,6 +16,8 @@
 #include <list>
 #include <optional>
 #include <vector>
+
+#include "host/print/cups_ppd.h"
 
 namespace fs = std::filesystem;
 

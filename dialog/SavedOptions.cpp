@@ -1,11 +1,12 @@
 #include "dialog/SavedOptions.h"
 
-#include <cups/cups.h>
 #include <strings.h>
 
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+
+#include "host/print/cups_ppd.h"
 
 namespace {
 

@@ -48,6 +48,7 @@ HostStatus OpenDialogSession(const WindowOptions& options, DialogSession* sessio
     status = ApplyActions(
         *session->dialog,
         SavedOptionActions(session->dialog->ppd(), session->destination.options, &ignored));
+    for (const std::string& line : ignored) std::cerr << "pdedialog: " << line << "\n";
   }
   if (status.ok()) status = ApplyActions(*session->dialog, options.actions);
   return status;

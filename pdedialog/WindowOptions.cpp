@@ -54,12 +54,7 @@ HostStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, boo
   if (options->queue.empty() && options->ppdPath.empty()) options->ppdPath = DefaultPPDPath();
   if (options->pluginDir.empty()) options->pluginDir = DefaultPluginDir();
 
-  if (!printerID.empty())
-    options->printerID = printerID;
-  else if (!options->queue.empty())
-    options->printerID = options->queue;
-  else
-    options->printerID = PrinterIDForPPD(options->ppdPath);
+  options->printerID = DefaultPrinterID(printerID, options->queue, options->ppdPath);
 
   HostStatus status = SplitKeyChoices("--set", sets, &options->actions.sets);
   *exitNow = !status.ok();

@@ -8,8 +8,7 @@
 #include <QApplication>
 #include <iostream>
 
-#include "dialog/HostPPD.h"
-#include "host/foundation/NSBundle.h"
+#include "dialog/CommandLine.h"
 #include "pdedialog/DialogWindows.h"
 #include "pdedialog/WindowOptions.h"
 
@@ -30,10 +29,7 @@ int main(int argc, char** argv) {
     if (status.ok()) std::cout << status.message;
     return Finish(status);
   }
-  // The language must be settled before libcups is first asked anything.
-  SetPPDLanguage(options.language);
-  if (!options.language.empty())
-    NSBundle::setCurrentLanguage(CFStringCreateWithUTF8(options.language));
+  SetDialogLanguage(options.language);
   // Screenshots need no display: Qt draws into memory.
   if (!options.screenshotDir.empty()) qputenv("QT_QPA_PLATFORM", "offscreen");
 

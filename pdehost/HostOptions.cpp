@@ -99,12 +99,8 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
 
   if (noPrinter)
     options->printerID.reset();
-  else if (!printerID.empty())
-    options->printerID = printerID;
-  else if (!options->queue.empty())
-    options->printerID = options->queue;
   else
-    options->printerID = PrinterIDForPPD(options->ppdPath);
+    options->printerID = DefaultPrinterID(printerID, options->queue, options->ppdPath);
 
   HostStatus status = SplitKeyChoices("--set", sets, &options->actions.sets);
   if (status.ok() && !options->savePreset.empty())

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "dialog/ChoiceMoves.h"
+#include "dialog/CommandLine.h"
 #include "dialog/Destinations.h"
 #include "dialog/ExplanationJSON.h"
 #include "dialog/Explanations.h"
@@ -19,7 +20,6 @@
 #include "dialog/SavedOptions.h"
 #include "dialog/SettingsFile.h"
 #include "dialog/UserActions.h"
-#include "host/foundation/NSBundle.h"
 #include "host/foundation/NSLog.h"
 #include "pdehost/HostOptions.h"
 #include "pdehost/TextView.h"
@@ -218,10 +218,7 @@ int main(int argc, char** argv) {
     if (status.ok()) std::cout << status.message;
     return Finish(status);
   }
-  // The language must be settled before libcups is first asked anything.
-  SetPPDLanguage(options.language);
-  if (!options.language.empty())
-    NSBundle::setCurrentLanguage(CFStringCreateWithUTF8(options.language));
+  SetDialogLanguage(options.language);
 
   std::string output;
   {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/CupsServer.h"
 #include "pdedialog/DialogWindows.h"
 #include "support/WindowHarness.h"
 
@@ -40,11 +41,10 @@ class WindowDestinations : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    std::ifstream server(std::string(PDE_CUPSD_DIR) + "/server");
-    std::string address;
-    std::getline(server, address);
-    if (address.empty()) GTEST_SKIP() << "no private cupsd";
-    setenv("CUPS_SERVER", address.c_str(), 1);
+    std::string skipReason;
+    std::string server = PrivateServerAddress(&skipReason);
+    if (server.empty()) GTEST_SKIP() << skipReason;
+    setenv("CUPS_SERVER", server.c_str(), 1);
     setenv("HOME", config_.path().c_str(), 1);
     setenv("CUPS_SERVERROOT", (config_.path() + "/etc").c_str(), 1);
     unsetenv("LPDEST");

@@ -4,48 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <fstream>
+#include <map>
 
-#include "host/print/cups_ppd.h"
+#include "common/CupsServer.h"
 #include "support/WindowHarness.h"
 
 namespace {
 
-std::string ReadLine(const std::string& path) {
-  std::ifstream in(path);
-  std::string line;
-  std::getline(in, line);
-  return line;
-}
-
-// The job's attributes as the server keeps them; null when it cannot say.
-ipp_t* JobAttributes(int jobID) {
-  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
-                   "/jobs/%d", jobID);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-               cupsUser());
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
-  return cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-}
-
-std::string Attribute(ipp_t* job, const char* name) {
-  ipp_attribute_t* attribute = ippFindAttribute(job, name, IPP_TAG_ZERO);
-  if (!attribute) return "(none)";
-  char value[256];
-  ippAttributeString(attribute, value, sizeof(value));
-  return value;
+// The job's attribute as the server keeps it; "(none)" when it has none.
+std::string Attribute(const std::map<std::string, std::string>& job, const char* name) {
+  auto found = job.find(name);
+  return found == job.end() ? "(none)" : found->second;
 }
 
 class WindowPrint : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    std::string server = ReadLine(std::string(PDE_CUPSD_DIR) + "/server");
-    if (server.empty())
-      GTEST_SKIP() << "no private cupsd: " << ReadLine(std::string(PDE_CUPSD_DIR) + "/skip");
+    std::string skipReason;
+    std::string server = PrivateServerAddress(&skipReason);
+    if (server.empty()) GTEST_SKIP() << skipReason;
     setenv("CUPS_SERVER", server.c_str(), 1);
   }
 };
@@ -85,8 +63,9 @@ TEST_P(WindowPrintJob, TheJobCarriesTheChosenOptions) {
   ASSERT_GT(window->lastJobID(), 0) << window->messageLine()->text().toStdString();
   EXPECT_FALSE(window->isVisible());
 
-  ipp_t* job = JobAttributes(window->lastJobID());
-  ASSERT_NE(job, nullptr) << cupsLastErrorString();
+  std::string error;
+  std::map<std::string, std::string> job = JobAttributes(window->lastJobID(), &error);
+  ASSERT_FALSE(job.empty()) << error;
   EXPECT_EQ(Attribute(job, "ZRStapleLocation"), "DualTop");
   EXPECT_EQ(Attribute(job, "Resolution"), "1200dpi");
   EXPECT_EQ(Attribute(job, "ZRFoldType"), "None");  // a default travels too
@@ -97,7 +76,6 @@ TEST_P(WindowPrintJob, TheJobCarriesTheChosenOptions) {
     EXPECT_EQ(name, "letter.ps");
   else
     EXPECT_EQ(name.rfind("pdedialog-testpage-", 0), 0u) << name;
-  ippDelete(job);
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, WindowPrintJob,

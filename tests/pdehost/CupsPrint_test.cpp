@@ -11,21 +11,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <map>
 
+#include "common/CupsServer.h"
 #include "host/print/cups_ppd.h"
-#include "support/CupsServer.h"
 #include "support/HostRun.h"
 
 namespace {
-
-std::string ReadLine(const std::string& path) {
-  std::ifstream in(path);
-  std::string line;
-  std::getline(in, line);
-  return line;
-}
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -33,15 +25,10 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// The private cupsd's address for CUPS_SERVER; empty when it could not run.
-std::string PrivateServer() {
-  return ReadLine(std::string(PDE_CUPSD_DIR) + "/server");
-}
-
-#define USE_PRIVATE_SERVER()                                                                \
-  std::string server = PrivateServer();                                                     \
-  if (server.empty())                                                                       \
-    GTEST_SKIP() << "no private cupsd: " << ReadLine(std::string(PDE_CUPSD_DIR) + "/skip"); \
+#define USE_PRIVATE_SERVER()                              \
+  std::string skipReason;                                 \
+  std::string server = PrivateServerAddress(&skipReason); \
+  if (server.empty()) GTEST_SKIP() << skipReason;         \
   setenv("CUPS_SERVER", server.c_str(), 1)
 
 TEST(CupsPrint, JobCarriesChosenOptionsAndDefaults) {
@@ -119,12 +106,16 @@ TEST(CupsQueue, ServerThatDoesNotAnswerIsNamed) {
   std::string server = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
   setenv("CUPS_SERVER", server.c_str(), 1);
 
-  HostRun run = RunHost({"--queue", "QLTest"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("cannot reach print server " + server + ": no print server answers"),
-            std::string::npos)
-      << run.err;
-  EXPECT_EQ(run.err.find("PPD"), std::string::npos) << run.err;
+  // Opening a queue and listing the destinations give the same cause.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--queue", "QLTest"},
+                                               {"--list-queues"},
+                                               {"--list-queues", "--json"}}) {
+    HostRun run = RunHost(args);
+    EXPECT_EQ(run.status, 1) << args[0];
+    EXPECT_EQ(run.err,
+              "pdehost: cannot reach print server " + server + ": no print server answers there\n");
+    EXPECT_EQ(run.out, "");
+  }
 }
 
 // The job is out when the save fails: its ID is shown, and the message says

@@ -8,14 +8,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cups/cups.h>
-
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "support/CupsServer.h"
+#include "common/CupsServer.h"
 #include "support/HostRun.h"
 
 namespace fs = std::filesystem;
@@ -214,6 +212,18 @@ TEST_F(SavedOptions, PresetIsAnInstanceOfItsOwn) {
   EXPECT_EQ(state["ppd"], queue_);
   EXPECT_EQ(SelectedChoice(FindControl(state, "ZRBooklet", "popup")), "True");
   EXPECT_EQ(SelectedChoice(FindControl(state, "ZRFoldType", "popup")), "HalfFold");
+
+  // pdehost prints on the queue, with the instance's other options as lp does.
+  Lpoptions(queue_ + "/booklet", {"number-up=2"});
+  std::string document = scratch_.write("job.ps", "%!PS\nshowpage\n");
+  HostRun print = RunHost({"--queue", queue_ + "/booklet", "--print", document, "--json"});
+  ASSERT_EQ(print.status, 0) << print.err;
+  std::string error;
+  std::map<std::string, std::string> printed =
+      JobAttributes(ParseState(print).value("jobID", 0), &error);
+  EXPECT_NE(printed["job-printer-uri"].find("/printers/" + queue_), std::string::npos) << error;
+  EXPECT_EQ(printed["ZRBooklet"], "true");
+  EXPECT_EQ(printed["number-up"], "2");
 
   HostRun remove = RunHost({"--queue", queue_, "--remove-preset", "booklet"});
   ASSERT_EQ(remove.status, 0) << remove.err;

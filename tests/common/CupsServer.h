@@ -1,29 +1,36 @@
-#include "support/CupsServer.h"
+// The private cupsd that CTest starts for the print tests
+// (tests/pdehost/cupsd-private.sh in PDE_CUPSD_DIR), and what the tests ask
+// of it.
+#pragma once
 
-#include <cups/cups.h>
-
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 
-namespace {
+#include "host/print/cups_ppd.h"
 
-std::string ReadLine(const std::string& path) {
-  std::ifstream in(path);
+// The first line of the file `name` in the server's folder.
+inline std::string CupsdFileLine(const char* name) {
+  std::ifstream in(std::string(PDE_CUPSD_DIR) + "/" + name);
   std::string line;
   std::getline(in, line);
   return line;
 }
 
-}  // namespace
-
-std::string PrivateServerAddress(std::string* skipReason) {
-  std::string server = ReadLine(std::string(PDE_CUPSD_DIR) + "/server");
-  if (server.empty())
-    *skipReason = "no private cupsd: " + ReadLine(std::string(PDE_CUPSD_DIR) + "/skip");
+// The server's CUPS_SERVER value; empty when cupsd could not run here, and
+// then `skipReason` says why.
+inline std::string PrivateServerAddress(std::string* skipReason) {
+  std::string server = CupsdFileLine("server");
+  if (server.empty()) *skipReason = "no private cupsd: " + CupsdFileLine("skip");
   return server;
 }
 
-std::map<std::string, std::string> JobAttributes(int jobID, std::string* error) {
+// The attributes of the job, each as ippAttributeString writes its value
+// ("true" for booleans, comma-separated lists); empty when the server does
+// not answer, with the reason in `error`.
+inline std::map<std::string, std::string> JobAttributes(int jobID, std::string* error) {
   ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
   char uri[HTTP_MAX_URI];
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
@@ -50,7 +57,9 @@ std::map<std::string, std::string> JobAttributes(int jobID, std::string* error) 
   return attributes;
 }
 
-int JobIDFromLp(const std::string& output) {
+// The job ID in lp's "request id is QUEUE-ID (1 file(s))"; 0 when there is
+// none.
+inline int JobIDFromLp(const std::string& output) {
   const std::string marker = "request id is ";
   size_t start = output.find(marker);
   if (start == std::string::npos) return 0;
@@ -60,7 +69,9 @@ int JobIDFromLp(const std::string& output) {
   return dash == std::string::npos ? 0 : std::atoi(request.c_str() + dash + 1);
 }
 
-std::string CupsCommand(const std::string& name) {
+// The CUPS command `name`: /usr/sbin/NAME where the administration commands
+// live (outside most users' PATH), else NAME as PATH finds it.
+inline std::string CupsCommand(const std::string& name) {
   std::string admin = "/usr/sbin/" + name;
   std::error_code error;
   return std::filesystem::exists(admin, error) ? admin : name;
