@@ -29,6 +29,15 @@ HostStatus OpenDialogSession(const WindowOptions& options, DialogSession* sessio
     settings = PMHostCreatePrintSettingsWithDictionary(PMHostPrintSettingsGetDictionary(carried));
   else if (!session->settingsPath.empty())
     status = LoadPrintSettings(session->settingsPath, &settings);
+  // The user's own file is the window's to keep: one that cannot be read
+  // must not lock the user out of the window.
+  if (!status.ok() && options.settingsPath.empty()) {
+    std::cerr << "pdedialog: warning: " << status.message
+              << "; starting with empty print settings\n";
+    session->settingsWarning = status.message;
+    settings = PMHostCreatePrintSettings();
+    status = HostStatus::Success();
+  }
   if (!status.ok()) return status;
 
   // A destination is its own printer, each instance too, with its own ticket.

@@ -18,11 +18,17 @@ struct DialogSession {
   Destination destination;   // the queue or its instance, with its saved options
   std::string document;      // empty: Print sends a test page
   std::string settingsPath;  // empty: the user has no preferences folder
+  // Why the user's own settings file could not be read, so that the window
+  // started with empty print settings; empty when it was read.
+  std::string settingsWarning;
 };
 
 // Opens the PPD (file or queue), reads the print settings (the user's
 // unless the options name a file; `carried` instead when given), loads the
-// panels and applies the starting actions. A destination that the job
+// panels and applies the starting actions. A settings file named in the
+// options that cannot be read is refused; the user's own is only warned
+// about (stderr and `settingsWarning`) and the window starts with empty
+// settings, which Save writes over it. A destination that the job
 // ticket does not know yet starts from its saved options. A document that
 // cannot be read is refused first.
 HostStatus OpenDialogSession(const WindowOptions& options, DialogSession* session,

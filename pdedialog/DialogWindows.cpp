@@ -16,12 +16,15 @@ HostStatus DialogWindows::switchTo(const std::string& destination) {
   // The starting actions were for the first window only.
   next.actions = {};
   next.queue = destination;
-  if (!destination.empty())
-    next.printerID = destination;
-  else if (options_.ppdPath.empty())
-    return HostStatus::Refused("the window was opened on a queue, not on a PPD file");
-  HostStatus status = openOn(next, session_->dialog->settings());
-  if (!status.ok()) window_->showStatus(status, {});
+  if (!destination.empty()) next.printerID = destination;
+  HostStatus status =
+      destination.empty() && options_.ppdPath.empty()
+          ? HostStatus::Refused("the window was opened on a queue, not on a PPD file")
+          : openOn(next, session_->dialog->settings());
+  if (!status.ok()) {
+    window_->printerBar()->showOpenDestination();
+    window_->showStatus(status, {});
+  }
   return status;
 }
 

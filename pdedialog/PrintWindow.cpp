@@ -57,6 +57,8 @@ QWidget* PrintWindow::buildButtonRow() {
   messageLine_->setWordWrap(true);
   // The line keeps its room, so that a message does not resize the window.
   messageLine_->setMinimumHeight(messageLine_->fontMetrics().lineSpacing());
+  if (!session_.settingsWarning.empty())
+    messageLine_->setText(WindowString("SettingsUnread").arg(QtText(session_.settingsWarning)));
   layout->addWidget(messageLine_);
 
   auto* buttons = new QHBoxLayout();

@@ -66,7 +66,11 @@ void PrinterLine::fillPrinters() {
   }
   const QString open = OpenDestination(session_);
   if (printer_->findData(open) < 0) printer_->addItem(open, open);
-  printer_->setCurrentIndex(printer_->findData(open));
+  showOpenDestination();
+}
+
+void PrinterLine::showOpenDestination() {
+  printer_->setCurrentIndex(printer_->findData(OpenDestination(session_)));
 }
 
 HostStatus PrinterLine::saveAsDefaults() {

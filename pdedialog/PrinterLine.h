@@ -31,6 +31,9 @@ class PrinterLine : public QWidget {
   // which the pop-up then lists.
   HostStatus saveAsDefaults();
   HostStatus saveAsPreset(const std::string& name);
+  // Selects the open destination again, after a choice that could not be
+  // opened: the pop-up always names the printer the tabs are for.
+  void showOpenDestination();
 
  signals:
   // The user chose another destination ("" for the PPD file).

@@ -10,6 +10,7 @@
 
 #include "dialog/CommandLine.h"
 #include "pdedialog/DialogWindows.h"
+#include "pdedialog/QtPlatform.h"
 #include "pdedialog/WindowOptions.h"
 
 namespace {
@@ -30,8 +31,15 @@ int main(int argc, char** argv) {
     return Finish(status);
   }
   SetDialogLanguage(options.language);
-  // Screenshots need no display: Qt draws into memory.
-  if (!options.screenshotDir.empty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Screenshots need no display: Qt draws into memory. The window does,
+  // and Qt's xcb plug-in aborts without one, so say so first.
+  if (!options.screenshotDir.empty())
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  else if (!DisplayAvailable())
+    return Finish(HostStatus::Refused(
+        "the print dialog window needs a display (DISPLAY or WAYLAND_DISPLAY); "
+        "pdedialog --screenshot DIR works anywhere and renders every tab to DIR/<tab>.png"));
+  InstallQtMessageFilter();
 
   QApplication app(argc, argv);
   QApplication::setStyle("Fusion");

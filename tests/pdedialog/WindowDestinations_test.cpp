@@ -112,12 +112,18 @@ TEST_F(WindowDestinations, ChoosingADestinationOpensItsSavedOptions) {
 TEST_F(WindowDestinations, AQueueWithoutAPPDLeavesTheWindowAsItWas) {
   DialogWindows* windows = Open({"--queue", "QLTest"});
   ASSERT_NE(windows, nullptr);
+  QComboBox* printer = windows->window()->printerLine();
+  ClickComboRow(printer, printer->findData("QLTest/stapled"));
   PrintWindow* window = windows->window();
-  QComboBox* printer = window->printerLine();
+  printer = window->printerLine();
   ClickComboRow(printer, printer->findData("QLRaw"));
   EXPECT_EQ(windows->window(), window);
   EXPECT_TRUE(window->messageLine()->text().contains("has no PPD"))
       << window->messageLine()->text().toStdString();
+  // The pop-up names the printer the tabs are still for.
+  EXPECT_EQ(printer->currentData(), "QLTest/stapled");
+  EXPECT_EQ(printer->currentText(), "QLTest/stapled");
+  EXPECT_EQ(*windows->session().dialog->printerID(), "QLTest/stapled");
 }
 
 TEST_F(WindowDestinations, SaveButtonsWriteTheUsersLpoptions) {

@@ -28,14 +28,17 @@ TEST_F(WindowScreenshot, EveryTabBecomesAPNGOfTheWindowsSize) {
 
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  // No display at all: the screenshot needs none.
+  // No display at all: the screenshot needs none. Nor a runtime folder,
+  // which Qt only warns about, and the window keeps that off its stderr.
   environment.remove("DISPLAY");
   environment.remove("WAYLAND_DISPLAY");
   environment.remove("QT_QPA_PLATFORM");
+  environment.remove("XDG_RUNTIME_DIR");
   process.setProcessEnvironment(environment);
   process.start(PDEDIALOG_BINARY, arguments);
   ASSERT_TRUE(process.waitForFinished(60000));
   ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  EXPECT_EQ(process.readAllStandardError().toStdString(), "");
 
   // The same window in this process gives the expected size.
   PrintWindow* window = Open(args);

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "common/NestedArrays.h"
 #include "support/WindowHarness.h"
 
 namespace {
@@ -63,11 +64,55 @@ TEST_F(WindowSettings, CancelSavesNothing) {
   EXPECT_FALSE(std::filesystem::exists(config_.path() + "/qlseries/PrintSettings.plist"));
 }
 
-TEST_F(WindowSettings, ASettingsFileThatIsNoPropertyListIsRefused) {
-  std::string file = config_.write("qlseries/PrintSettings.plist", "not a property list");
-  std::unique_ptr<OpenedWindow> opened = OpenWindow({});
+struct DamagedCase {
+  const char* name;
+  std::string text;
+};
+
+void PrintTo(const DamagedCase& param, std::ostream* out) {
+  *out << param.name;
+}
+
+class WindowDamagedSettings : public WindowTest, public testing::WithParamInterface<DamagedCase> {};
+
+// The user's own file is the window's: a damaged one is warned about, the
+// window starts with empty print settings, and Save writes a sound file
+// over it.
+TEST_P(WindowDamagedSettings, TheUsersOwnFileIsReplacedOnSave) {
+  std::string file = config_.write("qlseries/PrintSettings.plist", GetParam().text);
+  PrintWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(opened_->session.settingsWarning.empty());
+  QString message = window->messageLine()->text();
+  EXPECT_TRUE(message.startsWith("Your print settings could not be read")) << message.toStdString();
+  EXPECT_TRUE(message.contains(QString::fromStdString(file))) << message.toStdString();
+
+  PanelTab* finishing = TabNamed(window, "Finishing");
+  ClickTab(window, finishing);
+  ClickComboRow(ComboFor(finishing, "Jog"), RowOfChoice(finishing, "Jog", "EndOfSet"));
+  QTest::mouseClick(window->saveButton(), Qt::LeftButton);
+
+  window = Open();
+  EXPECT_TRUE(opened_->session.settingsWarning.empty()) << opened_->session.settingsWarning;
+  finishing = TabNamed(window, "Finishing");
+  EXPECT_EQ(ComboFor(finishing, "Jog")->currentIndex(), RowOfChoice(finishing, "Jog", "EndOfSet"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, WindowDamagedSettings,
+    testing::Values(DamagedCase{"NoPropertyList", "not a property list"}, DamagedCase{"Empty", ""},
+                    DamagedCase{"NestedTooDeeply", NestedXMLArrays(30'000, true)},
+                    DamagedCase{"NoDictionary",
+                                "<plist version=\"1.0\"><array><string>Jog</string></array>"
+                                "</plist>\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowSettings, ADamagedSettingsOptionFileIsRefused) {
+  std::string file = config_.write("elsewhere/s.plist", "not a property list");
+  std::unique_ptr<OpenedWindow> opened = OpenWindow({"--settings", file});
   EXPECT_EQ(opened->status.exit, HostExit::kRefused);
   EXPECT_NE(opened->status.message.find(file), std::string::npos) << opened->status.message;
+  EXPECT_EQ(opened->window, nullptr);
 }
 
 }  // namespace
