@@ -70,7 +70,13 @@ HostStatus ListDestinations(std::vector<DestinationEntry>* out) {
   cups_dest_t* dests = nullptr;
   int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
   DestsHandle owned(dests, DestsCloser{count});
-  if (count == 0 && ServerUnreachable()) return ServerFailure("list the destinations");
+  if (count == 0 && ServerUnreachable()) {
+    // libcups's own error then is whatever its last socket call left
+    // behind; a connection of our own says why.
+    HttpHandle http;
+    HostStatus connected = ConnectToPrintServer(&http);
+    return connected.ok() ? ServerFailure("list the destinations") : connected;
+  }
 
   // The destination that lp prints on without -d: LPDEST or PRINTER, the
   // lpoptions files' Default line, else the server's default.

@@ -17,6 +17,10 @@ HostStatus OpenFromCupsFile(cups_file_t* file, const std::string& name, PPDHandl
                              " (line " + std::to_string(line) + ")");
 }
 
+HostStatus Unreachable(const std::string& why) {
+  return HostStatus::Failed("cannot reach print server " + PrintServerName() + ": " + why);
+}
+
 }  // namespace
 
 HostStatus OpenPPDFile(const std::string& path, PPDHandle* ppd) {
@@ -32,23 +36,27 @@ std::string PrintServerName() {
   return server + ":" + std::to_string(ippPort());
 }
 
-HostStatus OpenQueuePPD(const std::string& queue, PPDHandle* ppd) {
-  const std::string server = PrintServerName();
-  auto unreachable = [&](const std::string& why) {
-    return HostStatus::Failed("cannot reach print server " + server + ": " + why);
-  };
+HostStatus ConnectToPrintServer(HttpHandle* http) {
   // Made without connecting, so that a failed connection leaves its cause.
-  std::unique_ptr<http_t, decltype(&httpClose)> http(
-      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 0, nullptr),
-      &httpClose);
-  if (!http) return unreachable("the server's name cannot be resolved");
-  if (httpReconnect2(http.get(), 30000, nullptr) != 0) {
+  http->reset(
+      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 0, nullptr));
+  if (!*http) return Unreachable("the server's name cannot be resolved");
+  if (httpReconnect2(http->get(), 30000, nullptr) != 0) {
     // libcups reports a refused connection, and a socket nobody listens on,
     // as a host that is down.
-    int error = httpError(http.get());
+    int error = httpError(http->get());
     bool nobody = error == EHOSTDOWN || error == ECONNREFUSED || error == ENOENT;
-    return unreachable(nobody ? "no print server answers there" : std::strerror(error));
+    http->reset();
+    return Unreachable(nobody ? "no print server answers there" : std::strerror(error));
   }
+  return HostStatus::Success();
+}
+
+HostStatus OpenQueuePPD(const std::string& queue, PPDHandle* ppd) {
+  const std::string server = PrintServerName();
+  HttpHandle http;
+  HostStatus connected = ConnectToPrintServer(&http);
+  if (!connected.ok()) return connected;
 
   // Whether the server knows the queue, asked first: a missing PPD and a
   // missing queue look the same in the answer to the PPD request.
@@ -63,7 +71,7 @@ HostStatus OpenQueuePPD(const std::string& queue, PPDHandle* ppd) {
   ipp_status_t known = cupsLastError();
   if (known == IPP_STATUS_ERROR_NOT_FOUND)
     return HostStatus::Refused("print server " + server + " has no queue " + queue);
-  if (known >= IPP_STATUS_ERROR_INTERNAL) return unreachable(cupsLastErrorString());
+  if (known >= IPP_STATUS_ERROR_INTERNAL) return Unreachable(cupsLastErrorString());
   if (known > IPP_STATUS_OK_EVENTS_COMPLETE)
     return HostStatus::Failed("cannot ask print server " + server + " for queue " + queue + ": " +
                               cupsLastErrorString());

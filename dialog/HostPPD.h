@@ -22,6 +22,16 @@ HostStatus OpenPPDFile(const std::string& path, PPDHandle* ppd);
 // configuration choose it: "host:port", or the path of a local socket.
 std::string PrintServerName();
 
+struct HttpCloser {
+  void operator()(http_t* http) const { httpClose(http); }
+};
+using HttpHandle = std::unique_ptr<http_t, HttpCloser>;
+
+// Connects to the print server, so that a server that cannot be reached is
+// told apart from one that answers with an error: a failure naming the
+// server and the cause ("no print server answers there").
+HostStatus ConnectToPrintServer(HttpHandle* http);
+
 // Fetches the PPD of a CUPS queue from the server and opens it. A queue the
 // server does not know, or one for which it has no PPD, is refused; a server
 // that cannot be reached or fails to answer is a failure, and says so.

@@ -106,12 +106,16 @@ TEST(CupsQueue, ServerThatDoesNotAnswerIsNamed) {
   std::string server = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
   setenv("CUPS_SERVER", server.c_str(), 1);
 
-  HostRun run = RunHost({"--queue", "QLTest"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("cannot reach print server " + server + ": no print server answers"),
-            std::string::npos)
-      << run.err;
-  EXPECT_EQ(run.err.find("PPD"), std::string::npos) << run.err;
+  // Opening a queue and listing the destinations give the same cause.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--queue", "QLTest"},
+                                               {"--list-queues"},
+                                               {"--list-queues", "--json"}}) {
+    HostRun run = RunHost(args);
+    EXPECT_EQ(run.status, 1) << args[0];
+    EXPECT_EQ(run.err,
+              "pdehost: cannot reach print server " + server + ": no print server answers there\n");
+    EXPECT_EQ(run.out, "");
+  }
 }
 
 // The job is out when the save fails: its ID is shown, and the message says
