@@ -31,6 +31,18 @@ JobTicket ReadJobTicket(PrintDialog& dialog) {
   return ticket;
 }
 
+JobTicket ReadChoicesInForce(PrintDialog& dialog) {
+  JobTicket choices = ReadJobTicket(dialog);
+  ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
+    if (choices.count(option->keyword)) return;
+    const char* choice = std::strcmp(option->keyword, "Duplex") == 0
+                             ? HostDuplexChoice(dialog, option)
+                             : PPDChoice(dialog.ppd(), option);
+    if (choice) choices[option->keyword] = choice;
+  });
+  return choices;
+}
+
 const char* PPDChoice(ppd_file_t* ppd, const ppd_option_t* option) {
   if (!option || option->num_choices <= 0) return nullptr;
   if (const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, option->keyword)) return marked->choice;

@@ -16,6 +16,10 @@
 using JobTicket = std::map<std::string, std::string>;
 JobTicket ReadJobTicket(PrintDialog& dialog);
 
+// The choice in force for every option of the PPD that has one, keyed as
+// the ticket is: what the panels would read for it now.
+JobTicket ReadChoicesInForce(PrintDialog& dialog);
+
 // The same ticket as the print settings hold it (borrowed), or null.
 CFDictionaryRef JobTicketDictionary(PrintDialog& dialog);
 

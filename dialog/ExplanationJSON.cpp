@@ -24,6 +24,7 @@ ordered_json DescribeReasons(const ChoiceReasons& reasons) {
                           {"optionText", reason.optionText},
                           {"choiceText", reason.choiceText}};
     if (reason.installable) entry["installable"] = true;
+    if (reason.moved) entry["moved"] = true;
     list.push_back(std::move(entry));
   }
   return list;

@@ -13,6 +13,7 @@ struct Phrases {
   const char* movedUnexplained;
   const char* greyedUnexplained;
   const char* usableDespite;
+  const char* thenChanged;  // after a cause whose choice the update then moved
 };
 
 constexpr Phrases kEnglish = {"not with",
@@ -21,33 +22,40 @@ constexpr Phrases kEnglish = {"not with",
                               "is not available with",
                               "moved, but no reason was found",
                               "is greyed, but no reason was found",
-                              "is usable, yet forbidden with"};
+                              "is usable, yet forbidden with",
+                              ", which was then changed"};
 constexpr Phrases kGerman = {"nicht mit",
                              "nur eine Auswahl ist möglich",
                              "keine Auswahl ist möglich",
                              "ist nicht möglich mit",
                              "verschoben, aber kein Grund gefunden",
                              "ist ausgegraut, aber kein Grund gefunden",
-                             "ist wählbar, obwohl verboten mit"};
+                             "ist wählbar, obwohl verboten mit",
+                             ", danach geändert"};
 
-// The dialog's language as the panels' bundles take it: the --lang
-// override, else the environment.
 const Phrases& Current() {
-  const std::string language = CFStringGetUTF8(NSBundle::currentLanguage());
-  return language.compare(0, 2, "de") == 0 ? kGerman : kEnglish;
+  return DialogSpeaksGerman() ? kGerman : kEnglish;
 }
 
 std::string Causes(const ChoiceReasons& reasons) {
+  const Phrases& phrases = Current();
   std::string text;
   for (const ChoiceReason& reason : reasons) {
     if (reason.kind != ChoiceReason::Kind::kConstraint) continue;
     if (!text.empty()) text += ", ";
     text += reason.optionText + ": " + reason.choiceText;
+    if (reason.moved) text += phrases.thenChanged;
   }
   return text;
 }
 
 }  // namespace
+
+bool DialogSpeaksGerman() {
+  // The dialog's language as the panels' bundles take it: the --lang
+  // override, else the environment.
+  return CFStringGetUTF8(NSBundle::currentLanguage()).compare(0, 2, "de") == 0;
+}
 
 std::string ReasonsSentence(const ChoiceReasons& reasons) {
   if (reasons.empty()) return "";

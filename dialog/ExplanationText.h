@@ -8,6 +8,15 @@
 #include "dialog/ChoiceMoves.h"
 #include "dialog/Explanations.h"
 
+// Whether the dialog speaks German ("de"); else it speaks English.
+bool DialogSpeaksGerman();
+
+// One of the host's own phrases in the dialog's language.
+template <typename Phrase>
+Phrase InDialogLanguage(Phrase english, Phrase german) {
+  return DialogSpeaksGerman() ? german : english;
+}
+
 // "not with Offset Output: After Each Job", "only one choice is available";
 // empty for no reasons.
 std::string ReasonsSentence(const ChoiceReasons& reasons);

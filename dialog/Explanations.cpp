@@ -27,11 +27,15 @@ void CollectValueControls(NSView* view, std::vector<NSView*>* controls) {
   }
 }
 
+using ReasonRefs = DialogExplainer::ReasonRefs;
+
 struct Item {
   std::string_view choice;  // the menu item's own text
   bool shownEnabled = true;
   bool expectDisabled = false;
-  std::vector<size_t> reasons;  // by number
+  bool surely = false;      // a reason holds by a choice the update did not move
+  ReasonRefs reasons;       // that hold now
+  ReasonRefs movedReasons;  // that held by a choice moved since
 };
 
 std::vector<Item> ItemsOf(NSPopUpButton* popUp) {
@@ -82,53 +86,67 @@ std::unordered_set<std::string> InstallableOptions(ppd_file_t* ppd) {
 
 }  // namespace
 
-// The current choices of one update, each first option read once.
+// The current choices of one update, each first option read once, beside
+// the choices in force when the panel's update began.
 class DialogExplainer::Reader {
  public:
-  Reader(PrintDialog& dialog, const DialogExplainer& explainer)
+  Reader(PrintDialog& dialog, const DialogExplainer& explainer, const JobTicket& before)
       : dialog_(dialog),
         explainer_(explainer),
         ticket_(JobTicketDictionary(dialog)),
+        before_(before),
         current_(explainer.firstOptions_.size()) {}
 
-  // Whether the row's first option currently has its first choice: the job
-  // ticket's choice, else the host's two-sided setting for Duplex, else the
-  // PPD's marked or default choice. An empty first choice never matches.
-  bool Applies(const IndexedRow& indexed) {
+  // How a row stands: whether its first option has its first choice now,
+  // and whether it had it when the update began. Where the update moved the
+  // first option, the panel may have read either. An empty first choice
+  // never holds.
+  enum class Holds { kNo, kNow, kNowSinceMoved, kBeforeMoved };
+  Holds Evaluate(const IndexedRow& indexed) {
     ++explainer_.rowsExamined_;
-    if (!indexed.row->choice1[0]) return false;
-    const char* current = Current(indexed.option1);
-    return current && std::strcmp(current, indexed.row->choice1) == 0;
+    if (!indexed.row->choice1[0]) return Holds::kNo;
+    const Choice& choice = Current(indexed.option1);
+    if (!choice.now) return Holds::kNo;
+    if (std::strcmp(choice.now, indexed.row->choice1) == 0)
+      return choice.before ? Holds::kNowSinceMoved : Holds::kNow;
+    return choice.before && std::strcmp(choice.before, indexed.row->choice1) == 0
+               ? Holds::kBeforeMoved
+               : Holds::kNo;
   }
 
  private:
-  // The current choice of a first option, null when its rows are passed
-  // over; it points into the ticket or the PPD, which stay as they are while
-  // the reader reads.
-  const char* Current(size_t number) {
-    Choice& current = current_[number];
-    if (current.read) return current.choice;
-    current.read = true;
-    const FirstOption& first = explainer_.firstOptions_[number];
-    if (!TakesPartInConstraints(dialog_, first.option)) return nullptr;
-    CFTypeRef stored = ticket_ ? CFDictionaryGetValue(ticket_, first.key) : nullptr;
-    if (CFGetTypeID(stored) == kCFStringTypeID)
-      current.choice = static_cast<CFStringRef>(stored)->utf8().c_str();
-    else if (std::strcmp(first.option->keyword, "Duplex") == 0)
-      current.choice = HostDuplexChoice(dialog_, first.option);
-    else
-      current.choice = PPDChoice(dialog_.ppd(), first.option);
-    return current.choice;
-  }
-
+  // The choices of a first option: now null when its rows are passed over,
+  // before null unless the update moved it. They point into the ticket, the
+  // PPD and `before`, which stay as they are while the reader reads.
   struct Choice {
     bool read = false;
-    const char* choice = nullptr;
+    const char* now = nullptr;
+    const char* before = nullptr;
   };
+
+  const Choice& Current(size_t number) {
+    Choice& current = current_[number];
+    if (current.read) return current;
+    current.read = true;
+    const FirstOption& first = explainer_.firstOptions_[number];
+    if (!TakesPartInConstraints(dialog_, first.option)) return current;
+    CFTypeRef stored = ticket_ ? CFDictionaryGetValue(ticket_, first.key) : nullptr;
+    if (CFGetTypeID(stored) == kCFStringTypeID)
+      current.now = static_cast<CFStringRef>(stored)->utf8().c_str();
+    else if (std::strcmp(first.option->keyword, "Duplex") == 0)
+      current.now = HostDuplexChoice(dialog_, first.option);
+    else
+      current.now = PPDChoice(dialog_.ppd(), first.option);
+    auto before = before_.find(first.option->keyword);
+    if (current.now && before != before_.end() && before->second != current.now)
+      current.before = before->second.c_str();
+    return current;
+  }
 
   PrintDialog& dialog_;
   const DialogExplainer& explainer_;
   CFDictionaryRef ticket_;
+  const JobTicket& before_;
   std::vector<Choice> current_;  // by first option number
 };
 
@@ -167,15 +185,19 @@ DialogExplainer::DialogExplainer(ppd_file_t* ppd) {
   }
 }
 
-ChoiceReasons DialogExplainer::ReasonsOf(const ReasonNumbers& numbers) const {
+ChoiceReasons DialogExplainer::ReasonsOf(const ReasonRefs& refs) const {
   ChoiceReasons reasons;
-  for (size_t number : numbers) reasons.push_back(reasons_[number]);
+  for (const ReasonRef& ref : refs) {
+    reasons.push_back(reasons_[ref.number]);
+    reasons.back().moved = ref.moved;
+  }
   return reasons;
 }
 
-PanelExplanation DialogExplainer::Explain(PrintDialog& dialog, const DialogPanel& panel) const {
+PanelExplanation DialogExplainer::Explain(PrintDialog& dialog, const DialogPanel& panel,
+                                          const JobTicket& before) const {
   rowsExamined_ = 0;
-  Reader reader(dialog, *this);
+  Reader reader(dialog, *this, before);
   std::vector<NSView*> controls;
   CollectValueControls(panel.view, &controls);
   PanelExplanation explanation;
@@ -194,7 +216,9 @@ PanelExplanation DialogExplainer::Explain(PrintDialog& dialog, const DialogPanel
 // disables the item of its second choice, or, naming no second choice,
 // disables the control and makes the PPD default item usable again; a check
 // box is disabled by any row; a pop-up left with one usable item is
-// disabled. What the replay expects is then compared with the view.
+// disabled. What the replay expects is then compared with the view. A row
+// whose first option the update moved may have held by the old choice or
+// not held by the new one: the view tells which.
 ControlExplanation DialogExplainer::ExplainControl(Reader& reader, NSView* control,
                                                    const ppd_option_t* option,
                                                    std::vector<ReasonMismatch>* mismatches) const {
@@ -206,27 +230,46 @@ ControlExplanation DialogExplainer::ExplainControl(Reader& reader, NSView* contr
   std::vector<Item> items = popUp ? ItemsOf(popUp) : std::vector<Item>();
   Item* defaultItem = FindItem(items, option->defchoice);
 
-  ReasonNumbers wholeOption;
+  ReasonRefs wholeOption, movedWholeOption;
+  bool wholeSurely = false;
   auto rows = rowsByOption2_.find(explanation.option);
   if (rows != rowsByOption2_.end()) {
     for (const IndexedRow& indexed : rows->second) {
-      if (!reader.Applies(indexed)) continue;
+      const Reader::Holds holds = reader.Evaluate(indexed);
+      if (holds == Reader::Holds::kNo) continue;
+      const bool moved = holds == Reader::Holds::kBeforeMoved;
+      const ReasonRef reason{indexed.reason, moved};
       const ppd_const_t* row = indexed.row;
-      if (!popUp || !row->choice2[0]) {
-        AddOnce(indexed.reason, &wholeOption);
+      const bool whole = !popUp || !row->choice2[0];
+      Item* item = whole ? nullptr : ItemOfChoice(items, indexed.choice2, row->choice2);
+      if (moved) {
+        if (whole) AddOnce(reason, &movedWholeOption);
+        if (item) AddOnce(reason, &item->movedReasons);
+      } else if (whole) {
+        AddOnce(reason, &wholeOption);
+        wholeSurely |= holds == Reader::Holds::kNow;
         if (popUp && defaultItem) defaultItem->expectDisabled = false;
-      } else if (Item* item = ItemOfChoice(items, indexed.choice2, row->choice2)) {
+      } else if (item) {
         item->expectDisabled = true;
-        AddOnce(indexed.reason, &item->reasons);
+        item->surely |= holds == Reader::Holds::kNow;
+        AddOnce(reason, &item->reasons);
       }
     }
   }
 
   size_t usable = 0;
-  ReasonNumbers othersReasons;
-  for (const Item& item : items) {
+  ReasonRefs othersReasons;
+  for (Item& item : items) {
+    // What the view shows settles the rows that hold only by a moved choice.
+    if (!item.shownEnabled && !item.expectDisabled && !item.movedReasons.empty()) {
+      item.expectDisabled = true;
+      item.reasons = item.movedReasons;
+    } else if (item.shownEnabled && item.expectDisabled && !item.surely) {
+      item.expectDisabled = false;
+      item.reasons.clear();
+    }
     if (!item.expectDisabled) ++usable;
-    for (size_t reason : item.reasons) AddOnce(reason, &othersReasons);
+    for (const ReasonRef& reason : item.reasons) AddOnce(reason, &othersReasons);
     if (!item.shownEnabled) explanation.items[std::string(item.choice)] = ReasonsOf(item.reasons);
     if (item.shownEnabled == item.expectDisabled)
       mismatches->push_back({MismatchKind(!item.shownEnabled), explanation.option,
@@ -236,6 +279,7 @@ ControlExplanation DialogExplainer::ExplainControl(Reader& reader, NSView* contr
 
   // With no usable item left the panel disables the pop-up only when it had
   // to move the selection; either state is then the panel's own.
+  if (!wholeSurely && !explanation.disabled) wholeOption.clear();
   bool expectDisabled = !wholeOption.empty();
   bool eitherState = false;
   if (!wholeOption.empty()) {
@@ -247,6 +291,9 @@ ControlExplanation DialogExplainer::ExplainControl(Reader& reader, NSView* contr
     left.kind = usable == 1 ? ChoiceReason::Kind::kSingleChoice : ChoiceReason::Kind::kNoChoice;
     explanation.reasons = ReasonsOf(othersReasons);
     explanation.reasons.insert(explanation.reasons.begin(), left);
+  } else if (explanation.disabled && !movedWholeOption.empty()) {
+    expectDisabled = true;
+    explanation.reasons = ReasonsOf(movedWholeOption);
   }
   if (!eitherState && expectDisabled != explanation.disabled)
     mismatches->push_back({MismatchKind(explanation.disabled), explanation.option, "",
@@ -256,16 +303,21 @@ ControlExplanation DialogExplainer::ExplainControl(Reader& reader, NSView* contr
 }
 
 ChoiceReasons DialogExplainer::ReasonsAgainst(PrintDialog& dialog, const std::string& option,
-                                              const std::string& choice) const {
+                                              const std::string& choice,
+                                              const JobTicket& before) const {
   rowsExamined_ = 0;
-  Reader reader(dialog, *this);
-  ReasonNumbers reasons;
+  Reader reader(dialog, *this, before);
+  ReasonRefs reasons, movedReasons;
   auto rows = rowsByOption2_.find(option);
   if (rows == rowsByOption2_.end()) return {};
   for (const IndexedRow& indexed : rows->second) {
     const ppd_const_t* row = indexed.row;
-    if ((!row->choice2[0] || choice == row->choice2) && reader.Applies(indexed))
-      AddOnce(indexed.reason, &reasons);
+    if (row->choice2[0] && choice != row->choice2) continue;
+    const Reader::Holds holds = reader.Evaluate(indexed);
+    if (holds == Reader::Holds::kBeforeMoved)
+      AddOnce(ReasonRef{indexed.reason, true}, &movedReasons);
+    else if (holds != Reader::Holds::kNo)
+      AddOnce(ReasonRef{indexed.reason, false}, &reasons);
   }
-  return ReasonsOf(reasons);
+  return ReasonsOf(reasons.empty() ? movedReasons : reasons);
 }

@@ -5,12 +5,19 @@
 // currently has its first choice. Where the host's reading and the panel's
 // view disagree, the disagreement is reported as it is, never papered over
 // with a guessed reason.
+//
+// Within one update a panel reads the stored choice of a first option once
+// and keeps to it, even after a later row of the same update has moved that
+// choice. So an item may be greyed by a choice that is no longer stored: the
+// host finds such a reason from the choices stored before the update and
+// marks it as one whose choice was then changed.
 #pragma once
 
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "dialog/CurrentChoices.h"
 #include "dialog/PrintDialog.h"
 
 // One cause: a constraint row's first option and choice with the PPD's
@@ -23,10 +30,7 @@ struct ChoiceReason {
   std::string optionText;  // the PPD's localized texts
   std::string choiceText;
   bool installable = false;  // the option is one of the PPD's InstallableOptions
-
-  bool operator==(const ChoiceReason& other) const {
-    return kind == other.kind && option == other.option && choice == other.choice;
-  }
+  bool moved = false;        // the choice held when the update began, moved since
 };
 using ChoiceReasons = std::vector<ChoiceReason>;
 
@@ -65,16 +69,28 @@ class DialogExplainer {
   explicit DialogExplainer(ppd_file_t* ppd);
 
   // The reasons for every visible value control of the panel as its view
-  // stands now.
-  PanelExplanation Explain(PrintDialog& dialog, const DialogPanel& panel) const;
+  // stands now. `before` is the job ticket as it was when the panel's last
+  // update began; a choice it holds that the update moved may explain what
+  // the current choices do not.
+  PanelExplanation Explain(PrintDialog& dialog, const DialogPanel& panel,
+                           const JobTicket& before = {}) const;
 
   // The rows that now forbid `choice` of `option`: those naming the choice
-  // and those forbidding the whole option.
+  // and those forbidding the whole option. Only when none does, the rows
+  // that held by a choice of `before` that has moved since.
   ChoiceReasons ReasonsAgainst(PrintDialog& dialog, const std::string& option,
-                               const std::string& choice) const;
+                               const std::string& choice, const JobTicket& before = {}) const;
 
   // Rows looked at by the last Explain or ReasonsAgainst, for measurements.
   size_t rowsExamined() const { return rowsExamined_; }
+
+  // A reason by number, and whether it holds by a choice moved since.
+  struct ReasonRef {
+    size_t number;
+    bool moved;
+    bool operator==(const ReasonRef&) const = default;
+  };
+  using ReasonRefs = std::vector<ReasonRef>;
 
  private:
   class Reader;
@@ -91,8 +107,7 @@ class DialogExplainer {
     size_t reason;
     int choice2;
   };
-  using ReasonNumbers = std::vector<size_t>;
-  ChoiceReasons ReasonsOf(const ReasonNumbers& numbers) const;
+  ChoiceReasons ReasonsOf(const ReasonRefs& refs) const;
 
   std::unordered_map<std::string, std::vector<IndexedRow>> rowsByOption2_;
   struct FirstOption {

@@ -134,8 +134,8 @@ void RestorePanels(PrintDialog& dialog) {
 
 HostStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions,
                         const BeforeAction& beforeAction) {
-  auto before = [&beforeAction](const std::string& option) {
-    if (beforeAction) beforeAction(option);
+  auto before = [&beforeAction](const std::string& option, const std::string& relayed = "") {
+    if (beforeAction) beforeAction(option, relayed);
   };
   if (!actions.duplex.empty()) {
     before("Duplex");
@@ -147,7 +147,7 @@ HostStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions,
     if (!status.ok()) return status;
   }
   for (const KeyChoice& option : actions.hostOptions) {
-    before(option.key);
+    before(option.key, option.choice);
     HostStatus status = ReportHostOption(dialog, option);
     if (!status.ok()) return status;
   }
@@ -161,4 +161,16 @@ HostStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions,
     RestorePanels(dialog);
   }
   return HostStatus::Success();
+}
+
+HostStatus ApplyStartingActions(PrintDialog& dialog, const DialogActions& saved,
+                                const DialogActions& actions, ChoiceMoves* moves) {
+  HostStatus status =
+      ApplyActions(dialog, saved, [&](const std::string& option, const std::string& relayed) {
+        moves->ActedOn(dialog, option, relayed);
+      });
+  if (!status.ok()) return status;
+  return ApplyActions(dialog, actions, [&](const std::string& option, const std::string& relayed) {
+    moves->WillAct(dialog, option, relayed);
+  });
 }

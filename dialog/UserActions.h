@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/ChoiceMoves.h"
 #include "dialog/HostStatus.h"
 #include "dialog/PrintDialog.h"
 
@@ -52,12 +53,20 @@ struct DialogActions {
 };
 
 // Told right before each action with the PPD option it acts on ("Duplex",
-// "PageSize", the key; "" for the restore), so that a front end can see what
-// the action moved besides.
-using BeforeAction = std::function<void(const std::string& option)>;
+// "PageSize", the key; "" for the restore) and, for a PPD option the host
+// changes, the choice it relays (else empty), so that a front end can see
+// what the action moved besides.
+using BeforeAction = std::function<void(const std::string& option, const std::string& relayed)>;
 
 // The host's changes first, then the user's choices in order, then the
 // restore: the order in which a dialog would see them. Stops at the first
 // refusal.
 HostStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions,
                         const BeforeAction& beforeAction = {});
+
+// What a dialog does once its panels are loaded, before anyone looks at it:
+// the destination's saved options, relayed as part of opening the dialog
+// (told WillAct before the panels were loaded), then each of `actions` as
+// an action of its own. `moves` is left with the last of them.
+HostStatus ApplyStartingActions(PrintDialog& dialog, const DialogActions& saved,
+                                const DialogActions& actions, ChoiceMoves* moves);

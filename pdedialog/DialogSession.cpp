@@ -51,15 +51,19 @@ HostStatus OpenDialogSession(const WindowOptions& options, DialogSession* sessio
   session->queue = queue.name;
   session->document = options.document;
   session->dialog = std::make_unique<PrintDialog>(std::move(ppd), std::move(settings), printerID);
+  // Opening the dialog may move stored choices too: it is the first action.
+  session->startMoves.WillAct(*session->dialog, "");
   status = session->dialog->LoadPanels(options.pluginDir);
+  DialogActions savedActions;
   if (status.ok() && fromSavedOptions) {
     std::vector<std::string> ignored;
-    status = ApplyActions(
-        *session->dialog,
-        SavedOptionActions(session->dialog->ppd(), session->destination.options, &ignored));
+    savedActions =
+        SavedOptionActions(session->dialog->ppd(), session->destination.options, &ignored);
     for (const std::string& line : ignored) std::cerr << "pdedialog: " << line << "\n";
   }
-  if (status.ok()) status = ApplyActions(*session->dialog, options.actions);
+  if (status.ok())
+    status =
+        ApplyStartingActions(*session->dialog, savedActions, options.actions, &session->startMoves);
   return status;
 }
 

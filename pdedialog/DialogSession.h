@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "dialog/ChoiceMoves.h"
 #include "dialog/Destinations.h"
 #include "dialog/HostStatus.h"
 #include "dialog/PrintDialog.h"
@@ -18,6 +19,7 @@ struct DialogSession {
   Destination destination;   // the queue or its instance, with its saved options
   std::string document;      // empty: Print sends a test page
   std::string settingsPath;  // empty: the user has no preferences folder
+  ChoiceMoves startMoves;    // since the last starting action, for the window to report
   // Why the user's own settings file could not be read, so that the window
   // started with empty print settings; empty when it was read.
   std::string settingsWarning;

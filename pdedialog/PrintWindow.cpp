@@ -38,8 +38,10 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
   layout->addWidget(buildButtonRow());
   // A print dialog has the size its tallest pane needs, and no other.
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  // What the starting actions moved is named as the window opens.
+  moves_ = session_.startMoves;
   refresh();
-  moves_.WillAct(dialog, "");
+  reportMoves(true);
 }
 
 QWidget* PrintWindow::buildPrinterLine() {
@@ -82,7 +84,8 @@ QWidget* PrintWindow::buildButtonRow() {
 void PrintWindow::refresh() {
   for (PanelTab* tab : panelTabs_) {
     tab->sync();
-    ShowReasonTips(tab->mirror(), explainer_.Explain(*session_.dialog, tab->panel()));
+    ShowReasonTips(tab->mirror(),
+                   explainer_.Explain(*session_.dialog, tab->panel(), moves_.choicesBefore()));
   }
   summary_->refresh();
 }

@@ -6,7 +6,8 @@
 // reasons of its greyed controls and items as their tool tips, and the
 // summary is asked anew. A panel tab that comes to the front is shown to
 // its panel first (willShow), as a print dialog does. Choices that a change
-// moved on its own are named on the message line until the next change.
+// moved on its own are named on the message line until the next change,
+// and so are those that the starting actions moved, once the window opens.
 #pragma once
 
 #include <QLabel>

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "dialog/ExplanationText.h"
 #include "dialog/PrintJob.h"
 
 using nlohmann::ordered_json;
@@ -19,6 +20,11 @@ struct RowStyle {
   size_t labelColumn = kLabelColumn;
   bool keywords = false;
 };
+
+// The view's own words, English or German as the dialog speaks.
+const char* Say(const char* english, const char* german) {
+  return InDialogLanguage(english, german);
+}
 
 // The member `key` of a JSON object, or null when there is none.
 const ordered_json& Field(const ordered_json& object, const char* key) {
@@ -107,7 +113,7 @@ std::string Items(const ordered_json& popUp, const RowStyle& style) {
     text += title;
     ++index;
   }
-  return text.empty() ? "(no items)" : text;
+  return text.empty() ? Say("(no items)", "(keine Einträge)") : text;
 }
 
 std::string Cells(const ordered_json& matrix) {
@@ -132,7 +138,7 @@ std::string Control(const ordered_json& control, const RowStyle& style) {
   std::string text;
   if (type == "label") {
     text = Text(control, "text", "");
-    if (Text(control, "color", "black") == "gray") text += " (grey)";
+    if (Text(control, "color", "black") == "gray") text += Say(" (grey)", " (grau)");
   } else if (type == "popup") {
     text = Items(control, style);
   } else if (type == "checkbox") {
@@ -142,7 +148,7 @@ std::string Control(const ordered_json& control, const RowStyle& style) {
   } else if (type == "radio") {
     text = Cells(control);
   } else if (type == "image") {
-    text = "image " + Text(control, "image", "(none)");
+    text = Say("image ", "Bild ") + Text(control, "image", Say("(none)", "(keines)"));
   } else {
     text = type;
   }
@@ -152,7 +158,7 @@ std::string Control(const ordered_json& control, const RowStyle& style) {
   // A disabled control is marked before its items, so the mark cannot be
   // read as belonging to the last item.
   if (type != "label" && !Flag(control, "enabled", true))
-    return std::string("(disabled) ").append(text).append(Why(control));
+    return std::string(Say("(disabled) ", "(gesperrt) ")).append(text).append(Why(control));
   return text;
 }
 
@@ -187,9 +193,9 @@ std::string StringOr(const ordered_json& value, const char* fallback) {
 
 void RenderPanel(const ordered_json& panel, const std::vector<std::vector<ordered_json>>& rows,
                  const RowStyle& style, std::ostringstream& out) {
-  out << "\n" << Text(panel, "name", "(unnamed panel)") << "\n";
+  out << "\n" << Text(panel, "name", Say("(unnamed panel)", "(Bereich ohne Namen)")) << "\n";
   for (const auto& row : rows) out << "  " << Row(row, style) << "\n";
-  out << "  Summary:\n";
+  out << Say("  Summary:\n", "  Zusammenfassung:\n");
   const ordered_json& summary = Field(panel, "summary");
   for (const ordered_json& title : Field(summary, "order")) {
     std::string key = StringOr(title, "");
@@ -202,13 +208,17 @@ void RenderPanel(const ordered_json& panel, const std::vector<std::vector<ordere
 std::string RenderTextView(const ordered_json& state, const TextViewOptions& options) {
   std::ostringstream out;
   if (state.contains("queue"))
-    out << "Queue: " << Text(state, "queue", "") << " on server " << Text(state, "server", "")
-        << "\n";
+    out << Say("Queue: ", "Warteschlange: ") << Text(state, "queue", "")
+        << Say(" on server ", " auf Server ") << Text(state, "server", "") << "\n";
   else
     out << "PPD: " << Text(state, "ppd", "") << "\n";
-  out << "Printer: " << Text(state, "printer", "(none)") << "\n";
-  out << "Marks: [selected]  ~disabled item~  (disabled) control  (grey) label"
-      << (options.keywords ? "  {keyword} for --set KEY=CHOICE" : "") << "\n";
+  out << Say("Printer: ", "Drucker: ") << Text(state, "printer", Say("(none)", "(keiner)")) << "\n";
+  out << Say("Marks: [selected]  ~disabled item~  (disabled) control  (grey) label",
+             "Zeichen: [gewählt]  ~gesperrte Auswahl~  (gesperrt) Element  (grau) Beschriftung")
+      << (options.keywords
+              ? Say("  {keyword} for --set KEY=CHOICE", "  {Schlüsselwort} für --set KEY=CHOICE")
+              : "")
+      << "\n";
 
   // Every label of the view ends before the one value column, however long
   // a translation makes it.
@@ -226,13 +236,14 @@ std::string RenderTextView(const ordered_json& state, const TextViewOptions& opt
   if (!Field(state, "moves").empty() || !Field(state, "mismatches").empty()) out << "\n";
   for (const ordered_json& move : Field(state, "moves")) out << Text(move, "text", "") << "\n";
   for (const ordered_json& mismatch : Field(state, "mismatches"))
-    out << "Mismatch: " << Text(mismatch, "text", "") << "\n";
+    out << Say("Mismatch: ", "Widerspruch: ") << Text(mismatch, "text", "") << "\n";
   if (state.contains("jobOptions")) {
     JobOptions options;
     for (const auto& [name, value] : Field(state, "jobOptions").items())
       options.emplace_back(name, StringOr(value, ""));
-    out << "\nJob options: " << JobOptionWords(options) << "\n";
+    out << Say("\nJob options: ", "\nAuftragsoptionen: ") << JobOptionWords(options) << "\n";
   }
-  if (state.contains("jobID")) out << "Job ID: " << Field(state, "jobID").dump() << "\n";
+  if (state.contains("jobID"))
+    out << Say("Job ID: ", "Auftragsnummer: ") << Field(state, "jobID").dump() << "\n";
   return out.str();
 }

@@ -11,6 +11,7 @@
 #include "dialog/CommandLine.h"
 #include "dialog/Destinations.h"
 #include "dialog/ExplanationJSON.h"
+#include "dialog/ExplanationText.h"
 #include "dialog/Explanations.h"
 #include "dialog/HostPPD.h"
 #include "dialog/LpoptionsFile.h"
@@ -104,9 +105,10 @@ HostStatus Run(const HostOptions& options, std::string* output) {
     if (save.remove) {
       status = RemoveSavedInstance(save.destination);
       if (status.ok())
-        *output = options.json
-                      ? Dump({{"removed", saved}})
-                      : "Removed " + save.destination.id() + " from " + UserLpoptionsPath() + "\n";
+        *output = options.json ? Dump({{"removed", saved}})
+                               : InDialogLanguage("Removed " + save.destination.id() + " from ",
+                                                  save.destination.id() + " entfernt aus ") +
+                                     UserLpoptionsPath() + "\n";
       return status;
     }
     status = CheckLpoptionsWritable(UserLpoptionsPath());
@@ -128,18 +130,18 @@ HostStatus Run(const HostOptions& options, std::string* output) {
 
   PrintDialog dialog(std::move(ppd), std::move(settings), printerID);
   const DialogExplainer explainer(dialog.ppd());
-  // Opening the dialog may move stored choices too: it is the first action.
+  // Opening the dialog may move stored choices too: it is the first action,
+  // and relaying the saved options is part of it.
   ChoiceMoves moves;
   moves.WillAct(dialog, "");
   status = dialog.LoadPanels(options.pluginDir);
-  auto beforeAction = [&](const std::string& option) { moves.WillAct(dialog, option); };
+  DialogActions savedActions;
   if (status.ok() && fromSavedOptions) {
     std::vector<std::string> ignored;
-    status = ApplyActions(dialog, SavedOptionActions(dialog.ppd(), destination.options, &ignored),
-                          beforeAction);
+    savedActions = SavedOptionActions(dialog.ppd(), destination.options, &ignored);
     for (const std::string& line : ignored) std::cerr << "pdehost: " << line << "\n";
   }
-  if (status.ok()) status = ApplyActions(dialog, options.actions, beforeAction);
+  if (status.ok()) status = ApplyStartingActions(dialog, savedActions, options.actions, &moves);
   if (!status.ok()) return status;
 
   // The user looks at each panel in turn, then prints.
@@ -153,8 +155,11 @@ HostStatus Run(const HostOptions& options, std::string* output) {
   state["panels"] = ordered_json::array();
   ordered_json mismatches = ordered_json::array();
   for (DialogPanel& panel : dialog.panels()) {
+    // Showing a panel updates it; what it greys may hold by a choice that
+    // the update then moved.
+    const JobTicket before = ReadChoicesInForce(dialog);
     ordered_json description = ShowAndDescribePanel(panel);
-    AddExplanationToPanel(explainer.Explain(dialog, panel), &description, &mismatches);
+    AddExplanationToPanel(explainer.Explain(dialog, panel, before), &description, &mismatches);
     state["panels"].push_back(std::move(description));
   }
   state["moves"] = DescribeMoves(moves.Moves(dialog, explainer), &mismatches);
@@ -201,7 +206,8 @@ HostStatus Run(const HostOptions& options, std::string* output) {
   }
   *output = options.json ? Dump(state) : RenderTextView(state, {.keywords = options.keywords});
   if (!options.json && state.contains("saved"))
-    *output += "Saved for " + save.destination.id() + " in " + UserLpoptionsPath() + "\n";
+    *output += InDialogLanguage<std::string>("Saved for ", "Gespeichert für ") +
+               save.destination.id() + " in " + UserLpoptionsPath() + "\n";
   return status;
 }
 

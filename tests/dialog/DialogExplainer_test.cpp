@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog/ChoiceMoves.h"
+#include "dialog/ExplanationText.h"
 #include "dialog/Explanations.h"
 #include "dialog/UserActions.h"
 
@@ -46,9 +47,10 @@ TEST(DialogExplainer, ReadsOnlyTheRowsNamingTheShownOptions) {
 
 // Within one update the panel goes on with the stored Output Tray it read
 // first, Upper, after it has moved it to Standard: Half Fold stays greyed by
-// a row that no longer holds. Read right after the choice, before the next
-// update, the host says so rather than naming that row.
-TEST(DialogExplainer, ReportsAGreyedItemWithoutReasonAsAMismatch) {
+// a row that no longer holds. Told the choices from before the update, the
+// host names that row as one whose choice was then changed; without them it
+// reports the greyed item as a mismatch rather than guess.
+TEST(DialogExplainer, NamesTheChoiceAnUpdateReadBeforeItMovedIt) {
   OpenDialog open(Fixture("cst-cache.ppd"), "cst-cache");
   DialogExplainer explainer(open.dialog->ppd());
   ASSERT_TRUE(ChooseInControl(*open.dialog, {"OutputBin", "Upper"}).ok());
@@ -57,14 +59,21 @@ TEST(DialogExplainer, ReportsAGreyedItemWithoutReasonAsAMismatch) {
   ASSERT_TRUE(ChooseInControl(*open.dialog, {"Jog", "EndOfJob"}).ok());
 
   DialogPanel& finishing = open.dialog->panels()[0];
-  PanelExplanation explanation = explainer.Explain(*open.dialog, finishing);
-  ASSERT_EQ(explanation.mismatches.size(), 1u);
-  const ReasonMismatch& mismatch = explanation.mismatches[0];
-  EXPECT_EQ(mismatch.kind, ReasonMismatch::Kind::kGreyedWithoutReason);
-  EXPECT_EQ(mismatch.option, "ZRFoldType");
-  EXPECT_EQ(mismatch.choice, "HalfFold");
+  PanelExplanation explanation = explainer.Explain(*open.dialog, finishing, moves.choicesBefore());
+  EXPECT_TRUE(explanation.mismatches.empty());
   ASSERT_NE(ControlOf(explanation, "ZRFoldType"), nullptr);
-  EXPECT_TRUE(ControlOf(explanation, "ZRFoldType")->items.at("HalfFold").empty());
+  const ChoiceReasons& reasons = ControlOf(explanation, "ZRFoldType")->items.at("HalfFold");
+  ASSERT_EQ(reasons.size(), 1u);
+  EXPECT_EQ(reasons[0].option, "OutputBin");
+  EXPECT_EQ(reasons[0].choice, "Upper");
+  EXPECT_TRUE(reasons[0].moved);
+  EXPECT_EQ(ReasonsSentence(reasons), "not with OutputBin: Upper, which was then changed");
+
+  PanelExplanation blind = explainer.Explain(*open.dialog, finishing);
+  ASSERT_EQ(blind.mismatches.size(), 1u);
+  EXPECT_EQ(blind.mismatches[0].kind, ReasonMismatch::Kind::kGreyedWithoutReason);
+  EXPECT_EQ(blind.mismatches[0].option, "ZRFoldType");
+  EXPECT_EQ(blind.mismatches[0].choice, "HalfFold");
 
   std::vector<ChoiceMove> moved = moves.Moves(*open.dialog, explainer);
   ASSERT_EQ(moved.size(), 1u);

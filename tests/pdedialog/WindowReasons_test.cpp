@@ -70,4 +70,27 @@ TEST_F(WindowReasons, MessageLineNamesAMoveUntilTheNextChange) {
   EXPECT_TRUE(window->messageLine()->text().isEmpty());
 }
 
+// What the starting choices moved is named as the window opens.
+TEST_F(WindowReasons, MessageLineNamesWhatTheStartingChoicesMoved) {
+  PrintWindow* window =
+      Open({FixturePPD("explain.ppd"), "--set", "ZRFoldType=HalfFold", "--set", "Jog=EndOfJob"});
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->messageLine()->text(),
+            "Fold: Half Fold -> Off (Half Fold is not available with Offset Output: After Each "
+            "Job)");
+}
+
+// Shown after the booklet was chosen, Finishing greys 4 Holes by the Punch
+// choice it read, Top, and then moves Punch off Top in the same update.
+TEST_F(WindowReasons, TipNamesAChoiceTheUpdateThenMoved) {
+  PrintWindow* window = Open({SamplePPD(), "--set", "ZRPunchSet=Top", "--set", "ZRBooklet=True"});
+  ASSERT_NE(window, nullptr);
+  PanelTab* finishing = TabNamed(window, "Finishing");
+  ClickTab(window, finishing);
+  EXPECT_EQ(ItemTip(finishing, "ZRPunchHoles", "4Holes"),
+            "not with Punch: Top Edge, which was then changed");
+  EXPECT_EQ(window->messageLine()->text(),
+            "Punch: Top Edge -> Off (Top Edge is not available with Booklet: On)");
+}
+
 }  // namespace

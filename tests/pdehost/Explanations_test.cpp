@@ -173,6 +173,54 @@ TEST(Explanations, OpeningTheDialogMovesAConflictingStoredChoice) {
   EXPECT_EQ(state["moves"][0]["reasons"][0]["option"], "Jog");
 }
 
+// Within one update Finishing greys 4 Holes by the Punch choice it read,
+// Top, and a later row of the same update (booklet: no punching) moves Punch
+// off Top: the reason is that Top, said to have changed since.
+TEST(Explanations, ItemGreyedByAChoiceTheSameUpdateMoved) {
+  for (const char* duplex : {"long-edge", "short-edge"}) {
+    const std::vector<std::string> args = {"--duplex",       duplex,  "--set",
+                                           "ZRPunchSet=Top", "--set", "ZRBooklet=True"};
+    json state = RunJSON(args);
+    json punchTop = Reason("ZRPunchSet", "Top", "Punch", "Top Edge");
+    punchTop["moved"] = true;
+    EXPECT_EQ(Item(FindControl(state, "ZRPunchHoles", "popup"), "4Holes")["reasons"],
+              json::array({punchTop}));
+    EXPECT_EQ(state["mismatches"], json::array());
+    std::string text = RunText(args);
+    EXPECT_NE(text.find("~4 Holes~ (not with Punch: Top Edge, which was then changed)"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Mismatch"), std::string::npos) << text;
+  }
+}
+
+// A PPD option the host relays may be moved by the panels at once: that is
+// a move from the relayed choice, with what forbids it.
+TEST(Explanations, RelayedChoiceThatThePanelsMoved) {
+  const std::vector<std::string> args = {ExplainPPD(), "--host-option", "ZRFinisher=False",
+                                         "--host-option", "ZRFoldType=HalfFold"};
+  json state = RunJSON(args);
+  json finisher = Reason("ZRFinisher", "False", "Finisher Unit", "Not Installed");
+  finisher["installable"] = true;
+  ASSERT_EQ(state["moves"].size(), 1u) << state["moves"];
+  EXPECT_EQ(state["moves"][0]["option"], "ZRFoldType");
+  EXPECT_EQ(state["moves"][0]["from"], "HalfFold");
+  EXPECT_EQ(state["moves"][0]["to"], "None");
+  EXPECT_EQ(state["moves"][0]["reasons"], json::array({finisher}));
+  json halfFold = Reason("ZRFoldType", "HalfFold", "Fold", "Half Fold");
+  halfFold["moved"] = true;
+  EXPECT_EQ(Item(FindControl(state, "ZRStapleLocation", "popup"), "TopLeft")["reasons"],
+            json::array({halfFold}));
+  EXPECT_EQ(state["mismatches"], json::array());
+  EXPECT_NE(RunText(args).find("\nFold: Half Fold -> Off (Half Fold is not available with "
+                               "Finisher Unit: Not Installed)\n"),
+            std::string::npos);
+
+  // A relayed choice the panels keep is no move.
+  EXPECT_EQ(RunJSON({ExplainPPD(), "--host-option", "ZRFoldType=HalfFold"})["moves"],
+            json::array());
+}
+
 TEST(Explanations, GermanTextsFromThePPDAndTheHost) {
   ScratchDir dir;
   RunJSON({ExplainPPD(), "--set", "ZRFoldType=HalfFold", "--save", dir.file("stored.plist")});
@@ -190,6 +238,16 @@ TEST(Explanations, GermanTextsFromThePPDAndTheHost) {
                       "Ausgabe: Nach jedem Auftrag)"),
             std::string::npos)
       << text;
+  // The host's own words too.
+  for (const char* words :
+       {"\nDrucker: explain\n", "\nZeichen: [gewählt]", "\n  Zusammenfassung:\n"})
+    EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
+  EXPECT_EQ(text.find("Summary"), std::string::npos) << text;
+  std::string moved =
+      RunText({"--lang", "de", "--set", "ZRPunchSet=Top", "--set", "ZRBooklet=True"});
+  for (const char* words :
+       {"(gesperrt) [Aus]", "~4 Löcher~ (nicht mit Lochen: Obere Kante, danach geändert)"})
+    EXPECT_NE(moved.find(words), std::string::npos) << words << "\n" << moved;
   json single = RunJSON({ExplainPPD(), "--lang", "de", "--duplex", "none"});
   EXPECT_EQ(FindControl(single, "ZRBooklet", "popup")["why"], "nur eine Auswahl ist möglich");
 }
@@ -225,6 +283,9 @@ TEST(Explanations, NoMismatchOnTheSampleAndTheFixture) {
       {FixturePPD("jog-lower-case.ppd"), "--set", "OutputFaceup=True"},
       {FixturePPD("jog-lower-case.ppd"), "--set", "Jog=EndOfSet"},
       {FixturePPD("imageshift-true-first.ppd"), "--set", "ZRBooklet=True"},
+      {"--set", "ZRPunchSet=Top", "--set", "ZRBooklet=True"},
+      {"--duplex", "long-edge", "--set", "ZRPunchSet=Top", "--set", "ZRBooklet=True"},
+      {ExplainPPD(), "--host-option", "ZRFinisher=False", "--host-option", "ZRFoldType=HalfFold"},
   };
   for (const std::vector<std::string>& args : cases) {
     json state = RunJSON(args);

@@ -134,6 +134,33 @@ TEST_F(SavedOptions, ForbiddenSavedChoiceMovesAsAnyHostChange) {
   EXPECT_EQ(fromSaved["panels"], fromHost["panels"]);
 }
 
+// The server's default staples top right, which rules out punching on the
+// left: the saved Left is moved by the panels as soon as it is relayed, and
+// the dialog says so, although Off, where it lands, is the PPD default.
+TEST_F(SavedOptions, SavedChoiceThatThePanelsMoveIsReported) {
+  HostRun admin = Cups({"lpadmin", "-p", queue_, "-o", "ZRStapleLocation-default=TopRight"});
+  ASSERT_EQ(admin.status, 0) << admin.err;
+  Lpoptions(queue_, {"ZRPunchSet=Left"});
+
+  HostRun run = RunHost({"--queue", queue_, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  nlohmann::json state = ParseState(run);
+  ASSERT_EQ(state["moves"].size(), 1u) << state["moves"];
+  const nlohmann::json& move = state["moves"][0];
+  EXPECT_EQ(move["option"], "ZRPunchSet");
+  EXPECT_EQ(move["from"], "Left");
+  EXPECT_EQ(move["to"], SelectedChoice(FindControl(state, "ZRPunchSet", "popup")));
+  EXPECT_EQ(move["reasons"][0]["option"], "ZRStapleLocation");
+  EXPECT_EQ(move["reasons"][0]["choice"], "TopRight");
+  EXPECT_EQ(state["mismatches"], nlohmann::json::array());
+
+  HostRun text = RunHost({"--queue", queue_});
+  EXPECT_NE(text.out.find("\nPunch: Left Edge -> Off (Left Edge is not available with Staple: "
+                          "Top Right)\n"),
+            std::string::npos)
+      << text.out;
+}
+
 TEST_F(SavedOptions, TicketOfTheQueueWinsOverSavedOptions) {
   std::string settings = scratch_.file("settings.plist");
   ASSERT_EQ(RunHost({"--queue", queue_, "--set", "Jog=EndOfJob", "--save", settings}).status, 0);
