@@ -92,7 +92,7 @@ HostStatus PrintDialog::LoadPanels(const std::string& pluginDir) {
     Owned<NSObject*> principal = bundle->createPrincipalObject();
     auto* factory = dynamic_cast<PDEPlugIn*>(principal.get());
     if (!factory) {
-      SkipBundle(path, "its principal class is no panel factory");
+      SkipBundle(path, "its principal class is not a panel factory");
       continue;
     }
     factories_.push_back(Owned<PDEPlugIn*>::retain(factory));
