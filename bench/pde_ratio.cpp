@@ -1,7 +1,8 @@
 // How the panels' own work on a PPD compares with what libcups itself spends
 // on the same PPD, in one process:
 //
-//   pde_ratio PPD [--mark KEY=CHOICE]... [--click KEY]
+//   pde_ratio PPD [--mark KEY=CHOICE]... [--click KEY] [--repetitions N]
+//             [--figure NAME]
 //
 // Both real plug-ins are loaded into the panel tests' dialog host over PPD
 // (defaults marked, then each --mark), both panels are created and shown.
@@ -10,7 +11,9 @@
 // first two usable items, each panel's willShow, creating both panels, and,
 // on the same PPD opened a second time with the same marks, one cached
 // ppdConflicts and one ppdOpenFile. It prints the median of each figure,
-// then the three ratios as its last lines.
+// then the three ratios as its last lines. For a profiler, --repetitions
+// sets how many rounds are timed (31) and --figure times only the figure
+// named NAME (as printed, e.g. "click") and prints no ratios.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,7 +30,7 @@
 
 namespace {
 
-constexpr int kRepetitions = 31;
+constexpr int kDefaultRepetitions = 31;
 // Each timed sample repeats its operation for about this long, so that the
 // clock's resolution does not matter for the short ones.
 constexpr double kSampleSeconds = 0.002;
@@ -38,15 +41,28 @@ struct Options {
   std::string ppdPath;
   std::vector<std::pair<std::string, std::string>> marks;
   std::string clickKeyword;
+  int repetitions = kDefaultRepetitions;
+  std::string figure;  // empty: all
 };
 
 bool ParseOptions(int argc, char** argv, Options* options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--mark" || arg == "--click") && i + 1 < argc) {
+    const bool valued =
+        arg == "--mark" || arg == "--click" || arg == "--repetitions" || arg == "--figure";
+    if (valued && i + 1 < argc) {
       const std::string value = argv[++i];
       if (arg == "--click") {
         options->clickKeyword = value;
+        continue;
+      }
+      if (arg == "--figure") {
+        options->figure = value;
+        continue;
+      }
+      if (arg == "--repetitions") {
+        options->repetitions = std::atoi(value.c_str());
+        if (options->repetitions <= 0) return false;
         continue;
       }
       const size_t equals = value.find('=');
@@ -145,7 +161,9 @@ int32_t KeptRows(ppd_file_t* ppd, const PPDKeyTableEntry* keyTable) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, &options)) {
-    std::fprintf(stderr, "usage: pde_ratio PPD [--mark KEY=CHOICE]... [--click KEY]\n");
+    std::fprintf(stderr,
+                 "usage: pde_ratio PPD [--mark KEY=CHOICE]... [--click KEY] [--repetitions N]"
+                 " [--figure NAME]\n");
     return 2;
   }
   NSBundle::setCurrentLanguage(CFSTR("en"));
@@ -205,14 +223,19 @@ int main(int argc, char** argv) {
     for (ppd_file_t* ppd : opened) ppdClose(ppd);
     opened.clear();
   };
+  const auto timed = [&](const Figure& figure) {
+    return options.figure.empty() || options.figure == figure.name;
+  };
   for (Figure& figure : figures) {
+    if (!timed(figure)) continue;
     Calibrate(figure);
     releaseMade();
   }
   constexpr int kFigureCount = int(std::size(figures));
-  for (int repetition = 0; repetition < kRepetitions; ++repetition) {
+  for (int repetition = 0; repetition < options.repetitions; ++repetition) {
     for (int step = 0; step < kFigureCount; ++step) {
       Figure& figure = figures[(repetition + step) % kFigureCount];
+      if (!timed(figure)) continue;
       figure.seconds.push_back(TimeCalls(figure, figure.callsPerSample));
       releaseMade();
     }
@@ -225,7 +248,12 @@ int main(int argc, char** argv) {
   double median[kFigureCount];
   for (int i = 0; i < kFigureCount; ++i) {
     median[i] = figures[i].median();
+    if (!timed(figures[i])) continue;
     std::printf("%s: %.2f us\n", figures[i].name, median[i] * 1e6);
+  }
+  if (!options.figure.empty()) {
+    ppdClose(reference);
+    return 0;
   }
   if (finishingRows > 0)
     std::printf("willShow Finishing per kept row: %.1f ns\n", median[1] * 1e9 / finishingRows);

@@ -9,7 +9,6 @@
 #include "host/foundation/NSBundle.h"
 #include "host/foundation/NSLog.h"
 #include "pdecore/ppd/PPDUIOption.h"
-#include "pdecore/support/PPDText.h"
 
 namespace {
 
@@ -19,6 +18,26 @@ namespace {
 ppd_option_t* FindShownOption(ppd_file_t* ppd, const char* keyword) {
   ppd_option_t* option = ppdFindOption(ppd, keyword);
   return option != nullptr && option->num_choices <= kPPDUIOptionMaxChoices ? option : nullptr;
+}
+
+// initializePopup with the option of the record's keyword, the PPD's
+// option or null.
+void FillPopup(PanelControlRecord* record, const ppd_option_t* option) {
+  NSPopUpButton* popUp = NS<NSPopUpButton>(record->control);
+  popUp->removeAllItems();
+  if (option == nullptr || option->num_choices > kPPDUIOptionMaxChoices) {
+    popUp->setEnabled(false);
+    popUp->setHidden(true);
+    return;
+  }
+  // Item i stands for choice i, so the menu is built in PPD order.
+  for (int i = 0; i < option->num_choices; ++i) {
+    const ppd_choice_t& choice = option->choices[i];
+    Owned<CFStringRef> title = PPDDisplayStringCreate(choice.text, choice.choice);
+    Owned<CFStringRef> keyword = CFStringCreateWithCString(choice.choice, kCFStringEncodingASCII);
+    popUp->addItemWithTitle(title);
+    NS<NSMenuItem>(popUp->itemAtIndex(i))->setRepresentedObject(keyword);
+  }
 }
 
 }  // namespace
@@ -53,8 +72,9 @@ void initializeUI(ppd_file_t* ppd, PanelControlRecord* records, CFStringRef bund
   for (PanelControlRecord* record = records; record->kind != kPanelControlKindEnd; ++record) {
     // libcups finds options regardless of case; the ticket holds each under
     // the PPD's spelling, as the core writes it.
+    const ppd_option_t* option = nullptr;
     if (record->ppdKeyword != nullptr) {
-      if (const ppd_option_t* option = ppdFindOption(ppd, record->ppdKeyword)) {
+      if ((option = ppdFindOption(ppd, record->ppdKeyword)) != nullptr) {
         record->ppdKeyword = option->keyword;
         if (option->num_choices > kPPDUIOptionMaxChoices)
           NSLog(
@@ -68,7 +88,8 @@ void initializeUI(ppd_file_t* ppd, PanelControlRecord* records, CFStringRef bund
         initializeStaticText(record, bundleIdentifier, ppd);
         break;
       case kPanelControlKindPopUp:
-        initializePopup(ppd, record);
+        // The option just found under the keyword it now has.
+        if (record->ppdKeyword != nullptr) FillPopup(record, option);
         break;
       case kPanelControlKindCheckBox:
         initializeCheckBox(record, bundleIdentifier, ppd);
@@ -109,22 +130,7 @@ void initializeStaticText(PanelControlRecord* record, CFStringRef bundleIdentifi
 
 void initializePopup(ppd_file_t* ppd, PanelControlRecord* record) {
   if (record->ppdKeyword == nullptr) return;
-  NSPopUpButton* popUp = NS<NSPopUpButton>(record->control);
-  popUp->removeAllItems();
-  ppd_option_t* option = FindShownOption(ppd, record->ppdKeyword);
-  if (option == nullptr) {
-    popUp->setEnabled(false);
-    popUp->setHidden(true);
-    return;
-  }
-  // Item i stands for choice i, so the menu is built in PPD order.
-  for (int i = 0; i < option->num_choices; ++i) {
-    const ppd_choice_t& choice = option->choices[i];
-    Owned<CFStringRef> title = CFStringCreateWithPPDText(choice.text, choice.choice);
-    Owned<CFStringRef> keyword = CFStringCreateWithCString(choice.choice, kCFStringEncodingASCII);
-    popUp->addItemWithTitle(title);
-    NS<NSMenuItem>(popUp->itemAtIndex(i))->setRepresentedObject(keyword);
-  }
+  FillPopup(record, ppdFindOption(ppd, record->ppdKeyword));
 }
 
 void initializeCheckBox(PanelControlRecord* record, CFStringRef bundleIdentifier, ppd_file_t* ppd) {

@@ -5,7 +5,7 @@
 #include "host/appkit/AppKit.h"
 #include "host/foundation/NSLog.h"
 #include "pdecore/binding/PanelControlRecord.h"
-#include "pdecore/support/PPDText.h"
+#include "pdecore/ppd/PPDUIOption.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ Owned<CFStringRef> getDefaultValueFromPPD(ppd_file_t* ppd, const char* keyword) 
   ppd_option_t* option = ppdFindOption(ppd, keyword);
   if (option == nullptr) return nullptr;
   // libcups keeps an empty defchoice for an option without a default line.
-  return CFStringCreateWithCString(option->defchoice, kCFStringEncodingMacRoman);
+  return PPDStringCreate(option->defchoice, kCFStringEncodingMacRoman);
 }
 
 void setDefaults(ppd_file_t* ppd, PanelControlRecord* records) {
@@ -110,7 +110,7 @@ Owned<CFStringRef> getLocalizeValueFromPPD(ppd_file_t* ppd, const char* keyword,
     Owned<CFStringRef> candidate =
         CFStringCreateWithCString(option->choices[i].choice, kCFStringEncodingASCII);
     if (CFEqual(candidate, choice))
-      return CFStringCreateWithPPDText(option->choices[i].text, option->choices[i].choice);
+      return PPDDisplayStringCreate(option->choices[i].text, option->choices[i].choice);
   }
   return nullptr;
 }

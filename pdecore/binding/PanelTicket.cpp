@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/appkit/AppKit.h"
+#include "pdecore/ppd/PPDUIOption.h"
 #include "pdecore/support/TicketEntry.h"
 
 namespace {
@@ -51,7 +52,7 @@ Owned<CFStringRef> ticketCopyOptionKey(ppd_file_t* ppd, CFStringRef keyword) {
   char text[sizeof(ppd_option_t::keyword)];
   if (CFStringGetCString(keyword, text, sizeof text, kCFStringEncodingUTF8)) {
     if (const ppd_option_t* option = ppdFindOption(ppd, text))
-      return CFStringCreateWithCString(option->keyword, kCFStringEncodingUTF8);
+      return PPDStringCreate(option->keyword, kCFStringEncodingUTF8);
   }
   return Owned<CFStringRef>::retain(keyword);
 }

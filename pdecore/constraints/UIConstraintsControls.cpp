@@ -21,71 +21,89 @@ bool IsKind(const PDEControlData* entry, UInt32 kind) {
   return PDEControlDataKind(entry) == SInt32(kind);
 }
 
-// Whether the job ticket holds exactly `choice` for the entry's keyword.
-bool TicketHolds(const PDEControlData* entry, const char* choice, PDECoreSession* session) {
-  CFStringRef stored = nullptr;
-  return PDECustomGetJobTicketPPDDict(session, PDEControlDataPPDKeyword(entry), &stored) == noErr &&
-         StringEqualsText(stored, choice);
-}
+// The facts of a single restriction, looked up when asked for.
+class LookedUpFacts final : public UIConstraintsControlFacts {
+ public:
+  LookedUpFacts(const PDEControlData* entry, ppd_file_t* ppd, PDECoreSession* session)
+      : entry_(entry), ppd_(ppd), session_(session) {}
+
+  const ppd_option_t* settableOption() override {
+    char keyword[41];
+    if (!CFStringGetCString(PDEControlDataKey(entry_), keyword, sizeof keyword,
+                            kCFStringEncodingUTF8)) {
+      return nullptr;
+    }
+    return FindSettableOption(ppd_, keyword);
+  }
+  CFStringRef ticketChoice() override {
+    CFStringRef stored = nullptr;
+    if (PDECustomGetJobTicketPPDDict(session_, PDEControlDataPPDKeyword(entry_), &stored) != noErr)
+      return nullptr;
+    return stored;
+  }
+
+ private:
+  const PDEControlData* entry_;
+  ppd_file_t* ppd_;
+  PDECoreSession* session_;
+};
 
 // The whole option is forbidden: the pop-up is disabled, its PPD default
 // item made usable, and its selection moved and stored whatever the ticket
-// held.
-void ForbidWholeOption(PDEControlData* entry, ppd_file_t* ppd, PDECoreSession* session) {
+// held. True when it stored.
+bool ForbidWholeOption(PDEControlData* entry, ppd_file_t* ppd, PDECoreSession* session) {
   PDEControlDataSetEnabled(entry, false);
   NSObject* control = PDEControlDataControl(entry);
   CFStringRef key = PDEControlDataKey(entry);
-  if (!IsKind(entry, kPDEControlKindPopb) || control == nullptr || key == nullptr) return;
+  if (!IsKind(entry, kPDEControlKindPopb) || control == nullptr || key == nullptr) return false;
 
   NSPopUpButton* popUp = NS<NSPopUpButton>(control);
   Owned<CFStringRef> defaultChoice = PDECustomGetPPDDefaultItem(ppd, key);
   NSMenu* menu = popUp->menu();
-  if (!defaultChoice || menu == nullptr) return;
+  if (!defaultChoice || menu == nullptr) return false;
   const CFIndex index = menu->indexOfItemWithRepresentedObject(defaultChoice);
   if (NSMenuItem* item = popUp->itemAtIndex(index)) item->setEnabled(true);
   vModifySelectionArgument(entry, 0, session);
   PDECustomSetJobTicketWithArgument(entry, session);
+  return true;
 }
 
-// One choice is forbidden: its item is disabled, and a ticket holding it is
-// moved off it (a check box to its other choice) and stored again.
-void ForbidChoice(PDEControlData* entry, ppd_file_t* ppd, const char* choice2,
-                  PDECoreSession* session) {
-  char keyword[41];
-  if (!CFStringGetCString(PDEControlDataKey(entry), keyword, sizeof keyword,
-                          kCFStringEncodingUTF8)) {
-    return;
-  }
-  const ppd_option_t* option = FindSettableOption(ppd, keyword);
-  if (option == nullptr) return;
+// One choice is forbidden: the item of the option's first choice of that
+// keyword is disabled, and a ticket holding exactly it is moved off it (a
+// check box to its other choice) and stored again. True when it stored.
+bool ForbidChoice(PDEControlData* entry, const char* choice2, PDECoreSession* session,
+                  UIConstraintsControlFacts& facts) {
+  const ppd_option_t* option = facts.settableOption();
+  if (option == nullptr) return false;
 
   for (int i = 0; i < option->num_choices; ++i) {
     if (std::strcmp(option->choices[i].choice, choice2) != 0) continue;
     PDEControlDataItemSetEnabled(entry, i + 1, false);
-    if (TicketHolds(entry, choice2, session)) {
-      if (IsKind(entry, kPDEControlKindCbox)) {
-        // The other of its two choices: off for a forbidden "True", on for
-        // a forbidden "False", wherever the PPD lists them.
-        PDEControlDataSetChoiceIndex(entry, i == 0 ? 1 : 0);
-      } else {
-        vModifySelectionArgument(entry, 0, session);
-      }
-      PDECustomSetJobTicketWithArgument(entry, session);
+    if (!StringEqualsText(facts.ticketChoice(), choice2)) return false;
+    if (IsKind(entry, kPDEControlKindCbox)) {
+      // The other of its two choices: off for a forbidden "True", on for a
+      // forbidden "False", wherever the PPD lists them.
+      PDEControlDataSetChoiceIndex(entry, i == 0 ? 1 : 0);
+    } else {
+      vModifySelectionArgument(entry, 0, session);
     }
-    return;
+    PDECustomSetJobTicketWithArgument(entry, session);
+    return true;
   }
+  return false;
 }
 
 }  // namespace
 
-void UIConstraintsPPDDisableSingleControlOrItemArgument(PDEControlData* entry, ppd_file_t* ppd,
-                                                        const PPDConstraintRow* row,
-                                                        PDECoreSession* session) {
+bool UIConstraintsRestrictControl(PDEControlData* entry, ppd_file_t* ppd,
+                                  const PPDConstraintRow* row, PDECoreSession* session,
+                                  UIConstraintsControlFacts& facts) {
   OrvoDebug* trace = nullptr;
+  bool stored = false;
   // Images take no constraints.
   if (IsKind(entry, kPDEControlKindIcon)) {
     _LogEnd(trace);
-    return;
+    return false;
   }
   if (!IsKind(entry, kPDEControlKindPopb) && !IsKind(entry, kPDEControlKindRgrp) &&
       !IsKind(entry, kPDEControlKindCbox)) {
@@ -93,13 +111,21 @@ void UIConstraintsPPDDisableSingleControlOrItemArgument(PDEControlData* entry, p
     PDEControlDataSetEnabled(entry, false);
   } else if (row != nullptr && row->choice2[0] == '\0') {
     _DebugLog(trace, "No choice2 (CST ALL)");
-    ForbidWholeOption(entry, ppd, session);
+    stored = ForbidWholeOption(entry, ppd, session);
   } else if (row != nullptr && entry != nullptr && ppd != nullptr) {
-    ForbidChoice(entry, ppd, row->choice2, session);
+    stored = ForbidChoice(entry, row->choice2, session, facts);
     // A check box has no items: the forbidden state disables it whole.
     if (IsKind(entry, kPDEControlKindCbox)) PDEControlDataSetEnabled(entry, false);
   }
   _LogEnd(trace);
+  return stored;
+}
+
+void UIConstraintsPPDDisableSingleControlOrItemArgument(PDEControlData* entry, ppd_file_t* ppd,
+                                                        const PPDConstraintRow* row,
+                                                        PDECoreSession* session) {
+  LookedUpFacts facts(entry, ppd, session);
+  UIConstraintsRestrictControl(entry, ppd, row, session, facts);
 }
 
 void vModifySelectionArgument(PDEControlData* entry, int32_t /*unused*/,

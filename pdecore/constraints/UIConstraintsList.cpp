@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "pdecore/ppd/PPDUIOption.h"
 #include "pdecore/support/OrvoDebug.h"
 
 namespace {
@@ -29,10 +30,17 @@ FilteredBlock* BlockOfRecord(UIConstraintsListLocalCtrl* record) {
   return reinterpret_cast<FilteredBlock*>(record);
 }
 
-// Exact keyword equality: same length, same bytes, case counts. The first
-// bytes are compared inline, so that most rows cost no call.
-bool KeywordEquals(const char (&a)[41], const char (&b)[41]) {
-  return a[0] == b[0] && std::strncmp(a, b, sizeof a) == 0;
+size_t KeywordLength(const char (&keyword)[41]) {
+  return strnlen(keyword, sizeof keyword);
+}
+
+// Exact keyword equality (same length, same bytes, case counts) with a
+// `known` keyword whose length is known: its bytes and its terminator are
+// compared at once, without scanning `keyword` first, and the first bytes
+// inline, so that most rows cost no call.
+bool IsKeyword(const char (&keyword)[41], const char* known, size_t knownLength) {
+  return keyword[0] == known[0] &&
+         std::memcmp(keyword, known, std::min(knownLength + 1, sizeof keyword)) == 0;
 }
 
 // Appends `record` to the list's chain of local control records.
@@ -58,22 +66,26 @@ void ChainLocalCtrl(UIConstraintsList* list, UIConstraintsListLocalCtrl* record)
 // one comparison.
 class KeyTableKeywords {
  public:
-  KeyTableKeywords(const PPDKeyTableEntry* keyTable, int32_t keyCount)
-      : keyTable_(keyTable), keyCount_(keyCount) {}
+  KeyTableKeywords(const PPDKeyTableEntry* keyTable, int32_t keyCount) : keyTable_(keyTable) {
+    for (int32_t k = 0; k < keyCount; ++k) lengths_.push_back(KeywordLength(keyTable[k].keyword));
+  }
 
   bool contain(const char (&keyword)[41]) {
-    if (last_ != nullptr && KeywordEquals(*last_, keyword)) return lastFound_;
+    if (last_ != nullptr && IsKeyword(keyword, *last_, lastLength_)) return lastFound_;
     last_ = &keyword;
+    lastLength_ = KeywordLength(keyword);
     lastFound_ = false;
-    for (int32_t k = 0; k < keyCount_ && !lastFound_; ++k)
-      lastFound_ = KeywordEquals(keyTable_[k].keyword, keyword);
+    for (size_t k = 0; k < lengths_.size() && !lastFound_; ++k)
+      lastFound_ =
+          lengths_[k] == lastLength_ && IsKeyword(keyword, keyTable_[k].keyword, lastLength_);
     return lastFound_;
   }
 
  private:
   const PPDKeyTableEntry* keyTable_;
-  int32_t keyCount_;
+  std::vector<size_t> lengths_;
   const char (*last_)[41] = nullptr;
+  size_t lastLength_ = 0;
   bool lastFound_ = false;
 };
 
@@ -96,13 +108,9 @@ struct CaselessEqual {
   }
 };
 
-// The keyword as a string: ASCII as it is, anything else checked as UTF-8;
-// null when it is not UTF-8.
+// The keyword as a string; null when it is not UTF-8.
 Owned<CFStringRef> KeywordString(const char (&keyword)[41]) {
-  const std::string_view text = KeywordView(keyword);
-  const bool ascii = std::all_of(text.begin(), text.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return CFStringCreateWithCString(keyword, ascii ? kCFStringEncodingASCII : kCFStringEncodingUTF8);
+  return PPDStringCreate(keyword, kCFStringEncodingUTF8);
 }
 
 }  // namespace
@@ -111,29 +119,43 @@ std::unique_ptr<UIConstraintsRowKeywords> UIConstraintsRowKeywords::Create(
     const PPDConstraintRow* rows, int32_t count) {
   auto made = std::make_unique<UIConstraintsRowKeywords>();
   std::unordered_map<std::string_view, int32_t> numbers;
+  std::vector<size_t> lengths;  // of each numbered keyword
   const auto number = [&](const char(&keyword)[41]) {
-    auto [found, added] = numbers.try_emplace(KeywordView(keyword), made->keywordCount());
-    if (added) made->keywords_.push_back(&keyword);
+    const std::string_view text = KeywordView(keyword);
+    auto [found, added] = numbers.try_emplace(text, made->keywordCount());
+    if (added) {
+      made->keywords_.push_back(&keyword);
+      lengths.push_back(text.size());
+    }
     return found->second;
   };
+  size_t choiceLength = 0;  // of the row before's choice1
   const auto choiceNumber = [&](const char(&choice)[41]) {
-    if (choice[0] == '\0') return -1;
-    return made->choices_.try_emplace(KeywordView(choice), int32_t(made->choices_.size()))
-        .first->second;
+    const std::string_view text = KeywordView(choice);
+    choiceLength = text.size();
+    if (text.empty()) return -1;
+    return made->choices_.try_emplace(text, int32_t(made->choices_.size())).first->second;
   };
   made->rows_.reserve(size_t(count > 0 ? count : 0));
-  // PPDs list the rows of one option together: a field equal to the one of
-  // the row before takes its number without hashing.
+  // PPDs list the rows of one pair of options together, often both ways
+  // round: a keyword equal to either of the row before takes its number
+  // without hashing, and so does a choice1 equal to the one before.
+  const auto keywordNumber = [&](const char(&keyword)[41], const PPDConstraintRow* before,
+                                 const RowNumbers* last) {
+    if (before != nullptr) {
+      if (IsKeyword(keyword, before->option1, lengths[size_t(last->option1)])) return last->option1;
+      if (IsKeyword(keyword, before->option2, lengths[size_t(last->option2)])) return last->option2;
+    }
+    return number(keyword);
+  };
   for (int32_t i = 0; rows != nullptr && i < count; ++i) {
     const PPDConstraintRow& row = rows[i];
     const PPDConstraintRow* before = i > 0 ? &rows[i - 1] : nullptr;
     const RowNumbers* last = i > 0 ? &made->rows_.back() : nullptr;
     RowNumbers entry;
-    entry.option1 =
-        before && KeywordEquals(row.option1, before->option1) ? last->option1 : number(row.option1);
-    entry.option2 =
-        before && KeywordEquals(row.option2, before->option2) ? last->option2 : number(row.option2);
-    entry.choice1 = before && KeywordEquals(row.choice1, before->choice1)
+    entry.option1 = keywordNumber(row.option1, before, last);
+    entry.option2 = keywordNumber(row.option2, before, last);
+    entry.choice1 = before && IsKeyword(row.choice1, before->choice1, choiceLength)
                         ? last->choice1
                         : choiceNumber(row.choice1);
     made->rows_.push_back(entry);

@@ -31,6 +31,15 @@ struct UIConstraintsKeywordMemo {
   CFStringRef ticketChoice = nullptr;  // held by the run's ticket cache
   bool controlResolved = false;
   PDEControlData* control = nullptr;  // the panel's control of it
+  // For restrictions of that control: the PPD option of its key and
+  // whether the key is a page option.
+  bool keyOptionResolved = false;
+  bool keyIsPageOption = false;
+  const ppd_option_t* keyOption = nullptr;
+  // The job ticket's choice as read in ticket generation `ticketReadIn` of
+  // the run (0: not read), lent by the ticket; null when it held none.
+  uint32_t ticketReadIn = 0;
+  CFStringRef ticket = nullptr;
 };
 
 // The distinct option keywords of a block of rows and the distinct texts of

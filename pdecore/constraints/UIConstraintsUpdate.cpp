@@ -66,12 +66,15 @@ CFStringRef CacheChoice(UIConstraintsTicketCacheEntry** cache, int32_t* count, c
 
 // One evaluation's row pass over rows whose keywords and choices are
 // numbered. Per keyword it remembers the PPD option and the current choice
-// (the ticket's, else the PPD's), and the panel's control; a row is then
-// tested by comparing two numbers. A store of the run (seen by the mark
-// that every store makes) changes the ticket entry and the marks of the
-// stored option, in any spelling, and for a few options the marks of
-// others: what it may have changed is resolved again. The duplex choice, a
-// ticket choice once found and the controls hold for the run.
+// (the ticket's, else the PPD's), the panel's control, the option of the
+// control's key and the ticket's present choice; a row is then tested by
+// comparing two numbers, and a restriction reads what it needs from the
+// memo. A store of the run (seen by the mark that every store makes)
+// changes the ticket entry and the marks of the stored option, in any
+// spelling, and for a few options the marks of others: what it may have
+// changed is resolved again, and every ticket choice is read anew. The
+// duplex choice, a ticket choice once found for option1 and the controls
+// hold for the run.
 class RowPass {
  public:
   RowPass(const UIConstraintsRowKeywords& keywords, ppd_file_t* ppd,
@@ -107,6 +110,27 @@ class RowPass {
   // marked a choice of it.
   void restricted(int32_t i);
   void resolve(int32_t number, const PPDConstraintRow& row);
+  // The ticket's present choice of keyword `number`, or null.
+  CFStringRef ticketChoice(int32_t number);
+  // The settable option of the key of `entry`, the control of keyword
+  // `number`.
+  const ppd_option_t* settableKeyOption(int32_t number, const PDEControlData* entry);
+
+  // A restriction's facts about the control of keyword `number`.
+  class ControlFacts final : public UIConstraintsControlFacts {
+   public:
+    ControlFacts(RowPass& pass, int32_t number, const PDEControlData* entry)
+        : pass_(pass), number_(number), entry_(entry) {}
+    const ppd_option_t* settableOption() override {
+      return pass_.settableKeyOption(number_, entry_);
+    }
+    CFStringRef ticketChoice() override { return pass_.ticketChoice(number_); }
+
+   private:
+    RowPass& pass_;
+    int32_t number_;
+    const PDEControlData* entry_;
+  };
 
   const UIConstraintsRowKeywords& keywords_;
   UIConstraintsKeywordMemo* memos_;
@@ -117,6 +141,9 @@ class RowPass {
   int32_t givenCacheCount_;
   PDECoreSession* session_;
   uint64_t marks_ = PPDMarkCount();
+  // Counts the run's stores from 1; a ticket choice read before the
+  // present one is stale.
+  uint32_t ticketGeneration_ = 1;
 };
 
 void RowPass::run(const PPDConstraintRow* rows, int32_t rowCount, PDEControlDataTbl* table,
@@ -136,7 +163,8 @@ void RowPass::run(const PPDConstraintRow* rows, int32_t rowCount, PDEControlData
               row.choice2);
     // Without a control here option2 belongs to the other panel or to none.
     if (PDEControlData* entry = control(i, table)) {
-      UIConstraintsPPDDisableSingleControlOrItemArgument(entry, ppd_, &row, session_);
+      ControlFacts facts(*this, numbers[i].option2, entry);
+      if (UIConstraintsRestrictControl(entry, ppd_, &row, session_, facts)) ++ticketGeneration_;
       restricted(i);
     }
   }
@@ -148,6 +176,7 @@ void RowPass::restricted(int32_t i) {
   // A store marks its choice, and only that option's ticket entry and marks
   // change, unless marking it changes other options too.
   marks_ = marks;
+  ++ticketGeneration_;
   const int32_t stored = keywords_.option2(i);
   if (PPDMarkChangesOtherOptions(keywords_.keyword(stored))) {
     for (int32_t k = 0; k < keywords_.keywordCount(); ++k) memos_[k].resolved = false;
@@ -188,10 +217,8 @@ void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
     // Pairs this pass added are for keywords whose memo holds their choice:
     // only those the caller brought can name this one.
     memo.ticketChoice = CachedChoice(*cache_, givenCacheCount_, row.option1);
-    CFStringRef keyword = keywords_.keywordString(number);
-    CFStringRef stored = nullptr;
-    if (memo.ticketChoice == nullptr && keyword &&
-        PDECustomGetJobTicketPPDDict(session_, keyword, &stored) == noErr && stored) {
+    CFStringRef stored = memo.ticketChoice == nullptr ? ticketChoice(number) : nullptr;
+    if (stored != nullptr) {
       memo.ticketChoice = CacheChoice(cache_, cacheCount_, row.option1, stored);
       if (memo.ticketChoice == nullptr) {
         // Without memory to remember it the choice serves this row only.
@@ -209,6 +236,40 @@ void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
   const char* current =
       memo.duplexChoice != nullptr ? memo.duplexChoice : PPDCurrentChoice(memo.option);
   memo.currentChoice = keywords_.choiceNumber(current);
+}
+
+CFStringRef RowPass::ticketChoice(int32_t number) {
+  UIConstraintsKeywordMemo& memo = memos_[number];
+  if (memo.ticketReadIn != ticketGeneration_) {
+    memo.ticketReadIn = ticketGeneration_;
+    memo.ticket = nullptr;
+    CFStringRef keyword = keywords_.keywordString(number);
+    CFStringRef stored = nullptr;
+    if (keyword && PDECustomGetJobTicketPPDDict(session_, keyword, &stored) == noErr)
+      memo.ticket = stored;
+  }
+  return memo.ticket;
+}
+
+// The control of keyword `number` has that keyword as its PPD keyword; its
+// key is nearly always spelled the same, and then the option looked up
+// once per PPD serves.
+const ppd_option_t* RowPass::settableKeyOption(int32_t number, const PDEControlData* entry) {
+  UIConstraintsKeywordMemo& memo = memos_[number];
+  if (!memo.keyOptionResolved) {
+    memo.keyOptionResolved = true;
+    CFStringRef key = PDEControlDataKey(entry);
+    const char* keyword = keywords_.keyword(number);
+    char text[41];
+    if (StringEqualsText(key, keyword)) {
+      memo.keyOption = keywords_.option(number, ppd_);
+      memo.keyIsPageOption = IsPageOptionKeyword(keyword);
+    } else if (CFStringGetCString(key, text, sizeof text, kCFStringEncodingUTF8)) {
+      memo.keyOption = ppdFindOption(ppd_, text);
+      memo.keyIsPageOption = IsPageOptionKeyword(text);
+    }
+  }
+  return IsSettableOption(ppd_, memo.keyOption, memo.keyIsPageOption) ? memo.keyOption : nullptr;
 }
 
 // The panel's control of `keyword`: the first entry, labels aside, whose

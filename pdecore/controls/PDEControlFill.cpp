@@ -8,7 +8,7 @@
 #include "host/appkit/NSPopUpButton.h"
 #include "host/appkit/NSTextField.h"
 #include "pdecore/controls/PDEControlOps.h"
-#include "pdecore/support/PPDText.h"
+#include "pdecore/ppd/PPDUIOption.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void initTxtTitleByPPD(ppd_file_t* ppd, NSObject* control, CFStringRef key, bool
   const ppd_option_t* option = FindOptionForKey(ppd, key);
   if (option == nullptr) return;
   // Decoded as UTF-8, whatever the PPD declares.
-  Owned<CFStringRef> text = CFStringCreateWithPPDText(option->text, option->keyword);
+  Owned<CFStringRef> text = PPDDisplayStringCreate(option->text, option->keyword);
   if (isLabel) {
     Owned<CFMutableStringRef> label = CFStringCreateMutableCopy(text);
     CFStringAppend(label, CFSTR(":"));
@@ -85,7 +85,7 @@ void initPopupByPPD(ppd_file_t* ppd, NSObject* popUp, CFStringRef key) {
   }
   for (int i = 0; i < option->num_choices; ++i) {
     const ppd_choice_t& choice = option->choices[i];
-    button->addItemWithTitle(CFStringCreateWithPPDText(choice.text, choice.choice));
+    button->addItemWithTitle(PPDDisplayStringCreate(choice.text, choice.choice));
   }
 }
 

@@ -46,6 +46,15 @@ void PPDMarkChoice(ppd_file_t* ppd, const char* keyword, const char* choice) {
   cupsArrayAdd(ppd->marked, chosen);
 }
 
+ppd_choice_t* PPDMarkedChoiceOf(ppd_file_t* ppd, ppd_option_t* option) {
+  if (ppd == nullptr || option == nullptr) return nullptr;
+  // ppd->marked orders its choices by their options' keywords: a choice
+  // that names the option finds the option's marked one.
+  ppd_choice_t key{};
+  key.option = option;
+  return static_cast<ppd_choice_t*>(cupsArrayFind(ppd->marked, &key));
+}
+
 uint64_t PPDMarkCount() {
   return markCount.load(std::memory_order_relaxed);
 }

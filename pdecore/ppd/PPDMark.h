@@ -20,6 +20,10 @@
 // ppdMarkOption. Keyword and choice match regardless of case, as there.
 void PPDMarkChoice(ppd_file_t* ppd, const char* keyword, const char* choice);
 
+// The marked choice of `option`, an option of `ppd`, as ppdFindMarkedChoice
+// gives it for the option's keyword, without looking the option up again.
+ppd_choice_t* PPDMarkedChoiceOf(ppd_file_t* ppd, ppd_option_t* option);
+
 // Whether marking a choice of `keyword` can also change the marks of other
 // options (PageSize, PageRegion, InputSlot, ManualFeed and AP_D_InputSlot,
 // in any case).

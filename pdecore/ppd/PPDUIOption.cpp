@@ -8,17 +8,39 @@
 #include <cstring>
 #include <utility>
 
+#include "pdecore/ppd/PPDMark.h"
 #include "pdecore/support/CFHelpers.h"
+#include "pdecore/support/PPDText.h"
 
 namespace {
 
 // Keywords are plain UTF-8 text; display texts come in the PPD's encoding.
 CFStringRef CreateKeywordString(const char* bytes) {
-  return CFStringCreateWithCString(bytes, kCFStringEncodingUTF8).release();
+  return PPDStringCreate(bytes, kCFStringEncodingUTF8).release();
 }
 
 CFStringRef CreateTextString(const char* bytes, CFStringEncoding encoding) {
-  return CFStringCreateWithCString(bytes, encoding).release();
+  return PPDStringCreate(bytes, encoding).release();
+}
+
+bool IsASCII(const char* text) {
+  for (; *text != '\0'; ++text)
+    if (static_cast<unsigned char>(*text) >= 0x80) return false;
+  return true;
+}
+
+bool MapsASCIIToItself(CFStringEncoding encoding) {
+  switch (encoding) {
+    case kCFStringEncodingMacRoman:
+    case kCFStringEncodingMacJapanese:
+    case kCFStringEncodingISOLatin1:
+    case kCFStringEncodingWindowsLatin1:
+    case kCFStringEncodingASCII:
+    case kCFStringEncodingUTF8:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool IsExactly(const char* keyword, const char* literal) {
@@ -88,11 +110,22 @@ void GetCFStringEncodingFromPPD(ppd_file_t* ppd, CFStringEncoding* encoding) {
   }
 }
 
-bool SetupPPDUIOption(PPDUIOption* option, ppd_file_t* ppd, const char* keyword) {
-  if (option == nullptr) return false;
-  ppd_option_t* ppdOption = FindOptionWithChoices(ppd, keyword);
-  if (ppdOption == nullptr) return false;
+Owned<CFStringRef> PPDStringCreate(const char* text, CFStringEncoding encoding) {
+  if (text != nullptr && MapsASCIIToItself(encoding) && IsASCII(text))
+    encoding = kCFStringEncodingASCII;
+  return CFStringCreateWithCString(text, encoding);
+}
 
+Owned<CFStringRef> PPDDisplayStringCreate(const char* text, const char* fallback) {
+  // ASCII is whole UTF-8, so the decoding there would succeed on all of it.
+  if (text != nullptr && IsASCII(text))
+    return CFStringCreateWithCString(text, kCFStringEncodingASCII);
+  return CFStringCreateWithPPDText(text, fallback);
+}
+
+// SetupPPDUIOption once the option of `keyword` is found.
+static bool SetupFromOption(PPDUIOption* option, ppd_file_t* ppd, ppd_option_t* ppdOption,
+                            const char* keyword) {
   auto* choices =
       static_cast<PPDUIChoice*>(std::calloc(size_t(ppdOption->num_choices), sizeof(PPDUIChoice)));
   if (choices == nullptr) return false;
@@ -106,7 +139,7 @@ bool SetupPPDUIOption(PPDUIOption* option, ppd_file_t* ppd, const char* keyword)
   option->defIndex = -1;
   option->curIndex = -1;
 
-  const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, keyword);
+  const ppd_choice_t* marked = PPDMarkedChoiceOf(ppd, ppdOption);
   for (int i = 0; i < ppdOption->num_choices; ++i) {
     const ppd_choice_t& source = ppdOption->choices[i];
     PPDUIChoice& choice = choices[i];
@@ -126,6 +159,13 @@ bool SetupPPDUIOption(PPDUIOption* option, ppd_file_t* ppd, const char* keyword)
   }
   if (IsExactly(keyword, "PageSize")) SetupPPDPageSize(option, ppd);
   return result;
+}
+
+bool SetupPPDUIOption(PPDUIOption* option, ppd_file_t* ppd, const char* keyword) {
+  if (option == nullptr) return false;
+  ppd_option_t* ppdOption = FindOptionWithChoices(ppd, keyword);
+  if (ppdOption == nullptr) return false;
+  return SetupFromOption(option, ppd, ppdOption, keyword);
 }
 
 bool SetupPPDPageSize(PPDUIOption* option, ppd_file_t* ppd) {
@@ -179,10 +219,11 @@ bool SetupPPDUIOptionTiny(PPDUIOptionTiny* option, ppd_file_t* ppd, const char* 
 }
 
 PPDUIOption* CreatePPDUIOption(ppd_file_t* ppd, const char* keyword) {
-  if (FindOptionWithChoices(ppd, keyword) == nullptr) return nullptr;
+  ppd_option_t* ppdOption = FindOptionWithChoices(ppd, keyword);
+  if (ppdOption == nullptr) return nullptr;
   auto* option = static_cast<PPDUIOption*>(std::calloc(1, sizeof(PPDUIOption)));
   if (option == nullptr) return nullptr;
-  if (!SetupPPDUIOption(option, ppd, keyword)) {
+  if (!SetupFromOption(option, ppd, ppdOption, keyword)) {
     DeletePPDUIOption(option);
     return nullptr;
   }

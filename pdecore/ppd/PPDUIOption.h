@@ -88,6 +88,15 @@ void DeletePPDUIOption(PPDUIOption* option);
 // The text encoding of the PPD's display texts (its LanguageEncoding).
 void GetCFStringEncodingFromPPD(ppd_file_t* ppd, CFStringEncoding* encoding);
 
+// A PPD keyword or text decoded from `encoding`, as CFStringCreateWithCString
+// decodes it. Every encoding that GetCFStringEncodingFromPPD gives, UTF-8
+// and ASCII map the ASCII range onto itself, so ASCII text, nearly all that
+// PPDs hold, is taken as it is instead of through a converter per string.
+Owned<CFStringRef> PPDStringCreate(const char* text, CFStringEncoding encoding);
+// A display text as CFStringCreateWithPPDText makes it, ASCII taken as it
+// is.
+Owned<CFStringRef> PPDDisplayStringCreate(const char* text, const char* fallback);
+
 // Lookups. Strings returned belong to the record. Keyword and display-text
 // lookups ignore case and scan from the last choice, so the highest index
 // wins among equal strings.

@@ -148,7 +148,7 @@ void PDECustomSetJobTicketWithArgument(const PDEControlData* entry, PDECoreSessi
 // A key text as a string; null for a null or non-UTF-8 text.
 static Owned<CFStringRef> CreateKeyString(const char* key) {
   if (!key) return nullptr;
-  return CFStringCreateWithCString(key, kCFStringEncodingUTF8);
+  return PPDStringCreate(key, kCFStringEncodingUTF8);
 }
 
 OSStatus PDECustomGetJobTicketSInt32DictPMPageFormatRef(PDECoreSession* session, const char* key,

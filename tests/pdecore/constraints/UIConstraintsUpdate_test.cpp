@@ -207,6 +207,27 @@ TEST(ConstraintUpdate, ReadsAnOptionMissingFromTheTicketAgainAfterAStore) {
   EXPECT_EQ(panel.ItemsEnabled(kStaple), (Items{true, false}));  // read after: Left
 }
 
+// A restriction tests the ticket as it is now: a choice that an earlier
+// row of the same run moved to is forbidden by a later row and moves on.
+TEST(ConstraintUpdate, TestsTheTicketAsAnEarlierRestrictionOfTheRunLeftIt) {
+  TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
+  panel.Store("Jog", "EndOfJob");
+  panel.Store("ZRFoldType", "None");
+  const PPDConstraintRow rows[] = {
+      {"Jog", "EndOfJob", "ZRFoldType", "None"},
+      {"Jog", "EndOfJob", "ZRFoldType", "HalfFold"},
+      {"Jog", "EndOfJob", "ZRFoldType", "ZFold"},
+  };
+  mEnableALL(panel.table());
+  UpdateUIConstraintsPPDArgument(rows, 3, panel.keyTable(), panel.keyCount(), panel.table(),
+                                 panel.session());
+  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{false, false, true, false}));
+  EXPECT_EQ(panel.Selected(kFold), 3);
+  EXPECT_EQ(panel.Stored("ZRFoldType"), "TriFold");
+  // TriFold was stored by the second row: the third, forbidding ZFold,
+  // leaves it.
+}
+
 TEST(ConstraintUpdate, FlipsAndDisablesTheCheckBoxWhenTheTicketHoldsTheForbiddenState) {
   struct Case {
     const char* name;

@@ -7,6 +7,7 @@
 
 #include "pdecore/ppd/support/FixturePPD.h"
 #include "pdecore/ppd/support/ManyChoices.h"
+#include "pdecore/support/PPDText.h"
 
 namespace {
 
@@ -362,6 +363,35 @@ TEST(PPDUIOptionEncoding, DisplayTextsDecodeInTheLanguageEncoding) {
       EXPECT_EQ(Text(staple.record.choices[1].alias), c.expected);
     }
   }
+}
+
+// The shortcut for ASCII gives what the converters give, and text that is
+// not ASCII still goes through them.
+TEST(PPDUIOptionEncoding, StringsDecodeAsTheConvertersDecodeThem) {
+  std::string ascii;
+  for (int byte = 1; byte < 0x80; ++byte) ascii += char(byte);
+  const char* texts[] = {
+      "",        "Staple", ascii.c_str(), "Agrafe \xE9", "Agrafe \x8E", "D\xC3\xA9sactiv\xC3\xA9",
+      "cut \xC3"};
+  const CFStringEncoding encodings[] = {kCFStringEncodingMacRoman,  kCFStringEncodingMacJapanese,
+                                        kCFStringEncodingISOLatin1, kCFStringEncodingWindowsLatin1,
+                                        kCFStringEncodingASCII,     kCFStringEncodingUTF8};
+  for (const char* text : texts) {
+    for (CFStringEncoding encoding : encodings) {
+      SCOPED_TRACE(testing::Message() << text << " in " << encoding);
+      Owned<CFStringRef> made = PPDStringCreate(text, encoding);
+      Owned<CFStringRef> converted = CFStringCreateWithCString(text, encoding);
+      ASSERT_EQ(made == nullptr, converted == nullptr);
+      if (made) {
+        EXPECT_EQ(Text(made), Text(converted));
+      }
+    }
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Text(PPDDisplayStringCreate(text, "Fallback")),
+              Text(CFStringCreateWithPPDText(text, "Fallback")));
+  }
+  EXPECT_EQ(PPDStringCreate(nullptr, kCFStringEncodingUTF8), nullptr);
+  EXPECT_EQ(Text(PPDDisplayStringCreate(nullptr, "Fallback")), "Fallback");
 }
 
 TEST(PPDUIOptionTiny, CopiesThePPDBytes) {
