@@ -189,7 +189,7 @@ HostStatus CheckLpoptionsWritable(const std::string& path) {
   const std::string what = "cannot save to lpoptions file " + path;
   struct stat info;
   if (stat(path.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode)) return HostStatus::Refused(what + ": it is no regular file");
+    if (!S_ISREG(info.st_mode)) return HostStatus::Refused(what + ": it is not a regular file");
     // Root may write any file; a file without write permission is kept as
     // its owner marked it.
     if (!(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)))

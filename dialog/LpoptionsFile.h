@@ -14,7 +14,7 @@
 // server root's lpoptions ($CUPS_SERVERROOT, else /etc/cups) without a home.
 std::string UserLpoptionsPath();
 
-// Refuses to save into a file that is no regular file, is read-only or
+// Refuses to save into a file that is not a regular file, is read-only or
 // cannot be written, or that cannot be made in its folder.
 HostStatus CheckLpoptionsWritable(const std::string& path);
 

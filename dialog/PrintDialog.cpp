@@ -73,6 +73,12 @@ PrintDialog::~PrintDialog() {
 HostStatus PrintDialog::LoadPanels(const std::string& pluginDir) {
   std::error_code error;
   std::vector<fs::path> bundles = PluginBundles(pluginDir, &error);
+  // A folder that is not there is a mistyped name; one that is there but
+  // cannot be read is a fault of the system.
+  if (error == std::errc::no_such_file_or_directory)
+    return HostStatus::Refused("plug-in folder " + pluginDir + " does not exist");
+  if (error == std::errc::not_a_directory)
+    return HostStatus::Refused("plug-in folder " + pluginDir + " is not a folder");
   if (error)
     return HostStatus::Failed("cannot read plug-in folder " + pluginDir + ": " + error.message());
   if (bundles.empty())
@@ -92,7 +98,7 @@ HostStatus PrintDialog::LoadPanels(const std::string& pluginDir) {
     Owned<NSObject*> principal = bundle->createPrincipalObject();
     auto* factory = dynamic_cast<PDEPlugIn*>(principal.get());
     if (!factory) {
-      SkipBundle(path, "its principal class is no panel factory");
+      SkipBundle(path, "its principal class is not a panel factory");
       continue;
     }
     factories_.push_back(Owned<PDEPlugIn*>::retain(factory));

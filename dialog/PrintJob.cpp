@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "dialog/WholeFile.h"
+
 namespace {
 
 bool HasOption(const JobOptions& options, const std::string& name) {
@@ -97,9 +99,13 @@ std::string JobOptionWords(const JobOptions& options) {
 }
 
 HostStatus CheckDocument(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error))
-    return HostStatus::Refused("cannot print " + path + ": it is a folder");
+  // Judged before opening: opening a pipe waits for a writer, and a device
+  // such as /dev/zero would be sent to the server without end.
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0)
+    return HostStatus::Refused("cannot read document " + path + ": " + std::strerror(errno));
+  if (std::string why = NotARegularFile(info); !why.empty())
+    return HostStatus::Refused("cannot print " + path + ": " + why);
   std::ifstream in(path, std::ios::binary);
   if (!in.is_open())
     return HostStatus::Refused("cannot read document " + path + ": " + std::strerror(errno));

@@ -28,7 +28,8 @@ JobOptions CollectJobOptions(PrintDialog& dialog, std::vector<std::string>* warn
 // The options as words that lp accepts: -o KEY=VALUE ...
 std::string JobOptionWords(const JobOptions& options);
 
-// Refuses a document that cannot be read, before anything is printed.
+// Refuses a document that cannot be read or is not a regular file (a
+// folder, a device, a pipe), before anything is printed.
 HostStatus CheckDocument(const std::string& path);
 
 // Prints the document on the queue with the options; `jobID` receives the

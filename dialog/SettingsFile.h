@@ -9,8 +9,9 @@
 
 // Print settings holding the dictionary of the file at `path`. A file that
 // does not exist yet gives empty settings (the first run of a series); a
-// folder, a device or a pipe, a file over 64 MiB, a file that is no property
-// list or nests too deeply, and one whose root is no dictionary are refused.
+// folder, a device or a pipe, a file over 64 MiB, a file that is not a
+// property list or nests too deeply, and one whose root is not a dictionary
+// are refused.
 HostStatus LoadPrintSettings(const std::string& path, Owned<PMPrintSettings>* settings);
 
 // Writes the whole print settings to `path` as an XML property list. The

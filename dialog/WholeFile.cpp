@@ -25,8 +25,7 @@ std::string SizeText(size_t bytes) {
 
 // Why a file of this kind and size cannot be read whole; empty when it can.
 std::string Unreadable(const struct stat& info, size_t maxBytes) {
-  if (S_ISDIR(info.st_mode)) return "it is a folder";
-  if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+  if (std::string why = NotARegularFile(info); !why.empty()) return why;
   if (static_cast<unsigned long long>(info.st_size) > maxBytes)
     return "it is larger than " + SizeText(maxBytes);
   return "";
@@ -52,6 +51,12 @@ mode_t CreatedFileMode() {
 }
 
 }  // namespace
+
+std::string NotARegularFile(const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) return "it is a folder";
+  if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+  return "";
+}
 
 HostStatus ReadWholeFile(const std::string& path, const std::string& what, size_t maxBytes,
                          std::vector<unsigned char>* bytes) {

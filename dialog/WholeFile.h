@@ -3,11 +3,18 @@
 // file replaced is either the old one or the new one, never a part of either.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "dialog/HostStatus.h"
+
+// Why a file of this kind is not one to read as a document or a settings
+// file ("it is a folder", "it is not a regular file": a device or a pipe
+// may never end); empty for a regular file.
+std::string NotARegularFile(const struct stat& info);
 
 // What a file holds, when it is a regular file of at most `maxBytes`. A
 // refusal names the file (`what` says what it is to the user: "settings

@@ -68,11 +68,13 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
   auto* savePreset =
       app.add_option("--save-preset", options->savePreset,
                      "run the print step and save the job's options as the instance QUEUE/NAME")
-          ->type_name("NAME");
+          ->type_name("NAME")
+          ->check(kNonEmpty);
   auto* removePreset =
       app.add_option("--remove-preset", options->removePreset,
                      "remove the instance QUEUE/NAME from lpoptions, and do nothing else")
-          ->type_name("NAME");
+          ->type_name("NAME")
+          ->check(kNonEmpty);
 
   queue->excludes(printer);
   none->excludes(printer);

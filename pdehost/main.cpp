@@ -22,6 +22,7 @@
 #include "dialog/SettingsFile.h"
 #include "dialog/UserActions.h"
 #include "host/foundation/NSLog.h"
+#include "pdehost/DestinationTable.h"
 #include "pdehost/HostOptions.h"
 #include "pdehost/TextView.h"
 
@@ -66,9 +67,8 @@ HostStatus ListQueues(bool json, std::string* output) {
          {"instance", name.instance.empty() ? ordered_json() : ordered_json(name.instance)},
          {"default", entry.isDefault},
          {"makeAndModel", entry.makeAndModel}});
-    *output += name.id() + (entry.isDefault ? "\tdefault\t" : "\t\t") + entry.makeAndModel + "\n";
   }
-  if (json) *output = Dump({{"destinations", list}});
+  *output = json ? Dump({{"destinations", list}}) : RenderDestinationTable(entries);
   return HostStatus::Success();
 }
 

@@ -212,7 +212,7 @@ Owned<CFPropertyListRef> CFPropertyListCreateFromXMLData(CFDataRef xmlData,
   plist_from_memory(reinterpret_cast<const char*>(bytes.data()),
                     static_cast<uint32_t>(bytes.size()), &root);
   PlistNode node(root);
-  if (!node) return fail("the data is no property list");
+  if (!node) return fail("the data is not a property list");
   if (HoldsTextWithNUL(node.get())) return fail("the property list holds text with a NUL byte");
   auto value = FromNode(node.get(), mutabilityOption, 0);
   if (!value) return fail("the property list holds a value that cannot be read");

@@ -1,5 +1,5 @@
 // Loading the plug-in folder: every *.plugin bundle in it, a broken one
-// skipped with a message, a folder that cannot be read a failure.
+// skipped with a message, a folder that cannot be opened a failure.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,12 +25,17 @@ TEST(HostPlugins, BrokenBundleIsSkippedAndTheOthersLoad) {
   EXPECT_EQ(ParseState(run)["panels"].size(), 2u);
 }
 
-TEST(HostPlugins, MissingFolderIsAFailure) {
+// A folder that does not exist is refused (see the refusal tests); one that
+// is there but cannot be opened is a failure. A link to itself cannot be
+// opened by anyone, root included.
+TEST(HostPlugins, FolderThatCannotBeOpenedIsAFailure) {
   ScratchDir scratch;
+  std::string folder = scratch.file("PlugIns");
+  fs::create_directory_symlink("PlugIns", folder);
   std::string saved = scratch.file("saved.plist");
-  HostRun run = RunHost({"--plugins", scratch.file("none"), "--save", saved});
+  HostRun run = RunHost({"--plugins", folder, "--save", saved});
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("cannot read plug-in folder"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("cannot read plug-in folder " + folder), std::string::npos) << run.err;
   EXPECT_FALSE(fs::exists(saved));
 }
 

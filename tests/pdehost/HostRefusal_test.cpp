@@ -1,6 +1,7 @@
 // Input the host program refuses: exit status 2, one line on stderr naming
 // what was refused, and nothing saved.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -25,6 +26,8 @@ void WriteScratchFile(const ScratchDir& scratch, const std::string& name) {
                   "<plist version=\"1.0\"><array><string>Jog</string></array></plist>\n");
   if (name == "unclosed.plist") scratch.write(name, NestedXMLArrays(1'000'000, false));
   if (name == "nested.plist") scratch.write(name, NestedXMLArrays(30'000, true));
+  // A pipe that nobody writes to: opening it would wait for ever.
+  if (name == "pipe") mkfifo(scratch.file(name).c_str(), 0600);
   // A sparse file: large, yet it takes no room on the disk.
   if (name == "huge.plist")
     std::filesystem::resize_file(scratch.write(name, ""), (std::uintmax_t{64} << 20) + 1);
@@ -63,9 +66,34 @@ const RefusalCase kRefusals[] = {
      "--host-option Duplex=Sideways refused: the PPD's option Duplex has no choice Sideways"},
     {"empty queue name", {"--queue", ""}, "--queue: an empty value names nothing"},
     {"empty file to save to", {"--save", ""}, "--save: an empty value names nothing"},
+    {"empty preset name",
+     {"--queue", "QLTest", "--save-preset", ""},
+     "--save-preset: an empty value names nothing"},
+    {"empty preset name to remove",
+     {"--queue", "QLTest", "--remove-preset", ""},
+     "--remove-preset: an empty value names nothing"},
     {"plug-in folder without plug-ins",
      {"--plugins", "{dir}sub"},
      "plug-in folder {dir}sub holds no plug-in (*.plugin)"},
+    {"plug-in folder that does not exist",
+     {"--plugins", "{dir}none"},
+     "plug-in folder {dir}none does not exist"},
+    {"plug-in folder that is a file",
+     {"--plugins", "{dir}/garbage.plist"},
+     "plug-in folder {dir}/garbage.plist is not a folder"},
+    // The document is judged before the server is asked for anything.
+    {"document that is a folder",
+     {"--queue", "QLTest", "--print", "{dir}sub"},
+     "cannot print {dir}sub: it is a folder"},
+    {"document that never ends",
+     {"--queue", "QLTest", "--print", "/dev/zero"},
+     "cannot print /dev/zero: it is not a regular file"},
+    {"document that is a pipe",
+     {"--queue", "QLTest", "--print", "{dir}/pipe"},
+     "cannot print {dir}/pipe: it is not a regular file"},
+    {"missing document",
+     {"--queue", "QLTest", "--print", "{dir}none"},
+     "cannot read document {dir}none: No such file or directory"},
     {"check box choice other than True or False",
      {"--set", "ZRImageShift=On"},
      "a check box takes True or False"},

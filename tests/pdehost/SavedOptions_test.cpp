@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "common/CupsServer.h"
 #include "support/HostRun.h"
@@ -32,6 +34,32 @@ std::string SelectedTitle(const nlohmann::json& popUp) {
   return selected >= 0 && selected < static_cast<int>(items.size())
              ? items[selected].value("title", "")
              : "";
+}
+
+// The rows of a table under the header `columns`, each cut where the
+// header's columns start and stripped of the padding: a cell that starts
+// elsewhere does not come out whole.
+std::vector<std::vector<std::string>> TableRows(const std::string& text,
+                                                const std::vector<std::string>& columns) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(text);
+  std::string header, line;
+  std::getline(lines, header);
+  std::vector<size_t> starts;
+  for (const std::string& column : columns) starts.push_back(header.find(column));
+  if (std::find(starts.begin(), starts.end(), std::string::npos) != starts.end() ||
+      starts.front() != 0)
+    return rows;
+  while (std::getline(lines, line)) {
+    std::vector<std::string>& row = rows.emplace_back();
+    for (size_t i = 0; i < starts.size(); ++i) {
+      size_t end = i + 1 < starts.size() ? starts[i + 1] : std::string::npos;
+      std::string cell = starts[i] < line.size() ? line.substr(starts[i], end - starts[i]) : "";
+      cell.erase(cell.find_last_not_of(' ') + 1);
+      row.push_back(cell);
+    }
+  }
+  return rows;
 }
 
 class SavedOptions : public testing::Test {
@@ -222,9 +250,6 @@ TEST_F(SavedOptions, PresetIsAnInstanceOfItsOwn) {
   EXPECT_STREQ(cupsGetOption("ZRFoldType", preset->num_options, preset->options), "HalfFold");
   cupsFreeDests(count, dests);
 
-  HostRun list = RunHost({"--list-queues"});
-  EXPECT_NE(list.out.find(queue_ + "/booklet\t\tQL Series"), std::string::npos) << list.out;
-
   std::map<std::string, std::string> job = PrintWithLp(queue_ + "/booklet");
   // Boolean options come back as IPP booleans.
   EXPECT_EQ(job["ZRBooklet"], "true");
@@ -255,6 +280,33 @@ TEST_F(SavedOptions, PresetIsAnInstanceOfItsOwn) {
   HostRun remove = RunHost({"--queue", queue_, "--remove-preset", "booklet"});
   ASSERT_EQ(remove.status, 0) << remove.err;
   EXPECT_EQ(ReadBytes(LpoptionsFile()), before);
+}
+
+TEST_F(SavedOptions, ListQueuesShowsQueuesAndInstancesInColumns) {
+  Lpoptions(queue_ + "/stapled", {"ZRStapleLocation=TopRight"});
+  HostRun setDefault = Cups({"lpoptions", "-d", queue_ + "/stapled"});
+  ASSERT_EQ(setDefault.status, 0) << setDefault.err;
+
+  HostRun list = RunHost({"--list-queues"});
+  ASSERT_EQ(list.status, 0) << list.err;
+  std::vector<std::vector<std::string>> rows =
+      TableRows(list.out, {"Queue", "Instance", "Default", "Make and model"});
+  for (const std::vector<std::string>& row :
+       {std::vector<std::string>{queue_, "", "", "QL Series 7200 Finisher"},
+        {queue_, "stapled", "yes", "QL Series 7200 Finisher"}})
+    EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << list.out;
+  EXPECT_EQ(list.out.find(" \n"), std::string::npos) << list.out;
+
+  nlohmann::json listed = ParseState(RunHost({"--list-queues", "--json"}));
+  nlohmann::json queue, preset;
+  for (const nlohmann::json& entry : listed["destinations"]) {
+    if (entry["name"] != queue_) continue;
+    (entry["instance"].is_null() ? queue : preset) = entry;
+  }
+  EXPECT_EQ(queue["default"], false) << listed;
+  EXPECT_EQ(preset["instance"], "stapled") << listed;
+  EXPECT_EQ(preset["default"], true) << listed;
+  EXPECT_EQ(preset["makeAndModel"], "QL Series 7200 Finisher") << listed;
 }
 
 // A refusal: exit status 2, a message, and the lpoptions file as it was.
@@ -329,7 +381,7 @@ TEST_F(SavedOptions, UnwritableLpoptionsFileIsRefused) {
   fs::create_directory(LpoptionsFile());
   HostRun folder = RunHost({"--queue", queue_, "--save-preset", "booklet"});
   EXPECT_EQ(folder.status, 2) << folder.err;
-  EXPECT_NE(folder.err.find("no regular file"), std::string::npos) << folder.err;
+  EXPECT_NE(folder.err.find("is not a regular file"), std::string::npos) << folder.err;
   EXPECT_TRUE(fs::is_empty(LpoptionsFile()));
   fs::remove(LpoptionsFile());
 }

@@ -25,7 +25,7 @@ HostRun RunProgram(std::vector<std::string> words, const HostLimits& limits = {}
 // folder unless `args` name another.
 HostRun RunHost(const std::vector<std::string>& args, const HostLimits& limits = {});
 
-// The JSON state of a run's output; a discarded value when it is no JSON.
+// The JSON state of a run's output; a discarded value when it is not JSON.
 nlohmann::json ParseState(const HostRun& run);
 
 std::string SamplePPD();
