@@ -33,8 +33,10 @@ HostStatus LoadPrintSettings(const std::string& path, Owned<PMPrintSettings>* se
   Owned<CFPropertyListRef> plist =
       CFPropertyListCreateFromXMLData(data, kCFPropertyListMutableContainers, &reason);
   if (!plist) {
-    std::string why = reason ? ": " + CFStringGetUTF8(reason) : "";
-    return HostStatus::Refused("settings file " + path + " is not a property list" + why);
+    // The reader's reason says what is wrong with the bytes.
+    std::string why =
+        reason ? " cannot be read: " + CFStringGetUTF8(reason) : " is not a property list";
+    return HostStatus::Refused("settings file " + path + why);
   }
   if (CFGetTypeID(plist) != CFDictionaryGetTypeID())
     return HostStatus::Refused("settings file " + path + " does not hold a dictionary");
