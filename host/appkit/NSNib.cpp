@@ -128,7 +128,7 @@ bool ViewReader::getString(CFDictionaryRef entry, const char* key, CFStringRef* 
   CFTypeRef found = Lookup(entry, key);
   if (!found) return true;
   if (CFGetTypeID(found) != kCFStringTypeID)
-    return fail(std::string("\"") + key + "\" is no string");
+    return fail(std::string("\"") + key + "\" is not a string");
   *value = static_cast<CFStringRef>(found);
   return true;
 }
@@ -137,7 +137,7 @@ bool ViewReader::getBool(CFDictionaryRef entry, const char* key, bool* value) {
   CFTypeRef found = Lookup(entry, key);
   if (!found) return true;
   if (CFGetTypeID(found) != kCFBooleanTypeID) {
-    return fail(std::string("\"") + key + "\" is no boolean");
+    return fail(std::string("\"") + key + "\" is not a boolean");
   }
   *value = CFBooleanGetValue(static_cast<CFBooleanRef>(found));
   return true;
@@ -149,7 +149,7 @@ bool ViewReader::getIndex(CFDictionaryRef entry, const char* key, CFIndex* value
   auto number = static_cast<CFNumberRef>(found);
   if (CFGetTypeID(found) != kCFNumberTypeID || CFNumberIsFloatType(number) ||
       !CFNumberGetValue(number, kCFNumberCFIndexType, value)) {
-    return fail(std::string("\"") + key + "\" is no integer");
+    return fail(std::string("\"") + key + "\" is not an integer");
   }
   return true;
 }
@@ -157,7 +157,8 @@ bool ViewReader::getIndex(CFDictionaryRef entry, const char* key, CFIndex* value
 bool ViewReader::getArray(CFDictionaryRef entry, const char* key, CFArrayRef* value) {
   CFTypeRef found = Lookup(entry, key);
   if (!found) return true;
-  if (CFGetTypeID(found) != kCFArrayTypeID) return fail(std::string("\"") + key + "\" is no array");
+  if (CFGetTypeID(found) != kCFArrayTypeID)
+    return fail(std::string("\"") + key + "\" is not an array");
   *value = static_cast<CFArrayRef>(found);
   return true;
 }
@@ -169,7 +170,7 @@ bool ViewReader::getStrings(CFDictionaryRef entry, const char* key,
   for (CFIndex i = 0; i < CFArrayGetCount(array); ++i) {
     CFTypeRef item = CFArrayGetValueAtIndex(array, i);
     if (CFGetTypeID(item) != kCFStringTypeID) {
-      return fail(std::string("\"") + key + "\" holds a value that is no string");
+      return fail(std::string("\"") + key + "\" holds a value that is not a string");
     }
     values->push_back(static_cast<CFStringRef>(item));
   }

@@ -150,7 +150,7 @@ TEST(NSNib, FailsWithNothingConnected) {
       {"items not an array",
        ViewResource(TopLevel("<dict><key>class</key><string>NSPopUpButton</string><key>items"
                              "</key><string>Off</string></dict>")),
-       "\"items\" is no array"},
+       "\"items\" is not an array"},
       {"matrix too large",
        ViewResource(TopLevel("<dict><key>class</key><string>NSMatrix</string><key>rows</key>"
                              "<integer>4611686018427387904</integer><key>columns</key>"
