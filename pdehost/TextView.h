@@ -1,7 +1,8 @@
 // The dialog's state drawn as text: the PPD file, or the queue and its
 // server; each panel by name with its visible controls top to bottom, a
 // label and its value on one row, then the panel's summary in display
-// order; and the job's options when the print step ran.
+// order; and the job's options when the print step ran. The view's own
+// words are in the dialog's language, English or German.
 #pragma once
 
 #include <nlohmann/json.hpp>
