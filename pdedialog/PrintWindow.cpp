@@ -42,6 +42,11 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
   moves_ = session_.startMoves;
   refresh();
   reportMoves(true);
+  // An unread settings file is said first, above those moves.
+  if (!session_.settingsWarning.empty()) {
+    QString warning = WindowString("SettingsUnread").arg(QtText(session_.settingsWarning));
+    messageLine_->setText(showingMoves_ ? warning + '\n' + messageLine_->text() : warning);
+  }
 }
 
 QWidget* PrintWindow::buildPrinterLine() {
@@ -59,8 +64,6 @@ QWidget* PrintWindow::buildButtonRow() {
   messageLine_->setWordWrap(true);
   // The line keeps its room, so that a message does not resize the window.
   messageLine_->setMinimumHeight(messageLine_->fontMetrics().lineSpacing());
-  if (!session_.settingsWarning.empty())
-    messageLine_->setText(WindowString("SettingsUnread").arg(QtText(session_.settingsWarning)));
   layout->addWidget(messageLine_);
 
   auto* buttons = new QHBoxLayout();

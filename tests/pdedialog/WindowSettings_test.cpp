@@ -107,6 +107,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 "</plist>\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The warning and what the starting choices moved are both said, the
+// warning first.
+TEST_F(WindowSettings, TheWarningStandsAboveTheStartingMoves) {
+  config_.write("qlseries/PrintSettings.plist", "not a property list");
+  PrintWindow* window =
+      Open({FixturePPD("explain.ppd"), "--set", "ZRFoldType=HalfFold", "--set", "Jog=EndOfJob"});
+  ASSERT_NE(window, nullptr);
+  QStringList lines = window->messageLine()->text().split('\n');
+  ASSERT_EQ(lines.size(), 2) << window->messageLine()->text().toStdString();
+  EXPECT_TRUE(lines[0].startsWith("Your print settings could not be read"));
+  EXPECT_TRUE(lines[1].startsWith("Fold: Half Fold -> Off")) << lines[1].toStdString();
+}
+
 TEST_F(WindowSettings, ADamagedSettingsOptionFileIsRefused) {
   std::string file = config_.write("elsewhere/s.plist", "not a property list");
   std::unique_ptr<OpenedWindow> opened = OpenWindow({"--settings", file});
