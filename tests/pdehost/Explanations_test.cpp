@@ -246,7 +246,7 @@ TEST(Explanations, GermanTextsFromThePPDAndTheHost) {
   std::string moved =
       RunText({"--lang", "de", "--set", "ZRPunchSet=Top", "--set", "ZRBooklet=True"});
   for (const char* words :
-       {"(gesperrt) [Aus]", "~4 Löcher~ (nicht mit Lochen: Obere Kante, danach geändert)"})
+       {"(gesperrt) [Aus]", "~4 Löcher~ (nicht mit Lochung: Obere Kante, danach geändert)"})
     EXPECT_NE(moved.find(words), std::string::npos) << words << "\n" << moved;
   json single = RunJSON({ExplainPPD(), "--lang", "de", "--duplex", "none"});
   EXPECT_EQ(FindControl(single, "ZRBooklet", "popup")["why"], "nur eine Auswahl ist möglich");
