@@ -155,10 +155,14 @@ std::string Control(const ordered_json& control, const RowStyle& style) {
   // The option keyword goes first, where --set names it.
   if (style.keywords && (type == "popup" || type == "checkbox"))
     text = "{" + Text(control, "identifier", "") + "} " + text;
-  // A disabled control is marked before its items, so the mark cannot be
-  // read as belonging to the last item.
-  if (type != "label" && !Flag(control, "enabled", true))
-    return std::string(Say("(disabled) ", "(gesperrt) ")).append(text).append(Why(control));
+  // A disabled control is marked, with its reason, before its items, so
+  // neither can be read as belonging to the last item.
+  if (type != "label" && !Flag(control, "enabled", true)) {
+    std::string why = Text(control, "why", "");
+    std::string mark = why.empty() ? Say("(disabled) ", "(gesperrt) ")
+                                   : Say("(disabled: ", "(gesperrt: ") + why + ") ";
+    return mark.append(text);
+  }
   return text;
 }
 

@@ -82,7 +82,8 @@ TEST(Explanations, WholeOptionRowExplainsTheControl) {
   EXPECT_EQ(staple["reasons"],
             json::array({Reason("Jog", "EndOfSet", "Offset Output", "After Each Set")}));
   EXPECT_FALSE(Item(staple, "TopLeft").contains("reasons"));
-  EXPECT_NE(RunText(args).find("Top Right (not with Offset Output: After Each Set)"),
+  EXPECT_NE(RunText(args).find("(disabled: not with Offset Output: After Each Set) [Off] | Top "
+                               "Left | Top Right\n"),
             std::string::npos);
 }
 
@@ -100,8 +101,8 @@ TEST(Explanations, InstallableOptionAndSingleUsableItem) {
   EXPECT_EQ(FindControl(state, "ZRFoldType", "popup")["reasons"], json::array({finisher}));
 
   std::string text = RunText(args);
-  EXPECT_NE(text.find("~Finisher Tray 1~ (not with Finisher Unit: Not Installed) "
-                      "(only one choice is available)"),
+  EXPECT_NE(text.find("(disabled: only one choice is available) [Standard Tray] | ~Finisher "
+                      "Tray 1~ (not with Finisher Unit: Not Installed)"),
             std::string::npos)
       << text;
 }
@@ -245,8 +246,8 @@ TEST(Explanations, GermanTextsFromThePPDAndTheHost) {
   EXPECT_EQ(text.find("Summary"), std::string::npos) << text;
   std::string moved =
       RunText({"--lang", "de", "--set", "ZRPunchSet=Top", "--set", "ZRBooklet=True"});
-  for (const char* words :
-       {"(gesperrt) [Aus]", "~4 Löcher~ (nicht mit Lochung: Obere Kante, danach geändert)"})
+  for (const char* words : {"(gesperrt: nicht mit Broschüre: Ein) [Aus]",
+                            "~4 Löcher~ (nicht mit Lochung: Obere Kante, danach geändert)"})
     EXPECT_NE(moved.find(words), std::string::npos) << words << "\n" << moved;
   json single = RunJSON({ExplainPPD(), "--lang", "de", "--duplex", "none"});
   EXPECT_EQ(FindControl(single, "ZRBooklet", "popup")["why"], "nur eine Auswahl ist möglich");
