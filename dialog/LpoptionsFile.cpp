@@ -164,6 +164,30 @@ HostStatus CheckOptions(const JobOptions& options) {
   return HostStatus::Success();
 }
 
+// Older names for what a saved option says: a line that kept one next to
+// the option would give lp both, and the older one may say the opposite.
+struct Synonyms {
+  const char* option;
+  std::vector<const char*> older;
+};
+const Synonyms kSynonyms[] = {{"sides", {"Duplex"}}, {"PageSize", {"media", "PageRegion"}}};
+
+bool HasOption(const JobOptions& options, const char* name) {
+  return std::any_of(options.begin(), options.end(),
+                     [&](const auto& option) { return SameName(option.first, name); });
+}
+
+// Drops from the destination the older names of the options being saved,
+// unless the save gives them a value too.
+void RemoveOlderNames(FileDest* dest, const JobOptions& options) {
+  for (const Synonyms& synonyms : kSynonyms) {
+    if (!HasOption(options, synonyms.option)) continue;
+    for (const char* older : synonyms.older)
+      if (!HasOption(options, older))
+        dest->numOptions = cupsRemoveOption(older, dest->numOptions, &dest->options);
+  }
+}
+
 // Reads the user's file after checking that it can be written.
 HostStatus OpenUserFile(FileDests* dests, std::string* path) {
   *path = UserLpoptionsPath();
@@ -218,6 +242,7 @@ HostStatus SaveDestinationOptions(const DestinationName& destination, const JobO
   std::optional<std::string> before = ReadBytes(path);
 
   FileDest& dest = dests.FindOrAdd(destination);
+  RemoveOlderNames(&dest, options);
   for (const auto& [name, value] : options)
     dest.numOptions = cupsAddOption(name.c_str(), value.c_str(), dest.numOptions, &dest.options);
   status = dests.Write(destination.name);

@@ -19,7 +19,9 @@ std::string UserLpoptionsPath();
 HostStatus CheckLpoptionsWritable(const std::string& path);
 
 // Sets the options for the destination in the user's lpoptions file; an
-// instance that the file does not hold yet is added. Every other line keeps
+// instance that the file does not hold yet is added. Saving "sides" drops
+// the destination's "Duplex", saving "PageSize" its "media" and
+// "PageRegion", so that the line says one thing. Every other line keeps
 // its destination and options, also lines of destinations the server does
 // not list now, and the Default line stays as it is. When the file is not
 // as asked afterwards, the old file is put back and the save fails.

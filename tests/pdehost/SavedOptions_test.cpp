@@ -234,6 +234,37 @@ TEST_F(SavedOptions, SavedDefaultsAreWhatLpPrintsWith) {
   EXPECT_EQ(SelectedChoice(FindControl(state, "OutputBin", "popup")), "FinisherTray1");
 }
 
+// A line saved with lpoptions may name the two-sided mode and the paper by
+// their older names: the save replaces them, so that lp is not sent both.
+TEST_F(SavedOptions, SavedDefaultsReplaceOlderNames) {
+  Lpoptions(queue_, {"Duplex=None", "media=A4", "number-up=2"});
+
+  HostRun run = RunHost(
+      {"--queue", queue_, "--set", "Jog=EndOfJob", "--duplex", "long-edge", "--save-defaults"});
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  cups_dest_t* dests = nullptr;
+  int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  cups_dest_t* dest = cupsGetDest(queue_.c_str(), nullptr, count, dests);
+  ASSERT_NE(dest, nullptr);
+  std::string line = ReadBytes(LpoptionsFile());
+  EXPECT_STREQ(cupsGetOption("sides", dest->num_options, dest->options), "two-sided-long-edge")
+      << line;
+  EXPECT_STREQ(cupsGetOption("PageSize", dest->num_options, dest->options), "A4") << line;
+  EXPECT_STREQ(cupsGetOption("number-up", dest->num_options, dest->options), "2") << line;
+  for (const char* older : {"Duplex", "media", "PageRegion"})
+    EXPECT_EQ(cupsGetOption(older, dest->num_options, dest->options), nullptr)
+        << older << " in " << line;
+  cupsFreeDests(count, dests);
+
+  std::map<std::string, std::string> job = PrintWithLp(queue_);
+  EXPECT_EQ(job["sides"], "two-sided-long-edge");
+  EXPECT_EQ(job["PageSize"], "A4");
+  EXPECT_EQ(job["number-up"], "2");
+  EXPECT_EQ(job.count("Duplex"), 0u);
+  EXPECT_EQ(job.count("media"), 0u);
+}
+
 TEST_F(SavedOptions, PresetIsAnInstanceOfItsOwn) {
   Lpoptions(queue_, {"ZRTonerSave=True"});
   std::string before = ReadBytes(LpoptionsFile());
