@@ -9,7 +9,12 @@
 // plug-in aborts the program.
 bool DisplayAvailable();
 
+// The line the window says when it cannot be shown here.
+extern const char kNeedsDisplayMessage[];
+
 // Drops the warnings Qt gives in every ordinary run (XDG_RUNTIME_DIR not
 // set; the offscreen platform's missing size hints) and hands every other
-// message to the handler that was installed before.
+// message to the handler that was installed before. When no platform
+// plug-in starts (a display that is named but cannot be reached), Qt would
+// abort: the program says why instead and exits with status 2.
 void InstallQtMessageFilter();

@@ -36,9 +36,7 @@ int main(int argc, char** argv) {
   if (!options.screenshotDir.empty())
     qputenv("QT_QPA_PLATFORM", "offscreen");
   else if (!DisplayAvailable())
-    return Finish(HostStatus::Refused(
-        "the print dialog window needs a display (DISPLAY or WAYLAND_DISPLAY); "
-        "pdedialog --screenshot DIR works anywhere and renders every tab to DIR/<tab>.png"));
+    return Finish(HostStatus::Refused(kNeedsDisplayMessage));
   InstallQtMessageFilter();
 
   QApplication app(argc, argv);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -91,20 +92,39 @@ TEST(QtMessageFilter, DropsOnlyThePlatformsRoutineWarnings) {
                                    "This plugin does not support propagateSizeHints()"}));
 }
 
-TEST(WindowWithoutDisplay, SaysSoAndIsRefused) {
+constexpr char kNeedsDisplayLine[] =
+    "pdedialog: the print dialog window needs a display (DISPLAY or WAYLAND_DISPLAY); "
+    "pdedialog --screenshot DIR works anywhere and renders every tab to DIR/<tab>.png\n";
+
+// Runs the window with DISPLAY set to `display` (unset when null) and no
+// other display or platform named; its exit code and stderr.
+std::pair<int, std::string> RunWindowWithDisplay(const char* display) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove("DISPLAY");
   environment.remove("WAYLAND_DISPLAY");
   environment.remove("QT_QPA_PLATFORM");
+  if (display) environment.insert("DISPLAY", display);
   process.setProcessEnvironment(environment);
   process.start(PDEDIALOG_BINARY, {"--plugins", PDE_PLUGIN_DIR});
-  ASSERT_TRUE(process.waitForFinished(60000));
-  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(process.exitCode(), 2);
-  EXPECT_EQ(process.readAllStandardError().toStdString(),
-            "pdedialog: the print dialog window needs a display (DISPLAY or WAYLAND_DISPLAY); "
-            "pdedialog --screenshot DIR works anywhere and renders every tab to DIR/<tab>.png\n");
+  if (!process.waitForFinished(60000)) return {-1, "timed out"};
+  int code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  return {code, process.readAllStandardError().toStdString()};
+}
+
+TEST(WindowWithoutDisplay, SaysSoAndIsRefused) {
+  auto [code, err] = RunWindowWithDisplay(nullptr);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(err, kNeedsDisplayLine);
+}
+
+// A display that is named but does not answer: Qt says which, then the
+// window says what to do instead of aborting.
+TEST(WindowWithoutDisplay, AnUnreachableDisplayIsRefusedToo) {
+  auto [code, err] = RunWindowWithDisplay(":97531");
+  EXPECT_EQ(code, 2) << err;
+  EXPECT_NE(err.find(":97531"), std::string::npos) << err;
+  EXPECT_TRUE(err.ends_with(kNeedsDisplayLine)) << err;
 }
 
 }  // namespace
