@@ -119,10 +119,11 @@ DialogActions SavedOptionActions(ppd_file_t* ppd, const JobOptions& saved,
 
 JobOptions WithSavedOptions(ppd_file_t* ppd, const JobOptions& saved, const JobOptions& job) {
   JobOptions options = job;
-  for (const auto& [name, value] : saved) {
+  for (const auto& option : saved) {
+    const std::string& name = option.first;
     bool given = std::any_of(job.begin(), job.end(),
-                             [&](const auto& option) { return SameName(option.first, name); });
-    if (!given && !DialogDecides(ppd, name)) options.emplace_back(name, value);
+                             [&](const auto& other) { return SameName(other.first, name); });
+    if (!given && !DialogDecides(ppd, name)) options.push_back(option);
   }
   return options;
 }
