@@ -3,16 +3,11 @@
 #include <strings.h>
 
 #include <atomic>
+#include <cstring>
 
 namespace {
 
 std::atomic<uint64_t> markCount{0};
-
-ppd_choice_t* FindChoice(ppd_option_t* option, const char* choice) {
-  for (int i = 0; i < option->num_choices; ++i)
-    if (strcasecmp(option->choices[i].choice, choice) == 0) return &option->choices[i];
-  return nullptr;
-}
 
 }  // namespace
 
@@ -26,15 +21,17 @@ bool PPDMarkChangesOtherOptions(const char* keyword) {
 void PPDMarkChoice(ppd_file_t* ppd, const char* keyword, const char* choice) {
   markCount.fetch_add(1, std::memory_order_relaxed);
   if (ppd == nullptr || keyword == nullptr || choice == nullptr) return;
-  if (ppdIsMarked(ppd, keyword, choice)) return;
   ppd_option_t* option = ppdFindOption(ppd, keyword);
   if (option == nullptr) return;
+  // Already marked, exactly as ppdIsMarked compares, without its own lookup.
+  const ppd_choice_t* marked = PPDMarkedChoiceOf(ppd, option);
+  if (marked != nullptr && std::strcmp(marked->choice, choice) == 0) return;
   if (PPDMarkChangesOtherOptions(keyword) || strncasecmp(choice, "Custom.", 7) == 0 ||
       (option->ui != PPD_UI_PICKONE && option->ui != PPD_UI_BOOLEAN)) {
     ppdMarkOption(ppd, keyword, choice);
     return;
   }
-  ppd_choice_t* chosen = FindChoice(option, choice);
+  ppd_choice_t* chosen = ppdFindChoice(option, choice);
   if (chosen == nullptr) return;
   // ppd->marked holds one choice per option, ordered by option keyword, so
   // finding the new choice finds the option's marked one.

@@ -67,19 +67,13 @@ OSStatus PDECustomGetJobTicketPPDDictRoot(PDECoreSession* session, CFStringRef k
   return noErr;
 }
 
-// Marks keyword=choice in the PPD unless that choice is marked already, so
-// that a repeated write does not disturb the PPD's other marks.
-static void MarkChoice(ppd_file_t* ppd, const char* keyword, const char* choice) {
-  PPDMarkChoice(ppd, keyword, choice);
-}
-
 // The ASCII writers' marking: keyword and choice of at most 254 characters.
 static void MarkChoiceASCII(ppd_file_t* ppd, CFStringRef keyword, CFStringRef choice) {
   char keywordText[255];
   char choiceText[255];
   if (CFStringGetCString(keyword, keywordText, sizeof(keywordText), kCFStringEncodingASCII) &&
       CFStringGetCString(choice, choiceText, sizeof(choiceText), kCFStringEncodingASCII)) {
-    MarkChoice(ppd, keywordText, choiceText);
+    PPDMarkChoice(ppd, keywordText, choiceText);
   }
 }
 
@@ -140,7 +134,7 @@ void PDECustomSetJobTicketWithArgument(const PDEControlData* entry, PDECoreSessi
             CFStringGetCString(keyword, keywordText, sizeof(keywordText), kCFStringEncodingUTF8) &&
             CFStringGetCString(choice, choiceText, sizeof(choiceText), kCFStringEncodingUTF8) &&
             keywordText[0] && choiceText[0]) {
-          MarkChoice(ppd, keywordText, choiceText);
+          PPDMarkChoice(ppd, keywordText, choiceText);
         }
       }
     }
