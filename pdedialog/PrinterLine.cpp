@@ -7,13 +7,10 @@
 
 #include "dialog/LpoptionsFile.h"
 #include "dialog/PrintJob.h"
+#include "pdedialog/QtText.h"
 #include "pdedialog/WindowStrings.h"
 
 namespace {
-
-QString QtText(const std::string& text) {
-  return QString::fromStdString(text);
-}
 
 // The open destination's item data: "" for the PPD file.
 QString OpenDestination(const DialogSession& session) {

@@ -2,16 +2,17 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QRect>
 #include <QStandardItemModel>
 #include <cmath>
 
 #include "host/appkit/NSButton.h"
+#include "host/appkit/NSColor.h"
 #include "host/appkit/NSImageView.h"
 #include "host/appkit/NSMatrix.h"
 #include "host/appkit/NSPopUpButton.h"
@@ -22,6 +23,19 @@ namespace {
 
 int Round(CGFloat value) {
   return static_cast<int>(std::lround(value));
+}
+
+// The Qt rectangle of a toolkit frame inside a parent `parentHeight` tall:
+// the toolkit's origin is the lower left with y up, Qt's the upper left with
+// y down.
+QRect QtRectForFrame(NSRect frame, CGFloat parentHeight) {
+  return QRect(Round(frame.origin.x), Round(parentHeight - frame.origin.y - frame.size.height),
+               Round(frame.size.width), Round(frame.size.height));
+}
+
+// The colour a toolkit text colour is drawn in.
+QColor QtColorFor(NSColor* color) {
+  return color == NSColor::grayColor() ? QColor(128, 128, 128) : QColor(Qt::black);
 }
 
 // The items as the pop-up has them: titles first (refilled only when they
@@ -133,15 +147,6 @@ void SyncKind(NSView* view, QWidget* widget) {
 }
 
 }  // namespace
-
-QRect QtRectForFrame(NSRect frame, CGFloat parentHeight) {
-  return QRect(Round(frame.origin.x), Round(parentHeight - frame.origin.y - frame.size.height),
-               Round(frame.size.width), Round(frame.size.height));
-}
-
-QColor QtColorFor(NSColor* color) {
-  return color == NSColor::grayColor() ? QColor(128, 128, 128) : QColor(Qt::black);
-}
 
 void SyncToolkitMirror(const ToolkitMirror& mirror) {
   if (!mirror.root.view) return;

@@ -6,6 +6,7 @@
 
 #include "dialog/ExplanationText.h"
 #include "dialog/PrintJob.h"
+#include "pdehost/DisplayWidth.h"
 
 using nlohmann::ordered_json;
 
@@ -164,12 +165,6 @@ std::string Control(const ordered_json& control, const RowStyle& style) {
     return mark.append(text);
   }
   return text;
-}
-
-// Characters, not bytes, so that translated labels line up too.
-size_t DisplayWidth(const std::string& text) {
-  return std::count_if(text.begin(), text.end(),
-                       [](unsigned char c) { return (c & 0xC0) != 0x80; });
 }
 
 // Whether the row starts with a label that a value follows.
