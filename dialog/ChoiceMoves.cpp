@@ -7,7 +7,7 @@ void ChoiceMoves::WillAct(PrintDialog& dialog, const std::string& actedOn,
   actedOn_.clear();
   ActedOn(dialog, actedOn, relayed);
   stored_ = ReadJobTicket(dialog);
-  inForce_ = ReadChoicesInForce(dialog);
+  inForce_ = ReadChoicesInForce(dialog, stored_);
 }
 
 void ChoiceMoves::ActedOn(PrintDialog& dialog, const std::string& option,

@@ -32,7 +32,10 @@ JobTicket ReadJobTicket(PrintDialog& dialog) {
 }
 
 JobTicket ReadChoicesInForce(PrintDialog& dialog) {
-  JobTicket choices = ReadJobTicket(dialog);
+  return ReadChoicesInForce(dialog, ReadJobTicket(dialog));
+}
+
+JobTicket ReadChoicesInForce(PrintDialog& dialog, JobTicket choices) {
   ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
     if (choices.count(option->keyword)) return;
     const char* choice = std::strcmp(option->keyword, "Duplex") == 0

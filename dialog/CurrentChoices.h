@@ -17,8 +17,10 @@ using JobTicket = std::map<std::string, std::string>;
 JobTicket ReadJobTicket(PrintDialog& dialog);
 
 // The choice in force for every option of the PPD that has one, keyed as
-// the ticket is: what the panels would read for it now.
+// the ticket is: what the panels would read for it now. The second form
+// starts from the ticket the caller has just read.
 JobTicket ReadChoicesInForce(PrintDialog& dialog);
+JobTicket ReadChoicesInForce(PrintDialog& dialog, JobTicket ticket);
 
 // The same ticket as the print settings hold it (borrowed), or null.
 CFDictionaryRef JobTicketDictionary(PrintDialog& dialog);

@@ -37,8 +37,7 @@ const Phrases& Current() {
   return DialogSpeaksGerman() ? kGerman : kEnglish;
 }
 
-std::string Causes(const ChoiceReasons& reasons) {
-  const Phrases& phrases = Current();
+std::string Causes(const Phrases& phrases, const ChoiceReasons& reasons) {
   std::string text;
   for (const ChoiceReason& reason : reasons) {
     if (reason.kind != ChoiceReason::Kind::kConstraint) continue;
@@ -63,14 +62,15 @@ std::string ReasonsSentence(const ChoiceReasons& reasons) {
   // The causes of the other items stand at those items.
   if (reasons.front().kind == ChoiceReason::Kind::kSingleChoice) return phrases.single;
   if (reasons.front().kind == ChoiceReason::Kind::kNoChoice) return phrases.none;
-  return std::string(phrases.notWith) + " " + Causes(reasons);
+  return std::string(phrases.notWith) + " " + Causes(phrases, reasons);
 }
 
 std::string MoveSentence(const ChoiceMove& move) {
+  const Phrases& phrases = Current();
   std::string text = move.optionText + ": " + move.fromText + " -> " + move.toText;
   if (!move.reasons.empty())
-    text +=
-        " (" + move.fromText + " " + Current().notAvailableWith + " " + Causes(move.reasons) + ")";
+    text += " (" + move.fromText + " " + phrases.notAvailableWith + " " +
+            Causes(phrases, move.reasons) + ")";
   return text;
 }
 
@@ -85,5 +85,5 @@ std::string MismatchSentence(const ReasonMismatch& mismatch) {
     case ReasonMismatch::Kind::kUsableDespiteReason:
       break;
   }
-  return subject + " " + phrases.usableDespite + " " + Causes(mismatch.reasons);
+  return subject + " " + phrases.usableDespite + " " + Causes(phrases, mismatch.reasons);
 }

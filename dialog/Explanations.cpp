@@ -167,7 +167,7 @@ DialogExplainer::DialogExplainer(ppd_file_t* ppd) {
     auto [reason, newReason] =
         reasonNumbers.try_emplace(std::string(row.option1) + " " + row.choice1, reasons_.size());
     if (newReason) {
-      ppd_option_t* option = ppdFindOption(ppd, row.option1);
+      ppd_option_t* option = firstOptions_[option1->second].option;
       reasons_.push_back({ChoiceReason::Kind::kConstraint, row.option1, row.choice1,
                           OptionText(option, row.option1), ChoiceText(option, row.choice1),
                           installable.count(row.option1) > 0});
@@ -203,11 +203,10 @@ PanelExplanation DialogExplainer::Explain(PrintDialog& dialog, const DialogPanel
   PanelExplanation explanation;
   for (NSView* control : controls) {
     if (control->isHiddenOrHasHiddenAncestor()) continue;
-    const ppd_option_t* option =
-        ppdFindOption(dialog.ppd(), CFStringGetUTF8(control->identifier()).c_str());
-    if (option)
+    std::string identifier = CFStringGetUTF8(control->identifier());
+    if (const ppd_option_t* option = ppdFindOption(dialog.ppd(), identifier.c_str()))
       explanation.controls.push_back(
-          ExplainControl(reader, control, option, &explanation.mismatches));
+          ExplainControl(reader, control, std::move(identifier), option, &explanation.mismatches));
   }
   return explanation;
 }
@@ -220,10 +219,11 @@ PanelExplanation DialogExplainer::Explain(PrintDialog& dialog, const DialogPanel
 // whose first option the update moved may have held by the old choice or
 // not held by the new one: the view tells which.
 ControlExplanation DialogExplainer::ExplainControl(Reader& reader, NSView* control,
+                                                   std::string identifier,
                                                    const ppd_option_t* option,
                                                    std::vector<ReasonMismatch>* mismatches) const {
   ControlExplanation explanation;
-  explanation.identifier = CFStringGetUTF8(control->identifier());
+  explanation.identifier = std::move(identifier);
   explanation.option = option->keyword;
   explanation.disabled = !control->isEnabled();
   auto* popUp = dynamic_cast<NSPopUpButton*>(control);

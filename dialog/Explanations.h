@@ -94,7 +94,9 @@ class DialogExplainer {
 
  private:
   class Reader;
-  ControlExplanation ExplainControl(Reader& reader, NSView* control, const ppd_option_t* option,
+  // `identifier` is the control's, the option keyword that --set names.
+  ControlExplanation ExplainControl(Reader& reader, NSView* control, std::string identifier,
+                                    const ppd_option_t* option,
                                     std::vector<ReasonMismatch>* mismatches) const;
 
   // A constraint row with what an update asks of it settled once: its first
