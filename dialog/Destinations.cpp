@@ -16,10 +16,6 @@ struct DestsCloser {
 };
 using DestsHandle = std::unique_ptr<cups_dest_t, DestsCloser>;
 
-const char* NullIfEmpty(const std::string& text) {
-  return text.empty() ? nullptr : text.c_str();
-}
-
 bool ServerUnreachable() {
   return cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
 }
@@ -117,9 +113,13 @@ HostStatus LookUpDestination(const DestinationName& wanted, Destination* out) {
     found.instance = instance->instance;
   }
 
-  DestsHandle dest(
-      cupsGetNamedDest(CUPS_HTTP_DEFAULT, found.name.c_str(), NullIfEmpty(found.instance)),
+  // The queue itself was fetched above; an instance carries options of its own.
+  DestsHandle instanceDest(
+      found.instance.empty()
+          ? nullptr
+          : cupsGetNamedDest(CUPS_HTTP_DEFAULT, found.name.c_str(), found.instance.c_str()),
       DestsCloser{1});
+  const cups_dest_t* dest = found.instance.empty() ? queue.get() : instanceDest.get();
   if (!dest) return ServerFailure("look up destination " + found.id());
   out->destination = found;
   out->options.clear();
