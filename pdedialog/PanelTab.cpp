@@ -15,7 +15,6 @@ PanelTab::PanelTab(DialogPanel& panel, QWidget* parent) : QWidget(parent), panel
   mirror_ = BuildToolkitMirror(panel_.view, container, [this](NSView* control) {
     emit userChanged(QtText(control->identifier()));
   });
-  sync();
 }
 
 QString PanelTab::title() const {
@@ -29,7 +28,6 @@ QString PanelTab::fileName() const {
 
 void PanelTab::willShow() {
   panel_.panel->willShow();
-  sync();
 }
 
 void PanelTab::shouldHide() {

@@ -11,7 +11,8 @@ class PanelTab : public QWidget {
   Q_OBJECT
 
  public:
-  // `panel` is lent by the dialog and outlives the tab.
+  // `panel` is lent by the dialog and outlives the tab. The widgets take
+  // the toolkit's state at the first sync().
   PanelTab(DialogPanel& panel, QWidget* parent = nullptr);
 
   DialogPanel& panel() const { return panel_; }
@@ -21,8 +22,9 @@ class PanelTab : public QWidget {
   // A name for files: the last part of the panel kind ("Finishing").
   QString fileName() const;
 
-  // The panel is about to be seen: the host tells it (willShow), then the
-  // widgets take the toolkit's state.
+  // The panel is about to be seen: the host tells it (willShow). The
+  // window syncs every tab right after, since showing a panel may move the
+  // others' stored choices.
   void willShow();
   // The user leaves the panel.
   void shouldHide();

@@ -14,7 +14,6 @@ SummaryTab::SummaryTab(PrintDialog& dialog, QWidget* parent)
   setRootIsDecorated(false);
   setSelectionMode(QAbstractItemView::NoSelection);
   setFocusPolicy(Qt::NoFocus);
-  refresh();
 }
 
 void SummaryTab::refresh() {

@@ -10,7 +10,7 @@ class SummaryTab : public QTreeWidget {
   Q_OBJECT
 
  public:
-  // `dialog` outlives the tab.
+  // `dialog` outlives the tab. It is filled at the first refresh().
   explicit SummaryTab(PrintDialog& dialog, QWidget* parent = nullptr);
 
   // Asks every panel for its summary again.
