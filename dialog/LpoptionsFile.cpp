@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "dialog/WholeFile.h"
 #include "host/print/cups_ppd.h"
 
 namespace fs = std::filesystem;
@@ -135,13 +136,17 @@ std::optional<std::string> ReadBytes(const std::string& path) {
   return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void PutBack(const std::string& path, const std::optional<std::string>& bytes) {
-  std::error_code error;
+// The file as it was before a save: replaced whole, or removed when there
+// was none.
+HostStatus PutBack(const std::string& path, const std::optional<std::string>& bytes) {
   if (!bytes) {
+    std::error_code error;
     fs::remove(path, error);
-    return;
+    if (error) return HostStatus::Failed("cannot remove " + path + ": " + error.message());
+    return HostStatus::Success();
   }
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << *bytes;
+  return ReplaceWholeFile(path, "lpoptions file",
+                          reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
 }
 
 bool IsWritableFolder(const fs::path& dir) {
@@ -263,7 +268,12 @@ HostStatus SaveDestinationOptions(const DestinationName& destination, const JobO
     }
   }
   if (saved) cupsFreeDests(1, saved);
-  if (!status.ok()) PutBack(path, before);
+  if (!status.ok()) {
+    HostStatus restored = PutBack(path, before);
+    if (!restored.ok())
+      status = HostStatus::Failed("lpoptions file " + path + " does not give what was saved for " +
+                                  destination.id() + ", and " + restored.message);
+  }
   return status;
 }
 
