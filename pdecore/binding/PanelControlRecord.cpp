@@ -12,12 +12,17 @@
 
 namespace {
 
-// The PPD option a row shows, or null. An option with more choices than the
-// core's option records hold could be shown but never set, so the panel
-// treats it as one the PPD lacks.
+// Whether a row shows the option. One with more choices than the core's
+// option records hold could be shown but never set, so the panel treats it
+// as one the PPD lacks.
+bool IsShownOption(const ppd_option_t* option) {
+  return option != nullptr && option->num_choices <= kPPDUIOptionMaxChoices;
+}
+
+// The PPD option a row shows, or null.
 ppd_option_t* FindShownOption(ppd_file_t* ppd, const char* keyword) {
   ppd_option_t* option = ppdFindOption(ppd, keyword);
-  return option != nullptr && option->num_choices <= kPPDUIOptionMaxChoices ? option : nullptr;
+  return IsShownOption(option) ? option : nullptr;
 }
 
 // initializePopup with the option of the record's keyword, the PPD's
@@ -25,7 +30,7 @@ ppd_option_t* FindShownOption(ppd_file_t* ppd, const char* keyword) {
 void FillPopup(PanelControlRecord* record, const ppd_option_t* option) {
   NSPopUpButton* popUp = NS<NSPopUpButton>(record->control);
   popUp->removeAllItems();
-  if (option == nullptr || option->num_choices > kPPDUIOptionMaxChoices) {
+  if (!IsShownOption(option)) {
     popUp->setEnabled(false);
     popUp->setHidden(true);
     return;
