@@ -24,10 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool SameName(const std::string& a, const std::string& b) {
-  return strcasecmp(a.c_str(), b.c_str()) == 0;
-}
-
 // One destination of the file, with the options of all its lines.
 struct FileDest {
   DestinationName destination;
@@ -94,8 +90,8 @@ HostStatus FileDests::Read(const std::string& path) {
 
 FileDest* FileDests::Find(const DestinationName& destination) {
   for (FileDest& dest : dests_)
-    if (SameName(dest.destination.name, destination.name) &&
-        SameName(dest.destination.instance, destination.instance))
+    if (SameCupsName(dest.destination.name, destination.name) &&
+        SameCupsName(dest.destination.instance, destination.instance))
       return &dest;
   return nullptr;
 }
@@ -177,18 +173,13 @@ struct Synonyms {
 };
 const Synonyms kSynonyms[] = {{"sides", {"Duplex"}}, {"PageSize", {"media", "PageRegion"}}};
 
-bool HasOption(const JobOptions& options, const char* name) {
-  return std::any_of(options.begin(), options.end(),
-                     [&](const auto& option) { return SameName(option.first, name); });
-}
-
 // Drops from the destination the older names of the options being saved,
 // unless the save gives them a value too.
 void RemoveOlderNames(FileDest* dest, const JobOptions& options) {
   for (const Synonyms& synonyms : kSynonyms) {
-    if (!HasOption(options, synonyms.option)) continue;
+    if (!FindCupsOption(options, synonyms.option)) continue;
     for (const char* older : synonyms.older)
-      if (!HasOption(options, older))
+      if (!FindCupsOption(options, older))
         dest->numOptions = cupsRemoveOption(older, dest->numOptions, &dest->options);
   }
 }
@@ -260,7 +251,7 @@ HostStatus SaveDestinationOptions(const DestinationName& destination, const JobO
   for (const auto& [name, value] : options) {
     const char* now =
         saved ? cupsGetOption(name.c_str(), saved->num_options, saved->options) : nullptr;
-    if (!now || !SameName(now, value)) {
+    if (!now || !SameCupsName(now, value)) {
       status =
           HostStatus::Failed("lpoptions file " + path + " does not give " + name + "=" + value +
                              " for " + destination.id() + " after saving; the file is as it was");

@@ -1,5 +1,7 @@
 #include "dialog/PrintJob.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -55,6 +57,16 @@ std::string ShellWord(const std::string& word) {
 }
 
 }  // namespace
+
+bool SameCupsName(const std::string& a, const std::string& b) {
+  return strcasecmp(a.c_str(), b.c_str()) == 0;
+}
+
+const JobOptions::value_type* FindCupsOption(const JobOptions& options, const std::string& name) {
+  for (const auto& option : options)
+    if (SameCupsName(option.first, name)) return &option;
+  return nullptr;
+}
 
 void RunPrintStep(PrintDialog& dialog) {
   for (DialogPanel& entry : dialog.panels()) entry.panel->shouldPrint();

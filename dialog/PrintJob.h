@@ -12,6 +12,13 @@
 // Option name and value, in the order they go to the server.
 using JobOptions = std::vector<std::pair<std::string, std::string>>;
 
+// Whether two option names (or values, or destination names) are the same
+// to CUPS, which compares them regardless of case.
+bool SameCupsName(const std::string& a, const std::string& b);
+
+// The option named `name` (regardless of case, as CUPS finds it), or null.
+const JobOptions::value_type* FindCupsOption(const JobOptions& options, const std::string& name);
+
 // Calls shouldPrint on every panel: the panels copy their job ticket to the
 // top level of the print settings.
 void RunPrintStep(PrintDialog& dialog);

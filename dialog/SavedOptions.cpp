@@ -1,8 +1,5 @@
 #include "dialog/SavedOptions.h"
 
-#include <strings.h>
-
-#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -10,22 +7,12 @@
 
 namespace {
 
-bool SameName(const std::string& a, const std::string& b) {
-  return strcasecmp(a.c_str(), b.c_str()) == 0;
-}
-
-const std::pair<std::string, std::string>* FindSaved(const JobOptions& saved, const char* name) {
-  for (const auto& option : saved)
-    if (SameName(option.first, name)) return &option;
-  return nullptr;
-}
-
 // The host's two-sided mode for an IPP "sides" value or a PPD Duplex choice.
 std::string DuplexMode(const std::string& value) {
-  if (SameName(value, "one-sided") || SameName(value, "None")) return "none";
-  if (SameName(value, "two-sided-long-edge") || SameName(value, "DuplexNoTumble"))
+  if (SameCupsName(value, "one-sided") || SameCupsName(value, "None")) return "none";
+  if (SameCupsName(value, "two-sided-long-edge") || SameCupsName(value, "DuplexNoTumble"))
     return "long-edge";
-  if (SameName(value, "two-sided-short-edge") || SameName(value, "DuplexTumble"))
+  if (SameCupsName(value, "two-sided-short-edge") || SameCupsName(value, "DuplexTumble"))
     return "short-edge";
   return "";
 }
@@ -63,7 +50,8 @@ const char* PageSizeForMediaList(ppd_file_t* ppd, const std::string& list) {
 // Options the dialog decides itself: the paper, the two-sided mode and every
 // PPD option.
 bool DialogDecides(ppd_file_t* ppd, const std::string& name) {
-  return SameName(name, "sides") || SameName(name, "media") || ppdFindOption(ppd, name.c_str());
+  return SameCupsName(name, "sides") || SameCupsName(name, "media") ||
+         ppdFindOption(ppd, name.c_str());
 }
 
 }  // namespace
@@ -86,15 +74,15 @@ DialogActions SavedOptionActions(ppd_file_t* ppd, const JobOptions& saved,
     ignored->push_back("saved option " + name + "=" + value + " left out: " + why);
   };
 
-  auto sides = FindSaved(saved, "sides");
-  if (!sides) sides = FindSaved(saved, "Duplex");
+  auto sides = FindCupsOption(saved, "sides");
+  if (!sides) sides = FindCupsOption(saved, "Duplex");
   if (sides) {
     actions.duplex = DuplexMode(sides->second);
     if (actions.duplex.empty()) ignore(sides->first, sides->second, "no two-sided mode");
   }
 
-  auto paper = FindSaved(saved, "PageSize");
-  if (!paper) paper = FindSaved(saved, "media");
+  auto paper = FindCupsOption(saved, "PageSize");
+  if (!paper) paper = FindCupsOption(saved, "media");
   if (paper) {
     const char* choice = PageSizeForMediaList(ppd, paper->second);
     if (choice)
@@ -105,8 +93,8 @@ DialogActions SavedOptionActions(ppd_file_t* ppd, const JobOptions& saved,
 
   for (const auto& [name, value] : saved) {
     ppd_option_t* option = ppdFindOption(ppd, name.c_str());
-    if (!option || SameName(option->keyword, "PageSize") ||
-        SameName(option->keyword, "PageRegion") || SameName(option->keyword, "Duplex"))
+    if (!option || SameCupsName(option->keyword, "PageSize") ||
+        SameCupsName(option->keyword, "PageRegion") || SameCupsName(option->keyword, "Duplex"))
       continue;
     ppd_choice_t* choice = ppdFindChoice(option, value.c_str());
     if (choice)
@@ -121,8 +109,7 @@ JobOptions WithSavedOptions(ppd_file_t* ppd, const JobOptions& saved, const JobO
   JobOptions options = job;
   for (const auto& option : saved) {
     const std::string& name = option.first;
-    bool given = std::any_of(job.begin(), job.end(),
-                             [&](const auto& other) { return SameName(other.first, name); });
+    bool given = FindCupsOption(job, name) != nullptr;
     if (!given && !DialogDecides(ppd, name)) options.push_back(option);
   }
   return options;
