@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "dialog/UserActions.h"
+
 namespace {
 
 CFDictionaryRef DictionaryValue(CFTypeRef value) {
@@ -55,12 +57,8 @@ const char* PPDChoice(ppd_file_t* ppd, const ppd_option_t* option) {
 }
 
 const char* HostDuplexChoice(PrintDialog& dialog, const ppd_option_t* duplex) {
-  CFTypeRef value = nullptr;
-  PMPrintSettingsGetValue(dialog.settings(), kPMDuplexingKey, &value);
   SInt32 mode = 0;
-  if (CFGetTypeID(value) != kCFNumberTypeID ||
-      !CFNumberGetValue(static_cast<CFNumberRef>(value), kCFNumberSInt32Type, &mode))
-    return nullptr;
+  if (!GetHostDuplexMode(dialog.settings(), &mode)) return nullptr;
   const char* wanted = mode == kPMDuplexNone       ? "None"
                        : mode == kPMDuplexNoTumble ? "DuplexNoTumble"
                        : mode == kPMDuplexTumble   ? "DuplexTumble"

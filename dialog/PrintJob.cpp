@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "dialog/UserActions.h"
 #include "dialog/WholeFile.h"
 
 namespace {
@@ -19,12 +20,8 @@ bool HasOption(const JobOptions& options, const std::string& name) {
 }
 
 const char* SidesForDuplex(PMPrintSettings settings) {
-  CFTypeRef value = nullptr;
-  if (PMPrintSettingsGetValue(settings, kPMDuplexingKey, &value) != noErr) return nullptr;
   SInt32 mode = 0;
-  if (CFGetTypeID(value) != kCFNumberTypeID ||
-      !CFNumberGetValue(static_cast<CFNumberRef>(value), kCFNumberSInt32Type, &mode))
-    return nullptr;
+  if (!GetHostDuplexMode(settings, &mode)) return nullptr;
   switch (mode) {
     case kPMDuplexNone:
       return "one-sided";

@@ -117,6 +117,13 @@ void SetHostDuplex(PrintDialog& dialog, const std::string& mode) {
                                                               nullptr);
 }
 
+bool GetHostDuplexMode(PMPrintSettings settings, SInt32* mode) {
+  CFTypeRef value = nullptr;
+  return PMPrintSettingsGetValue(settings, kPMDuplexingKey, &value) == noErr &&
+         CFGetTypeID(value) == kCFNumberTypeID &&
+         CFNumberGetValue(static_cast<CFNumberRef>(value), kCFNumberSInt32Type, mode);
+}
+
 HostStatus SetDocumentPaper(PrintDialog& dialog, const std::string& pageSize) {
   ppd_option_t* option = ppdFindOption(dialog.ppd(), "PageSize");
   ppd_size_t* size = ppdPageSize(dialog.ppd(), pageSize.c_str());

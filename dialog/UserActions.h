@@ -35,6 +35,11 @@ HostStatus ReportHostOption(PrintDialog& dialog, const KeyChoice& option);
 // followed by the print-info change notification.
 void SetHostDuplex(PrintDialog& dialog, const std::string& mode);
 
+// The host's two-sided setting as the platform's duplex mode
+// (kPMDuplexNone, kPMDuplexNoTumble, kPMDuplexTumble, or any other number
+// stored there); false when the print settings hold no such number.
+bool GetHostDuplexMode(PMPrintSettings settings, SInt32* mode);
+
 // The document paper by PageSize choice, followed by the paper change
 // notification. An unknown paper is refused.
 HostStatus SetDocumentPaper(PrintDialog& dialog, const std::string& pageSize);

@@ -35,11 +35,8 @@ std::string CurrentPaperName(PrintDialog& dialog) {
 }
 
 const char* CurrentDuplexMode(PrintDialog& dialog) {
-  CFTypeRef value = nullptr;
   SInt32 mode = kPMDuplexNone;
-  if (PMPrintSettingsGetValue(dialog.settings(), kPMDuplexingKey, &value) == noErr &&
-      CFGetTypeID(value) == CFNumberGetTypeID())
-    CFNumberGetValue(static_cast<CFNumberRef>(value), kCFNumberSInt32Type, &mode);
+  GetHostDuplexMode(dialog.settings(), &mode);
   return mode == kPMDuplexNoTumble ? "long-edge" : mode == kPMDuplexTumble ? "short-edge" : "none";
 }
 
