@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "dialog/Explanations.h"
+#include "dialog/explain/Explanations.h"
 #include "host/foundation/NSBundle.h"
 
 namespace {

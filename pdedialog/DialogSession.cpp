@@ -2,22 +2,22 @@
 
 #include <iostream>
 
-#include "dialog/HostPPD.h"
-#include "dialog/PrintJob.h"
-#include "dialog/SavedOptions.h"
-#include "dialog/SettingsFile.h"
-#include "dialog/UserActions.h"
-#include "dialog/UserSettings.h"
+#include "dialog/opening/DialogPPD.h"
+#include "dialog/job/PrintJob.h"
+#include "dialog/cups/SavedOptions.h"
+#include "dialog/settings/SettingsFile.h"
+#include "dialog/opening/UserActions.h"
+#include "dialog/settings/UserSettings.h"
 #include "pdedialog/TestPage.h"
 
-HostStatus OpenDialogSession(const WindowOptions& options, DialogSession* session,
+DialogStatus OpenDialogSession(const WindowOptions& options, DialogSession* session,
                              PMPrintSettings carried) {
   if (!options.document.empty()) {
-    HostStatus status = CheckDocument(options.document);
+    DialogStatus status = CheckDocument(options.document);
     if (!status.ok()) return status;
   }
   PPDHandle ppd;
-  HostStatus status = options.queue.empty()
+  DialogStatus status = options.queue.empty()
                           ? OpenDialogPPD(options.ppdPath, "", &ppd)
                           : OpenDestinationPPD(options.queue, &ppd, &session->destination);
   if (!status.ok()) return status;
@@ -36,7 +36,7 @@ HostStatus OpenDialogSession(const WindowOptions& options, DialogSession* sessio
               << "; starting with empty print settings\n";
     session->settingsWarning = status.message;
     settings = PMHostCreatePrintSettings();
-    status = HostStatus::Success();
+    status = DialogStatus::Success();
   }
   if (!status.ok()) return status;
 
@@ -73,9 +73,9 @@ std::string PrintDestination(const DialogSession& session) {
   return !session.document.empty() && printer ? *printer : "";
 }
 
-HostStatus PrintSession(DialogSession& session, int copies, int* jobID) {
+DialogStatus PrintSession(DialogSession& session, int copies, int* jobID) {
   std::string destination = PrintDestination(session);
-  if (destination.empty()) return HostStatus::Refused("there is no printer to print on");
+  if (destination.empty()) return DialogStatus::Refused("there is no printer to print on");
   PrintDialog& dialog = *session.dialog;
   RunPrintStep(dialog);
   // A stored choice the PPD lacks stays out of the job; say which, as
@@ -91,7 +91,7 @@ HostStatus PrintSession(DialogSession& session, int copies, int* jobID) {
   if (!session.document.empty()) return SubmitJob(destination, session.document, options, jobID);
 
   TestPage page;
-  HostStatus status = page.Write(destination);
+  DialogStatus status = page.Write(destination);
   if (status.ok()) status = SubmitJob(destination, page.path(), options, jobID);
   return status;
 }

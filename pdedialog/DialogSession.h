@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "dialog/ChoiceMoves.h"
-#include "dialog/Destinations.h"
-#include "dialog/HostStatus.h"
-#include "dialog/PrintDialog.h"
+#include "dialog/explain/ChoiceMoves.h"
+#include "dialog/cups/Destinations.h"
+#include "dialog/opening/DialogStatus.h"
+#include "dialog/opening/PrintDialog.h"
 #include "pdedialog/WindowOptions.h"
 
 struct DialogSession {
@@ -33,7 +33,7 @@ struct DialogSession {
 // settings, which Save writes over it. A destination that the job
 // ticket does not know yet starts from its saved options. A document that
 // cannot be read is refused first.
-HostStatus OpenDialogSession(const WindowOptions& options, DialogSession* session,
+DialogStatus OpenDialogSession(const WindowOptions& options, DialogSession* session,
                              PMPrintSettings carried = nullptr);
 
 // Where Print sends the job: the queue, else the current printer when there
@@ -43,4 +43,4 @@ std::string PrintDestination(const DialogSession& session);
 // The print step, then the job to CUPS: the document, or a one-page test
 // page when there is none, with the job's options and `copies`. `jobID`
 // receives the server's job ID.
-HostStatus PrintSession(DialogSession& session, int copies, int* jobID);
+DialogStatus PrintSession(DialogSession& session, int copies, int* jobID);

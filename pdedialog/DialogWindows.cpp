@@ -7,19 +7,19 @@ DialogWindows::~DialogWindows() {
   retiredWindow_.reset();
 }
 
-HostStatus DialogWindows::open() {
+DialogStatus DialogWindows::open() {
   return openOn(options_, nullptr);
 }
 
-HostStatus DialogWindows::switchTo(const std::string& destination) {
+DialogStatus DialogWindows::switchTo(const std::string& destination) {
   WindowOptions next = options_;
   // The starting actions were for the first window only.
   next.actions = {};
   next.queue = destination;
   if (!destination.empty()) next.printerID = destination;
-  HostStatus status =
+  DialogStatus status =
       destination.empty() && options_.ppdPath.empty()
-          ? HostStatus::Refused("the window was opened on a queue, not on a PPD file")
+          ? DialogStatus::Refused("the window was opened on a queue, not on a PPD file")
           : openOn(next, session_->dialog->settings());
   if (!status.ok()) {
     window_->printerBar()->showOpenDestination();
@@ -28,9 +28,9 @@ HostStatus DialogWindows::switchTo(const std::string& destination) {
   return status;
 }
 
-HostStatus DialogWindows::openOn(const WindowOptions& options, PMPrintSettings carried) {
+DialogStatus DialogWindows::openOn(const WindowOptions& options, PMPrintSettings carried) {
   auto session = std::make_unique<DialogSession>();
-  HostStatus status = OpenDialogSession(options, session.get(), carried);
+  DialogStatus status = OpenDialogSession(options, session.get(), carried);
   if (!status.ok()) return status;
   auto window = std::make_unique<PrintWindow>(*session);
   connect(window->printerBar(), &PrinterLine::destinationChosen, this,
@@ -47,5 +47,5 @@ HostStatus DialogWindows::openOn(const WindowOptions& options, PMPrintSettings c
   retiredSession_ = std::move(session_);
   session_ = std::move(session);
   window_ = std::move(window);
-  return HostStatus::Success();
+  return DialogStatus::Success();
 }

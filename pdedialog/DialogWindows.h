@@ -20,16 +20,16 @@ class DialogWindows : public QObject {
   ~DialogWindows() override;
 
   // The first window, on the options' PPD file or queue.
-  HostStatus open();
+  DialogStatus open();
   // Opens the dialog on the destination ("" for the PPD file given on the
   // command line). When that fails, the open window stays and says why.
-  HostStatus switchTo(const std::string& destination);
+  DialogStatus switchTo(const std::string& destination);
 
   PrintWindow* window() const { return window_.get(); }
   DialogSession& session() const { return *session_; }
 
  private:
-  HostStatus openOn(const WindowOptions& options, PMPrintSettings carried);
+  DialogStatus openOn(const WindowOptions& options, PMPrintSettings carried);
 
   WindowOptions options_;
   // Sessions outlive their windows: each is declared before its window.

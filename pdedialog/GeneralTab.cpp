@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 #include <cstring>
 
-#include "dialog/UserActions.h"
+#include "dialog/opening/UserActions.h"
 #include "pdedialog/WindowStrings.h"
 
 namespace {

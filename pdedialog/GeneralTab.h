@@ -7,7 +7,7 @@
 #include <QSpinBox>
 #include <QWidget>
 
-#include "dialog/PrintDialog.h"
+#include "dialog/opening/PrintDialog.h"
 
 class GeneralTab : public QWidget {
   Q_OBJECT

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "dialog/PrintDialog.h"
+#include "dialog/opening/PrintDialog.h"
 #include "pdedialog/ToolkitWidgets.h"
 
 class PanelTab : public QWidget {

@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
-#include "dialog/ExplanationText.h"
-#include "dialog/UserSettings.h"
+#include "dialog/explain/ExplanationText.h"
+#include "dialog/settings/UserSettings.h"
 #include "pdedialog/QtText.h"
 #include "pdedialog/ReasonTips.h"
 #include "pdedialog/WindowStrings.h"
@@ -124,19 +124,19 @@ void PrintWindow::tabChanged(int index) {
   reportMoves(false);
 }
 
-void PrintWindow::showStatus(const HostStatus& status, const QString& success) {
+void PrintWindow::showStatus(const DialogStatus& status, const QString& success) {
   messageLine_->setText(status.ok() ? success : QtText(status.message));
   showingMoves_ = false;
 }
 
 void PrintWindow::saveSettings() {
-  HostStatus status = SaveDialogSettings(*session_.dialog, session_.settingsPath);
+  DialogStatus status = SaveDialogSettings(*session_.dialog, session_.settingsPath);
   showStatus(status, WindowString("Saved").arg(QtText(session_.settingsPath)));
 }
 
 void PrintWindow::printJob() {
   int jobID = 0;
-  HostStatus status = PrintSession(session_, general_->copies(), &jobID);
+  DialogStatus status = PrintSession(session_, general_->copies(), &jobID);
   refresh();
   showStatus(status, WindowString("Sent").arg(jobID).arg(QtText(PrintDestination(session_))));
   if (!status.ok()) return;
@@ -144,15 +144,15 @@ void PrintWindow::printJob() {
   close();
 }
 
-HostStatus PrintWindow::saveScreenshots(const std::string& dir) {
-  if (!QDir().mkpath(QtText(dir))) return HostStatus::Failed("cannot make folder " + dir);
+DialogStatus PrintWindow::saveScreenshots(const std::string& dir) {
+  if (!QDir().mkpath(QtText(dir))) return DialogStatus::Failed("cannot make folder " + dir);
   for (int index = 0; index < tabs_->count(); ++index) {
     tabs_->setCurrentIndex(index);
     QWidget* page = tabs_->widget(index);
     auto* panelTab = qobject_cast<PanelTab*>(page);
     QString name = panelTab ? panelTab->fileName() : page == general_ ? "General" : "Summary";
     QString path = QDir(QtText(dir)).filePath(name + ".png");
-    if (!grab().save(path, "PNG")) return HostStatus::Failed("cannot write " + path.toStdString());
+    if (!grab().save(path, "PNG")) return DialogStatus::Failed("cannot write " + path.toStdString());
   }
-  return HostStatus::Success();
+  return DialogStatus::Success();
 }

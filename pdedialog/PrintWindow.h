@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "dialog/ChoiceMoves.h"
-#include "dialog/Explanations.h"
-#include "dialog/HostStatus.h"
+#include "dialog/explain/ChoiceMoves.h"
+#include "dialog/explain/Explanations.h"
+#include "dialog/opening/DialogStatus.h"
 #include "pdedialog/DialogSession.h"
 #include "pdedialog/GeneralTab.h"
 #include "pdedialog/PanelTab.h"
@@ -49,9 +49,9 @@ class PrintWindow : public QWidget {
   void refresh();
   // Renders every tab, the window showing it, to DIR/<name>.png (General,
   // Summary, and each panel by the last part of its kind).
-  HostStatus saveScreenshots(const std::string& dir);
+  DialogStatus saveScreenshots(const std::string& dir);
   // The message line: `success` when the status is one, else its message.
-  void showStatus(const HostStatus& status, const QString& success);
+  void showStatus(const DialogStatus& status, const QString& success);
 
  private:
   QWidget* buildPrinterLine();

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <vector>
 
-#include "dialog/LpoptionsFile.h"
-#include "dialog/PrintJob.h"
+#include "dialog/cups/LpoptionsFile.h"
+#include "dialog/job/PrintJob.h"
 #include "pdedialog/QtText.h"
 #include "pdedialog/WindowStrings.h"
 
@@ -70,19 +70,19 @@ void PrinterLine::showOpenDestination() {
   printer_->setCurrentIndex(printer_->findData(OpenDestination(session_)));
 }
 
-HostStatus PrinterLine::saveAsDefaults() {
+DialogStatus PrinterLine::saveAsDefaults() {
   const DestinationName& destination = session_.destination.destination;
   RunPrintStep(*session_.dialog);
-  HostStatus status = SaveDestinationOptions(destination, CollectJobOptions(*session_.dialog));
+  DialogStatus status = SaveDestinationOptions(destination, CollectJobOptions(*session_.dialog));
   emit saved(
       status,
       WindowString("SavedDefaults").arg(QtText(destination.id()), QtText(UserLpoptionsPath())));
   return status;
 }
 
-HostStatus PrinterLine::saveAsPreset(const std::string& name) {
+DialogStatus PrinterLine::saveAsPreset(const std::string& name) {
   DestinationName preset{session_.destination.destination.name, name};
-  HostStatus status = CheckInstanceName(name, "preset \"" + name + "\" refused");
+  DialogStatus status = CheckInstanceName(name, "preset \"" + name + "\" refused");
   if (status.ok()) {
     RunPrintStep(*session_.dialog);
     status = SaveDestinationOptions(preset, CollectJobOptions(*session_.dialog));

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <string>
 
-#include "dialog/HostStatus.h"
+#include "dialog/opening/DialogStatus.h"
 #include "pdedialog/DialogSession.h"
 
 class PrinterLine : public QWidget {
@@ -29,8 +29,8 @@ class PrinterLine : public QWidget {
   // The print step, then the job's options into the user's lpoptions file:
   // for the open destination, or for the instance `name` of its queue,
   // which the pop-up then lists.
-  HostStatus saveAsDefaults();
-  HostStatus saveAsPreset(const std::string& name);
+  DialogStatus saveAsDefaults();
+  DialogStatus saveAsPreset(const std::string& name);
   // Selects the open destination again, after a choice that could not be
   // opened: the pop-up always names the printer the tabs are for.
   void showOpenDestination();
@@ -39,7 +39,7 @@ class PrinterLine : public QWidget {
   // The user chose another destination ("" for the PPD file).
   void destinationChosen(const QString& destination);
   // A save ended; `success` is the text to show when it went well.
-  void saved(const HostStatus& status, const QString& success);
+  void saved(const DialogStatus& status, const QString& success);
 
  private:
   void fillPrinters();

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QStandardItemModel>
 
-#include "dialog/ExplanationText.h"
+#include "dialog/explain/ExplanationText.h"
 #include "host/appkit/NSPopUpButton.h"
 #include "pdedialog/QtText.h"
 

@@ -2,7 +2,7 @@
 // widget: the sentence of its reasons, in the dialog's language.
 #pragma once
 
-#include "dialog/Explanations.h"
+#include "dialog/explain/Explanations.h"
 #include "pdedialog/ToolkitWidgets.h"
 
 // Sets the tool tip of every value control of the mirror and of each item of

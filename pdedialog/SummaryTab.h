@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 #include <vector>
 
-#include "dialog/PrintDialog.h"
+#include "dialog/opening/PrintDialog.h"
 
 class SummaryTab : public QTreeWidget {
   Q_OBJECT

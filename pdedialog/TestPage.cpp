@@ -40,16 +40,16 @@ TestPage::~TestPage() {
   if (!path_.empty()) unlink(path_.c_str());
 }
 
-HostStatus TestPage::Write(const std::string& printer) {
+DialogStatus TestPage::Write(const std::string& printer) {
   std::string pattern =
       (std::filesystem::temp_directory_path() / "pdedialog-testpage-XXXXXX.ps").string();
   int fd = mkstemps(pattern.data(), 3);
   if (fd < 0)
-    return HostStatus::Failed(std::string("cannot write the test page: ") + std::strerror(errno));
+    return DialogStatus::Failed(std::string("cannot write the test page: ") + std::strerror(errno));
   path_ = pattern;
   std::string text = PageText(printer);
   bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   close(fd);
-  if (!written) return HostStatus::Failed("cannot write the test page " + path_);
-  return HostStatus::Success();
+  if (!written) return DialogStatus::Failed("cannot write the test page " + path_);
+  return DialogStatus::Success();
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "dialog/HostStatus.h"
+#include "dialog/opening/DialogStatus.h"
 
 class TestPage {
  public:
@@ -15,7 +15,7 @@ class TestPage {
   TestPage& operator=(const TestPage&) = delete;
 
   // Writes the page for `printer` into a new temporary file.
-  HostStatus Write(const std::string& printer);
+  DialogStatus Write(const std::string& printer);
   const std::string& path() const { return path_; }
 
  private:

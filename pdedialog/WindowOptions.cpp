@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "dialog/CommandLine.h"
-#include "dialog/HostPaths.h"
+#include "dialog/opening/CommandLine.h"
+#include "dialog/opening/InstallPaths.h"
 
-HostStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, bool* exitNow) {
+DialogStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, bool* exitNow) {
   *exitNow = true;  // until the whole command line is understood
   CLI::App app{"The print dialog window for a PPD file or a CUPS queue."};
   app.name("pdedialog");
@@ -40,15 +40,15 @@ HostStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, boo
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
-    return {HostExit::kSuccess, app.help()};
+    return {DialogExit::kSuccess, app.help()};
   } catch (const CLI::ParseError& error) {
-    return HostStatus::Refused(error.what());
+    return DialogStatus::Refused(error.what());
   }
 
   // With a queue there is no PPD file: a single word is the document.
   if (!options->queue.empty() && !options->ppdPath.empty()) {
     if (!options->document.empty())
-      return HostStatus::Refused("give either a PPD file or --queue, not both");
+      return DialogStatus::Refused("give either a PPD file or --queue, not both");
     options->document = std::exchange(options->ppdPath, "");
   }
   if (options->queue.empty() && options->ppdPath.empty()) options->ppdPath = DefaultPPDPath();
@@ -56,7 +56,7 @@ HostStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, boo
 
   options->printerID = DefaultPrinterID(printerID, options->queue, options->ppdPath);
 
-  HostStatus status = SplitKeyChoices("--set", sets, &options->actions.sets);
+  DialogStatus status = SplitKeyChoices("--set", sets, &options->actions.sets);
   *exitNow = !status.ok();
   return status;
 }

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "dialog/HostStatus.h"
-#include "dialog/UserActions.h"
+#include "dialog/opening/DialogStatus.h"
+#include "dialog/opening/UserActions.h"
 
 struct WindowOptions {
   std::string ppdPath;                   // a PPD file; empty with a queue
@@ -22,4 +22,4 @@ struct WindowOptions {
 // Parses argv into `options`, filling in the defaults. Usage errors are
 // refusals; --help answers with a success status and the help text as the
 // message. `exitNow` is set when the program should stop.
-HostStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, bool* exitNow);
+DialogStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, bool* exitNow);

@@ -8,14 +8,14 @@
 #include <QApplication>
 #include <iostream>
 
-#include "dialog/CommandLine.h"
+#include "dialog/opening/CommandLine.h"
 #include "pdedialog/DialogWindows.h"
 #include "pdedialog/QtPlatform.h"
 #include "pdedialog/WindowOptions.h"
 
 namespace {
 
-int Finish(const HostStatus& status) {
+int Finish(const DialogStatus& status) {
   if (!status.ok()) std::cerr << "pdedialog: " << status.message << "\n";
   return static_cast<int>(status.exit);
 }
@@ -25,7 +25,7 @@ int Finish(const HostStatus& status) {
 int main(int argc, char** argv) {
   WindowOptions options;
   bool exitNow = false;
-  HostStatus status = ParseWindowOptions(argc, argv, &options, &exitNow);
+  DialogStatus status = ParseWindowOptions(argc, argv, &options, &exitNow);
   if (exitNow) {
     if (status.ok()) std::cout << status.message;
     return Finish(status);
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   if (!options.screenshotDir.empty())
     qputenv("QT_QPA_PLATFORM", "offscreen");
   else if (!DisplayAvailable())
-    return Finish(HostStatus::Refused(kNeedsDisplayMessage));
+    return Finish(DialogStatus::Refused(kNeedsDisplayMessage));
   InstallQtMessageFilter();
 
   QApplication app(argc, argv);

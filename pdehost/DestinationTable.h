@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog/Destinations.h"
+#include "dialog/cups/Destinations.h"
 
 // Columns Queue, Instance, Default and Make and model, lined up; an empty
 // cell where a queue has no instance, is not the default or names no model.

@@ -2,9 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "dialog/CommandLine.h"
-#include "dialog/Destinations.h"
-#include "dialog/HostPaths.h"
+#include "dialog/opening/CommandLine.h"
+#include "dialog/cups/Destinations.h"
+#include "dialog/opening/InstallPaths.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ const CLI::Validator kNonEmpty(
 
 }  // namespace
 
-HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* exitNow) {
+DialogStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* exitNow) {
   *exitNow = true;  // until the whole command line is understood
   CLI::App app{"Shows the print dialog's panels for a PPD file or a CUPS queue."};
   app.name("pdehost");
@@ -87,13 +87,13 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
-    return {HostExit::kSuccess, app.help()};
+    return {DialogExit::kSuccess, app.help()};
   } catch (const CLI::ParseError& error) {
-    return HostStatus::Refused(error.what());
+    return DialogStatus::Refused(error.what());
   }
 
   if (!options->queue.empty() && !options->ppdPath.empty())
-    return HostStatus::Refused("give either a PPD file or --queue, not both");
+    return DialogStatus::Refused("give either a PPD file or --queue, not both");
   if (options->queue.empty() && options->ppdPath.empty()) options->ppdPath = DefaultPPDPath();
   if (options->pluginDir.empty()) options->pluginDir = DefaultPluginDir();
   options->printStep = showOptions || !options->printFile.empty() || options->saveDefaults ||
@@ -104,7 +104,7 @@ HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* e
   else
     options->printerID = DefaultPrinterID(printerID, options->queue, options->ppdPath);
 
-  HostStatus status = SplitKeyChoices("--set", sets, &options->actions.sets);
+  DialogStatus status = SplitKeyChoices("--set", sets, &options->actions.sets);
   if (status.ok() && !options->savePreset.empty())
     status = CheckInstanceName(options->savePreset, "--save-preset " + options->savePreset);
   if (status.ok() && !options->removePreset.empty())

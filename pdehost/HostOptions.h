@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "dialog/HostStatus.h"
-#include "dialog/UserActions.h"
+#include "dialog/opening/DialogStatus.h"
+#include "dialog/opening/UserActions.h"
 
 struct HostOptions {
   std::string ppdPath;                   // a PPD file; empty with a queue
@@ -31,4 +31,4 @@ struct HostOptions {
 // Parses argv into `options`, filling in the defaults. Usage errors are
 // refusals; --help answers with a success status and a non-empty message
 // that goes to stdout. `exitNow` is set when the program should stop.
-HostStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* exitNow);
+DialogStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool* exitNow);

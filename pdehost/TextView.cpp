@@ -4,8 +4,8 @@
 #include <sstream>
 #include <vector>
 
-#include "dialog/ExplanationText.h"
-#include "dialog/PrintJob.h"
+#include "dialog/explain/ExplanationText.h"
+#include "dialog/job/PrintJob.h"
 #include "pdehost/DisplayWidth.h"
 
 using nlohmann::ordered_json;

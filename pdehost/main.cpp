@@ -7,20 +7,20 @@
 #include <iostream>
 #include <map>
 
-#include "dialog/ChoiceMoves.h"
-#include "dialog/CommandLine.h"
-#include "dialog/Destinations.h"
-#include "dialog/ExplanationJSON.h"
-#include "dialog/ExplanationText.h"
-#include "dialog/Explanations.h"
-#include "dialog/HostPPD.h"
-#include "dialog/LpoptionsFile.h"
-#include "dialog/PanelState.h"
-#include "dialog/PrintDialog.h"
-#include "dialog/PrintJob.h"
-#include "dialog/SavedOptions.h"
-#include "dialog/SettingsFile.h"
-#include "dialog/UserActions.h"
+#include "dialog/explain/ChoiceMoves.h"
+#include "dialog/opening/CommandLine.h"
+#include "dialog/cups/Destinations.h"
+#include "dialog/explain/ExplanationJSON.h"
+#include "dialog/explain/ExplanationText.h"
+#include "dialog/explain/Explanations.h"
+#include "dialog/opening/DialogPPD.h"
+#include "dialog/cups/LpoptionsFile.h"
+#include "dialog/state/PanelState.h"
+#include "dialog/opening/PrintDialog.h"
+#include "dialog/job/PrintJob.h"
+#include "dialog/cups/SavedOptions.h"
+#include "dialog/settings/SettingsFile.h"
+#include "dialog/opening/UserActions.h"
 #include "host/foundation/NSLog.h"
 #include "pdehost/DestinationTable.h"
 #include "pdehost/HostOptions.h"
@@ -46,7 +46,7 @@ void ReportSystemLog(const SystemLogCapture& log) {
   }
 }
 
-int Finish(const HostStatus& status) {
+int Finish(const DialogStatus& status) {
   if (!status.ok()) std::cerr << "pdehost: " << status.message << "\n";
   return static_cast<int>(status.exit);
 }
@@ -55,9 +55,9 @@ std::string Dump(const ordered_json& state) {
   return state.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }
 
-HostStatus ListQueues(bool json, std::string* output) {
+DialogStatus ListQueues(bool json, std::string* output) {
   std::vector<DestinationEntry> entries;
-  HostStatus status = ListDestinations(&entries);
+  DialogStatus status = ListDestinations(&entries);
   if (!status.ok()) return status;
   ordered_json list = ordered_json::array();
   for (const DestinationEntry& entry : entries) {
@@ -69,7 +69,7 @@ HostStatus ListQueues(bool json, std::string* output) {
          {"makeAndModel", entry.makeAndModel}});
   }
   *output = json ? Dump({{"destinations", list}}) : RenderDestinationTable(entries);
-  return HostStatus::Success();
+  return DialogStatus::Success();
 }
 
 // What is saved where, checked before anything is printed or written.
@@ -85,15 +85,15 @@ SaveTarget SaveTargetFor(const HostOptions& options, const DestinationName& queu
   return {};
 }
 
-HostStatus Run(const HostOptions& options, std::string* output) {
+DialogStatus Run(const HostOptions& options, std::string* output) {
   if (options.listQueues) return ListQueues(options.json, output);
   if (!options.printFile.empty()) {
-    HostStatus status = CheckDocument(options.printFile);
+    DialogStatus status = CheckDocument(options.printFile);
     if (!status.ok()) return status;
   }
   PPDHandle ppd;
   Destination destination;
-  HostStatus status = options.queue.empty() ? OpenDialogPPD(options.ppdPath, "", &ppd)
+  DialogStatus status = options.queue.empty() ? OpenDialogPPD(options.ppdPath, "", &ppd)
                                             : OpenDestinationPPD(options.queue, &ppd, &destination);
   if (!status.ok()) return status;
   const DestinationName& queue = destination.destination;
@@ -182,7 +182,7 @@ HostStatus Run(const HostOptions& options, std::string* output) {
   }
   // A job already sent cannot be taken back: the user learns its ID all the
   // same, and that only a save failed.
-  auto afterJob = [&](HostStatus saveStatus) {
+  auto afterJob = [&](DialogStatus saveStatus) {
     if (!saveStatus.ok() && jobID != 0)
       saveStatus.message +=
           " (job " + std::to_string(jobID) + " was sent to queue " + queue.name + ")";
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   HostOptions options;
   bool exitNow = false;
-  HostStatus status = ParseHostOptions(argc, argv, &options, &exitNow);
+  DialogStatus status = ParseHostOptions(argc, argv, &options, &exitNow);
   if (exitNow) {
     if (status.ok()) std::cout << status.message;
     return Finish(status);

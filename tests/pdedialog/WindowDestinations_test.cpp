@@ -55,7 +55,7 @@ class WindowDestinations : public WindowTest {
 
   DialogWindows* Open(const std::vector<std::string>& args) {
     WindowOptions options;
-    HostStatus status;
+    DialogStatus status;
     EXPECT_TRUE(ParseTestWindowOptions(args, &options, &status)) << status.message;
     windows_ = std::make_unique<DialogWindows>(options);
     status = windows_->open();

@@ -9,7 +9,7 @@
 
 namespace {
 
-HostStatus Parse(std::vector<std::string> words, WindowOptions* options) {
+DialogStatus Parse(std::vector<std::string> words, WindowOptions* options) {
   words.insert(words.begin(), "pdedialog");
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -33,7 +33,7 @@ TEST(WindowOptions, WordsNameThePPDTheDocumentAndThePrinter) {
   for (const WordsCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.words));
     WindowOptions options;
-    HostStatus status = Parse(c.words, &options);
+    DialogStatus status = Parse(c.words, &options);
     ASSERT_TRUE(status.ok()) << status.message;
     EXPECT_EQ(options.ppdPath, c.ppd);
     EXPECT_EQ(options.queue, c.queue);
@@ -66,7 +66,7 @@ TEST(WindowOptions, UsageErrorsAreRefused) {
   };
   for (const auto& words : cases) {
     WindowOptions options;
-    EXPECT_EQ(Parse(words, &options).exit, HostExit::kRefused) << testing::PrintToString(words);
+    EXPECT_EQ(Parse(words, &options).exit, DialogExit::kRefused) << testing::PrintToString(words);
   }
 }
 

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, WindowPrintJob,
 
 TEST_F(WindowPrint, AQueueTheServerDoesNotKnowIsRefused) {
   std::unique_ptr<OpenedWindow> opened = OpenWindow({"--queue", "NoSuchQueue"});
-  EXPECT_EQ(opened->status.exit, HostExit::kRefused) << opened->status.message;
+  EXPECT_EQ(opened->status.exit, DialogExit::kRefused) << opened->status.message;
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(WindowSettings, TheWarningStandsAboveTheStartingMoves) {
 TEST_F(WindowSettings, ADamagedSettingsOptionFileIsRefused) {
   std::string file = config_.write("elsewhere/s.plist", "not a property list");
   std::unique_ptr<OpenedWindow> opened = OpenWindow({"--settings", file});
-  EXPECT_EQ(opened->status.exit, HostExit::kRefused);
+  EXPECT_EQ(opened->status.exit, DialogExit::kRefused);
   EXPECT_NE(opened->status.message.find(file), std::string::npos) << opened->status.message;
   EXPECT_EQ(opened->window, nullptr);
 }

@@ -22,7 +22,7 @@ std::string FixturePPD(const std::string& name) {
 }
 
 bool ParseTestWindowOptions(const std::vector<std::string>& args, WindowOptions* options,
-                            HostStatus* status) {
+                            DialogStatus* status) {
   std::vector<std::string> words = {"pdedialog", "--plugins", PDE_PLUGIN_DIR};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;

@@ -22,12 +22,12 @@ std::string FixturePPD(const std::string& name);
 // gives them, on the plug-ins of the build tree; false when the program
 // would stop, with the reason in `status`.
 bool ParseTestWindowOptions(const std::vector<std::string>& args, WindowOptions* options,
-                            HostStatus* status);
+                            DialogStatus* status);
 
 // A window over the session that `args` (pdedialog's options, without the
 // program name) open. The plug-ins come from the build tree.
 struct OpenedWindow {
-  HostStatus status;
+  DialogStatus status;
   DialogSession session;
   std::unique_ptr<PrintWindow> window;
 };

@@ -1,0 +1,32 @@
+// The user's lpoptions file: the options a user saved for a destination,
+// and the instances ("presets") made from a queue, which every
+// application's print dialog and lp start from.
+#pragma once
+
+#include <string>
+
+#include "dialog/cups/Destinations.h"
+#include "dialog/opening/DialogStatus.h"
+#include "dialog/job/PrintJob.h"
+
+// The file that libcups reads last and writes: .cups/lpoptions in the
+// user's home ($HOME, else the password database), for root as well; the
+// server root's lpoptions ($CUPS_SERVERROOT, else /etc/cups) without a home.
+std::string UserLpoptionsPath();
+
+// Refuses to save into a file that is not a regular file, is read-only or
+// cannot be written, or that cannot be made in its folder.
+DialogStatus CheckLpoptionsWritable(const std::string& path);
+
+// Sets the options for the destination in the user's lpoptions file; an
+// instance that the file does not hold yet is added. Saving "sides" drops
+// the destination's "Duplex", saving "PageSize" its "media" and
+// "PageRegion", so that the line says one thing. Every other line keeps
+// its destination and options, also lines of destinations the server does
+// not list now, and the Default line stays as it is. When the file is not
+// as asked afterwards, the old file is put back and the save fails.
+DialogStatus SaveDestinationOptions(const DestinationName& destination, const JobOptions& options);
+
+// Removes the instance from the user's lpoptions file, and nothing else. An
+// instance that the file does not hold is refused.
+DialogStatus RemoveSavedInstance(const DestinationName& instance);

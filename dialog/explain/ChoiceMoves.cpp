@@ -1,0 +1,52 @@
+#include "dialog/explain/ChoiceMoves.h"
+
+#include "dialog/explain/CurrentChoices.h"
+
+void ChoiceMoves::WillAct(PrintDialog& dialog, const std::string& actedOn,
+                          const std::string& relayed) {
+  actedOn_.clear();
+  ActedOn(dialog, actedOn, relayed);
+  stored_ = ReadJobTicket(dialog);
+  inForce_ = ReadChoicesInForce(dialog, stored_);
+}
+
+void ChoiceMoves::ActedOn(PrintDialog& dialog, const std::string& option,
+                          const std::string& relayed) {
+  if (option.empty()) return;
+  // The ticket keeps an option under the PPD's spelling of its keyword.
+  const ppd_option_t* found = ppdFindOption(dialog.ppd(), option.c_str());
+  actedOn_[found ? found->keyword : option] = relayed;
+}
+
+std::vector<ChoiceMove> ChoiceMoves::Moves(PrintDialog& dialog,
+                                           const DialogExplainer& explainer) const {
+  std::vector<ChoiceMove> moves;
+  const JobTicket after = ReadJobTicket(dialog);
+  // The panels read a relayed choice from the ticket where the host put it.
+  JobTicket read = inForce_;
+  for (const auto& [option, relayed] : actedOn_)
+    if (!relayed.empty()) read[option] = relayed;
+  ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
+    const std::string keyword = option->keyword;
+    auto now = after.find(keyword);
+    if (now == after.end()) return;
+    std::string from;
+    if (auto acted = actedOn_.find(keyword); acted != actedOn_.end()) {
+      from = acted->second;
+      if (from.empty()) return;
+    } else if (auto then = stored_.find(keyword); then != stored_.end()) {
+      from = then->second;
+    } else {
+      // A new entry that holds the PPD default is a panel storing its
+      // default, not a move; otherwise it moved off the choice in force.
+      auto was = inForce_.find(keyword);
+      if (now->second == option->defchoice || was == inForce_.end()) return;
+      from = was->second;
+    }
+    if (from == now->second) return;
+    moves.push_back({keyword, from, now->second, OptionText(option, option->keyword),
+                     ChoiceText(option, from.c_str()), ChoiceText(option, now->second.c_str()),
+                     explainer.ReasonsAgainst(dialog, keyword, from, read)});
+  });
+  return moves;
+}

@@ -1,0 +1,46 @@
+#include "dialog/opening/CommandLine.h"
+
+#include <filesystem>
+
+#include "dialog/opening/DialogPPD.h"
+#include "host/foundation/NSBundle.h"
+
+bool SplitKeyChoice(const std::string& text, KeyChoice* out) {
+  size_t equals = text.find('=');
+  if (equals == std::string::npos || equals == 0) return false;
+  *out = {text.substr(0, equals), text.substr(equals + 1)};
+  return true;
+}
+
+DialogStatus SplitKeyChoices(const std::string& option, const std::vector<std::string>& texts,
+                           std::vector<KeyChoice>* out) {
+  for (const std::string& text : texts) {
+    KeyChoice keyChoice;
+    if (!SplitKeyChoice(text, &keyChoice))
+      return DialogStatus::Refused(option + " \"" + text + "\": expected KEY=CHOICE");
+    out->push_back(keyChoice);
+  }
+  return DialogStatus::Success();
+}
+
+std::string PrinterIDForPPD(const std::string& path) {
+  std::string name = std::filesystem::path(path).filename().string();
+  for (const char* suffix : {".gz", ".ppd", ".PPD"}) {
+    size_t length = std::char_traits<char>::length(suffix);
+    if (name.size() > length && name.compare(name.size() - length, length, suffix) == 0)
+      name.erase(name.size() - length);
+  }
+  return name;
+}
+
+std::string DefaultPrinterID(const std::string& given, const std::string& queue,
+                             const std::string& ppdPath) {
+  if (!given.empty()) return given;
+  if (!queue.empty()) return queue;
+  return PrinterIDForPPD(ppdPath);
+}
+
+void SetDialogLanguage(const std::string& language) {
+  SetPPDLanguage(language);
+  if (!language.empty()) NSBundle::setCurrentLanguage(CFStringCreateWithUTF8(language));
+}
