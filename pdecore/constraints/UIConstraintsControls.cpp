@@ -1,5 +1,7 @@
 // Restricting, moving, collapsing and greying single controls for the
 // constraint evaluation.
+#include <strings.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -51,9 +53,28 @@ class LookedUpFacts final : public UIConstraintsControlFacts {
   PDECoreSession* session_;
 };
 
+// The item of the option's first None, Off or False choice (any case), or
+// -1. A row without a second choice leaves exactly these choices usable, as
+// PPD files and libcups's conflict check read it.
+CFIndex OffItemIndex(NSPopUpButton* popUp, ppd_file_t* ppd, CFStringRef key) {
+  char keyword[41];
+  if (!CFStringGetCString(key, keyword, sizeof keyword, kCFStringEncodingUTF8)) return -1;
+  const ppd_option_t* option = ppdFindOption(ppd, keyword);
+  for (int i = 0; option != nullptr && i < option->num_choices; ++i) {
+    const char* choice = option->choices[i].choice;
+    if (strcasecmp(choice, "None") != 0 && strcasecmp(choice, "Off") != 0 &&
+        strcasecmp(choice, "False") != 0)
+      continue;
+    Owned<CFStringRef> text = CFStringCreateWithCString(choice, kCFStringEncodingUTF8);
+    return text ? popUp->indexOfItemWithRepresentedObject(text) : -1;
+  }
+  return -1;
+}
+
 // The whole option is forbidden: the pop-up is disabled, its PPD default
-// item made usable, and its selection moved and stored whatever the ticket
-// held. True when it stored.
+// item made usable, and its selection moved to the option's None, Off or
+// False item when that is usable, else to the first usable item, and stored
+// whatever the ticket held. True when it stored.
 bool ForbidWholeOption(PDEControlData* entry, ppd_file_t* ppd, PDECoreSession* session) {
   PDEControlDataSetEnabled(entry, false);
   NSObject* control = PDEControlDataControl(entry);
@@ -66,7 +87,11 @@ bool ForbidWholeOption(PDEControlData* entry, ppd_file_t* ppd, PDECoreSession* s
   if (!defaultChoice || menu == nullptr) return false;
   const CFIndex index = menu->indexOfItemWithRepresentedObject(defaultChoice);
   if (NSMenuItem* item = popUp->itemAtIndex(index)) item->setEnabled(true);
-  vModifySelectionArgument(entry, 0, session);
+  const CFIndex off = OffItemIndex(popUp, ppd, key);
+  if (off >= 0 && PDEControlDataItemIsEnabled(entry, off + 1))
+    PDEControlDataSetIntValue(entry, SInt32(off + 1), false);
+  else
+    vModifySelectionArgument(entry, 0, session);
   PDECustomSetJobTicketWithArgument(entry, session);
   return true;
 }

@@ -102,6 +102,33 @@ TEST(ConstraintUpdate, AWholeOptionConstraintMakesThePPDDefaultItemUsableBeforeT
   EXPECT_EQ(panel.Stored("ZRPunchSet"), "Left");
 }
 
+// A row without a second choice forbids every choice but None, Off and
+// False, as in PPD files and libcups: the move goes there when the option
+// has such a choice, wherever the PPD lists it, else to the first usable
+// item from the top.
+TEST(ConstraintUpdate, AWholeOptionConstraintMovesToTheOptionsOffChoice) {
+  struct Case {
+    const char* outputBin;
+    const char* stored;  // of the forbidden option, before the update
+    SInt32 id;
+    const char* keyword;
+    CFIndex selected;
+    const char* after;
+  };
+  for (const Case& c : {Case{"FDTop", "EndOfSet", kJog, "Jog", 2, "Off"},
+                        Case{"FDTop", "Off", kJog, "Jog", 2, "Off"},
+                        Case{"Lower", "Top", kPunchSet, "ZRPunchSet", 1, "Left"}}) {
+    SCOPED_TRACE(testing::Message() << c.keyword << "=" << c.stored);
+    TestPanel panel("cst-whole-off.ppd", PanelKind::Finishing);
+    panel.Store("OutputBin", c.outputBin);
+    panel.Store(c.keyword, c.stored);
+    panel.Update();
+    EXPECT_FALSE(panel.Enabled(c.id));
+    EXPECT_EQ(panel.Selected(c.id), c.selected);
+    EXPECT_EQ(panel.Stored(c.keyword), c.after);
+  }
+}
+
 TEST(ConstraintUpdate, EnablesEverythingAgainOnceTheConstraintStopsApplying) {
   TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
   panel.Store("Jog", "EndOfJob");
