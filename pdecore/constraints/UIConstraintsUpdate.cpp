@@ -17,15 +17,11 @@
 namespace {
 
 // The choice an option record's curIndex names after setup: the marked
-// choice, else the PPD default, else the first choice.
-const char* PPDCurrentChoice(const ppd_option_t* option) {
-  // libcups sets a choice's flag whenever it puts the choice into the PPD's
-  // marked set and clears it when it takes it out, and so does PPDMarkChoice:
-  // the flags answer what ppdFindMarkedChoice would, without looking the
-  // option up again.
-  for (int i = 0; i < option->num_choices; ++i) {
-    if (option->choices[i].marked) return option->choices[i].choice;
-  }
+// choice as ppdFindMarkedChoice gives it (of a PickMany option with several
+// marked, not necessarily the first in the PPD's order), else the PPD
+// default, else the first choice.
+const char* PPDCurrentChoice(ppd_file_t* ppd, ppd_option_t* option) {
+  if (const ppd_choice_t* marked = PPDMarkedChoiceOf(ppd, option)) return marked->choice;
   for (int i = 0; i < option->num_choices; ++i) {
     if (std::strcmp(option->choices[i].choice, option->defchoice) == 0) return option->defchoice;
   }
@@ -245,7 +241,7 @@ void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
   }
   // A ticket miss: the PPD's choice, until the next store of the run.
   const char* current =
-      memo.duplexChoice != nullptr ? memo.duplexChoice : PPDCurrentChoice(memo.option);
+      memo.duplexChoice != nullptr ? memo.duplexChoice : PPDCurrentChoice(ppd_, memo.option);
   memo.currentChoice = keywords_.choiceNumber(current);
 }
 

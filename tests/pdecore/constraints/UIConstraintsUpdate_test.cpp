@@ -129,6 +129,23 @@ TEST(ConstraintUpdate, AWholeOptionConstraintMovesToTheOptionsOffChoice) {
   }
 }
 
+// A PickMany option may have several marked choices; its current choice is
+// the one ppdFindMarkedChoice gives, not the first marked in the PPD's order.
+TEST(ConstraintUpdate, APickManyOptionCountsByTheMarkedChoiceLibcupsGives) {
+  TestPanel panel("cst-pickmany.ppd", PanelKind::Finishing);
+  ppdMarkOption(panel.ppd(), "ZRInsert", "C");
+  ppdMarkOption(panel.ppd(), "ZRInsert", "A");
+  const ppd_option_t* inserts = ppdFindOption(panel.ppd(), "ZRInsert");
+  ASSERT_TRUE(inserts->choices[0].marked && inserts->choices[2].marked);
+  const std::string counted = ppdFindMarkedChoice(panel.ppd(), "ZRInsert")->choice;
+  ASSERT_NE(counted, "A");  // the first flagged one
+  panel.Update();
+  // None, HalfFold (A), TriFold (B), ZFold (C).
+  Items expected{true, true, true, true};
+  expected[size_t(counted[0] - 'A' + 1)] = false;
+  EXPECT_EQ(panel.ItemsEnabled(kFold), expected);
+}
+
 TEST(ConstraintUpdate, EnablesEverythingAgainOnceTheConstraintStopsApplying) {
   TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
   panel.Store("Jog", "EndOfJob");
