@@ -239,33 +239,35 @@ void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
     memo.currentChoice = keywords_.choiceNumber(memo.ticketChoice->utf8());
     return;
   }
-  // A ticket miss: the PPD's choice, until the next store of the run.
+  // A ticket miss: the PPD's choice, until the next store of the run. While
+  // the ticket cannot be read at all, each row reads it again, so that each
+  // failed read is logged as it happens.
   const char* current =
       memo.duplexChoice != nullptr ? memo.duplexChoice : PPDCurrentChoice(ppd_, memo.option);
   memo.currentChoice = keywords_.choiceNumber(current);
+  if (model_ == nullptr) memo.resolved = false;
 }
 
 CFStringRef RowPass::ticketChoice(int32_t number) {
+  if (modelFoundIn_ != ticketGeneration_) {
+    model_ = PDECoreFindModelDictionary(session_);
+    modelFoundIn_ = ticketGeneration_;
+  }
+  CFStringRef keyword = keywords_.keywordString(number);
+  if (model_ == nullptr) {
+    // Missing: the read that says so, every time, and nothing to remember.
+    CFStringRef stored = nullptr;
+    if (keyword) PDECustomGetJobTicketPPDDict(session_, keyword, &stored);
+    return stored;
+  }
   UIConstraintsKeywordMemo& memo = memos_[number];
   if (memo.ticketReadIn != ticketGeneration_) {
     memo.ticketReadIn = ticketGeneration_;
-    memo.ticket = nullptr;
-    CFStringRef keyword = keywords_.keywordString(number);
-    if (modelFoundIn_ != ticketGeneration_) {
-      model_ = PDECoreFindModelDictionary(session_);
-      modelFoundIn_ = ticketGeneration_;
-    }
-    CFStringRef stored = nullptr;
-    if (keyword && model_ != nullptr) {
-      // PDECustomGetJobTicketPPDDict's read, without finding the model
-      // dictionary for each keyword.
-      stored = static_cast<CFStringRef>(
-          CFDictionaryGetValueWithType(model_, keyword, kCFValueTypeString));
-    } else if (keyword) {
-      // Missing: the read that says so.
-      PDECustomGetJobTicketPPDDict(session_, keyword, &stored);
-    }
-    memo.ticket = stored;
+    // PDECustomGetJobTicketPPDDict's read, without finding the model
+    // dictionary for each keyword.
+    memo.ticket = keyword ? static_cast<CFStringRef>(CFDictionaryGetValueWithType(
+                                model_, keyword, kCFValueTypeString))
+                          : nullptr;
   }
   return memo.ticket;
 }

@@ -272,6 +272,33 @@ TEST(ConstraintUpdate, TestsTheTicketAsAnEarlierRestrictionOfTheRunLeftIt) {
   // leaves it.
 }
 
+// Every ticket read that fails is written to the system log as it happens:
+// one per row whose first option takes part (an empty first choice too),
+// and one per restriction of a choice.
+TEST(ConstraintUpdate, LogsEachFailedTicketRead) {
+  TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
+  panel.DropPrintSettings();
+  const PPDConstraintRow rows[] = {
+      {"Jog", "EndOfJob", "ZRFoldType", "None"},         // read
+      {"Jog", "EndOfSet", "ZRFoldType", "HalfFold"},     // read
+      {"Jog", "", "ZRFoldType", "ZFold"},                // read
+      {"Jog", "None", "ZRFoldType", "ZFold"},            // read, restriction read
+      {"OutputBin", "Standard", "ZRFoldType", "TriFold"},  // read, restriction read
+      {"NoSuchOption", "X", "ZRFoldType", "TriFold"},    // skipped
+  };
+  SystemLogCapture log;
+  mEnableALL(panel.table());
+  UpdateUIConstraintsPPDArgument(rows, 6, panel.keyTable(), panel.keyCount(), panel.table(),
+                                 panel.session());
+  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{true, true, false, false}));
+  std::vector<std::string> expected;
+  for (int read = 0; read < 7; ++read)
+    expected.insert(expected.end(), {"PDECoreGetModelDictionary error1:0",
+                                     "PDECoreGetModelDictionary error3",
+                                     "PDECoreGetModelDictionary ERR"});
+  EXPECT_EQ(log.lines(), expected);
+}
+
 TEST(ConstraintUpdate, FlipsAndDisablesTheCheckBoxWhenTheTicketHoldsTheForbiddenState) {
   struct Case {
     const char* name;
