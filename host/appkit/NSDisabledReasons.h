@@ -1,0 +1,50 @@
+// Why a view or a menu item is disabled, kept beside its enabled flag.
+//
+// Whoever disables a control or an item may say why: the constraint rows
+// behind it, or that a pop-up was left with one usable item or none. A
+// reader (a dialog explaining the greyed choices) takes the reasons as it
+// takes the enabled flag. Enabling the view or item clears them: an enabled
+// one has nothing to explain.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+struct NSDisabledReason {
+  enum class Kind : uint8_t {
+    kConstraint,    // a constraint row: its first option and choice
+    kSingleChoice,  // a pop-up left with one usable item
+    kNoChoice,      // a pop-up left with no usable item
+  };
+  Kind kind = Kind::kConstraint;
+  bool installable = false;  // the row's first option is an installable option
+  // The row's first option and choice keywords, NUL-terminated, at most 40
+  // bytes as in a PPD (constraints only). Kept in place, so that recording
+  // a reason allocates nothing once the list has room.
+  char option[41] = {};
+  char choice[41] = {};
+
+  static NSDisabledReason Constraint(const char* option, const char* choice, bool installable);
+  static NSDisabledReason OfKind(Kind kind);
+  bool operator==(const NSDisabledReason& other) const;
+};
+
+class NSDisabledReasons {
+ public:
+  const std::vector<NSDisabledReason>& reasons() const { return reasons_; }
+  // Adds a reason unless an equal one is there.
+  void addReason(const NSDisabledReason& reason);
+  // Adds every reason of `other` that is not there yet.
+  void addReasonsOf(const NSDisabledReasons& other);
+  void clearReasons() { reasons_.clear(); }
+
+  // Whether reasons are recorded at all; on. Only a test that compares what
+  // the panels do with and without the recording turns it off: the panels
+  // then record nothing.
+  static bool recorded();
+  static void setRecordedForComparison(bool recorded);
+
+ private:
+  std::vector<NSDisabledReason> reasons_;
+};
