@@ -98,7 +98,8 @@ void ticketCopyToRoot(PMPrintSettings settings, PMPrintSession session, ppd_file
     Owned<CFStringRef> own = ticketCopyOptionKey(ppd, key);
     if (CFEqual(own, key)) continue;
     PMPrintSettingsSetValue(settings, key, nullptr, false);
-    if (!CFDictionaryContainsKey(model, own)) PMPrintSettingsSetValue(settings, own, entry.value, false);
+    if (!CFDictionaryContainsKey(model, own))
+      PMPrintSettingsSetValue(settings, own, entry.value, false);
   }
 }
 

@@ -7,11 +7,13 @@
 
 #include "host/appkit/NSMenu.h"
 #include "host/appkit/NSPopUpButton.h"
+#include "pdecore/constraints/UIConstraintsReasons.h"
 #include "pdecore/constraints/UIConstraintsSupport.h"
 #include "pdecore/constraints/UIConstraintsUpdate.h"
 #include "pdecore/controls/PDEControlOps.h"
 #include "pdecore/ppd/PPDQueries.h"
 #include "pdecore/session/PDECoreTicket.h"
+#include "pdecore/support/CFHelpers.h"
 #include "pdecore/support/OrvoDebug.h"
 
 namespace {
@@ -26,8 +28,9 @@ bool IsKind(const PDEControlData* entry, UInt32 kind) {
 // The facts of a single restriction, looked up when asked for.
 class LookedUpFacts final : public UIConstraintsControlFacts {
  public:
-  LookedUpFacts(const PDEControlData* entry, ppd_file_t* ppd, PDECoreSession* session)
-      : entry_(entry), ppd_(ppd), session_(session) {}
+  LookedUpFacts(const PDEControlData* entry, ppd_file_t* ppd, const PPDConstraintRow* row,
+                PDECoreSession* session)
+      : entry_(entry), ppd_(ppd), row_(row), session_(session) {}
 
   const ppd_option_t* settableOption() override {
     char keyword[41];
@@ -46,10 +49,15 @@ class LookedUpFacts final : public UIConstraintsControlFacts {
       return nullptr;
     return stored;
   }
+  bool option1Installable() override {
+    return ppd_ != nullptr && row_ != nullptr &&
+           IsInstallableOption(ppd_, ppdFindOption(ppd_, row_->option1));
+  }
 
  private:
   const PDEControlData* entry_;
   ppd_file_t* ppd_;
+  const PPDConstraintRow* row_;
   PDECoreSession* session_;
 };
 
@@ -75,8 +83,22 @@ CFIndex OffItemIndex(NSPopUpButton* popUp, ppd_file_t* ppd, CFStringRef key) {
 // item made usable, and its selection moved to the option's None, Off or
 // False item when that is usable, else to the first usable item, and stored
 // whatever the ticket held. True when it stored.
-bool ForbidWholeOption(PDEControlData* entry, ppd_file_t* ppd, PDECoreSession* session) {
+// The ticket's choice of the entry's keyword, read without logging a
+// missing ticket (the store that follows the read logs that), or null.
+CFStringRef QuietTicketChoice(const PDEControlData* entry, PDECoreSession* session) {
+  CFDictionaryRef model = PDECoreFindModelDictionary(session);
+  if (model == nullptr) return nullptr;
+  return static_cast<CFStringRef>(
+      CFDictionaryGetValueWithType(model, PDEControlDataPPDKeyword(entry), kCFValueTypeString));
+}
+
+// With a reason to record (`reason` not null), the row goes on the control
+// and, when the selection moves, on the item of the choice it moves off: the
+// ticket's, else the one shown.
+bool ForbidWholeOption(PDEControlData* entry, ppd_file_t* ppd, PDECoreSession* session,
+                       const NSDisabledReason* reason) {
   PDEControlDataSetEnabled(entry, false);
+  if (reason != nullptr) UIConstraintsAddControlReason(entry, *reason);
   NSObject* control = PDEControlDataControl(entry);
   CFStringRef key = PDEControlDataKey(entry);
   if (!IsKind(entry, kPDEControlKindPopb) || control == nullptr || key == nullptr) return false;
@@ -87,11 +109,19 @@ bool ForbidWholeOption(PDEControlData* entry, ppd_file_t* ppd, PDECoreSession* s
   if (!defaultChoice || menu == nullptr) return false;
   const CFIndex index = menu->indexOfItemWithRepresentedObject(defaultChoice);
   if (NSMenuItem* item = popUp->itemAtIndex(index)) item->setEnabled(true);
+  CFIndex old = -1;
+  if (reason != nullptr) {
+    CFStringRef stored = QuietTicketChoice(entry, session);
+    old = stored != nullptr ? menu->indexOfItemWithRepresentedObject(stored)
+                            : popUp->indexOfSelectedItem();
+  }
   const CFIndex off = OffItemIndex(popUp, ppd, key);
   if (off >= 0 && PDEControlDataItemIsEnabled(entry, off + 1))
     PDEControlDataSetIntValue(entry, SInt32(off + 1), false);
   else
     vModifySelectionArgument(entry, 0, session);
+  if (old >= 0 && old != popUp->indexOfSelectedItem())
+    UIConstraintsAddItemReason(entry, old + 1, *reason);
   PDECustomSetJobTicketWithArgument(entry, session);
   return true;
 }
@@ -99,14 +129,16 @@ bool ForbidWholeOption(PDEControlData* entry, ppd_file_t* ppd, PDECoreSession* s
 // One choice is forbidden: the item of the option's first choice of that
 // keyword is disabled, and a ticket holding exactly it is moved off it (a
 // check box to its other choice) and stored again. True when it stored.
+// With a reason to record, the row goes on the disabled item.
 bool ForbidChoice(PDEControlData* entry, const char* choice2, PDECoreSession* session,
-                  UIConstraintsControlFacts& facts) {
+                  UIConstraintsControlFacts& facts, const NSDisabledReason* reason) {
   const ppd_option_t* option = facts.settableOption();
   if (option == nullptr) return false;
 
   const int32_t i = facts.choiceIndex(option, choice2);
   if (i < 0) return false;
   PDEControlDataItemSetEnabled(entry, i + 1, false);
+  if (reason != nullptr) UIConstraintsAddItemReason(entry, i + 1, *reason);
   if (!StringEqualsText(facts.ticketChoice(), choice2)) return false;
   if (IsKind(entry, kPDEControlKindCbox)) {
     // The other of its two choices: off for a forbidden "True", on for a
@@ -131,17 +163,26 @@ bool UIConstraintsRestrictControl(PDEControlData* entry, ppd_file_t* ppd,
     _LogEnd(trace);
     return false;
   }
+  NSDisabledReason reason;
+  const NSDisabledReason* recorded = nullptr;
+  if (row != nullptr && UIConstraintsRecordsReasons()) {
+    reason = UIConstraintsRowReason(*row, facts.option1Installable());
+    recorded = &reason;
+  }
   if (!IsKind(entry, kPDEControlKindPopb) && !IsKind(entry, kPDEControlKindRgrp) &&
       !IsKind(entry, kPDEControlKindCbox)) {
     _DebugLog(trace, "Undifined ControlType");
     PDEControlDataSetEnabled(entry, false);
+    if (recorded != nullptr) UIConstraintsAddControlReason(entry, reason);
   } else if (row != nullptr && row->choice2[0] == '\0') {
     _DebugLog(trace, "No choice2 (CST ALL)");
-    stored = ForbidWholeOption(entry, ppd, session);
+    stored = ForbidWholeOption(entry, ppd, session, recorded);
   } else if (row != nullptr && entry != nullptr && ppd != nullptr) {
-    stored = ForbidChoice(entry, row->choice2, session, facts);
+    const bool checkBox = IsKind(entry, kPDEControlKindCbox);
+    stored = ForbidChoice(entry, row->choice2, session, facts, checkBox ? nullptr : recorded);
     // A check box has no items: the forbidden state disables it whole.
-    if (IsKind(entry, kPDEControlKindCbox)) PDEControlDataSetEnabled(entry, false);
+    if (checkBox) PDEControlDataSetEnabled(entry, false);
+    if (checkBox && recorded != nullptr) UIConstraintsAddControlReason(entry, reason);
   }
   _LogEnd(trace);
   return stored;
@@ -150,7 +191,7 @@ bool UIConstraintsRestrictControl(PDEControlData* entry, ppd_file_t* ppd,
 void UIConstraintsPPDDisableSingleControlOrItemArgument(PDEControlData* entry, ppd_file_t* ppd,
                                                         const PPDConstraintRow* row,
                                                         PDECoreSession* session) {
-  LookedUpFacts facts(entry, ppd, session);
+  LookedUpFacts facts(entry, ppd, row, session);
   UIConstraintsRestrictControl(entry, ppd, row, session, facts);
 }
 
@@ -168,6 +209,8 @@ void vModifySelectionArgument(PDEControlData* entry, int32_t /*unused*/,
   }
   PDEControlDataSetIntValue(entry, 1, false);
   PDEControlDataSetEnabled(entry, false);
+  if (UIConstraintsRecordsReasons())
+    UIConstraintsAddLeftItemsReason(entry, NSDisabledReason::Kind::kNoChoice);
 }
 
 void vDisableBody(PDEControlData* entry) {
@@ -177,7 +220,12 @@ void vDisableBody(PDEControlData* entry) {
   for (CFIndex item = 1; item <= items && enabled < 2; ++item) {
     if (PDEControlDataItemIsEnabled(entry, item)) ++enabled;
   }
-  if (enabled == 1) PDEControlDataSetEnabled(entry, false);
+  if (enabled != 1) return;
+  // A control that a row disabled already keeps that row as its reason.
+  const bool wasEnabled = PDEControlDataIsEnabled(entry);
+  PDEControlDataSetEnabled(entry, false);
+  if (wasEnabled && UIConstraintsRecordsReasons())
+    UIConstraintsAddLeftItemsReason(entry, NSDisabledReason::Kind::kSingleChoice);
 }
 
 void UIConstraintsPPDDisableRelatedControl(PDEControlDataTbl* table, PDEControlData* entry,

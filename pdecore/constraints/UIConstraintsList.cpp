@@ -235,12 +235,21 @@ ppd_option_t* UIConstraintsRowKeywords::option(int32_t number, ppd_file_t* ppd) 
     options_.assign(keywords_.size(), nullptr);
     optionLookedUp_.assign(keywords_.size(), false);
     choice2Indices_.clear();
+    installable_.clear();
   }
   if (!optionLookedUp_[number]) {
     options_[number] = ppdFindOption(ppd, *keywords_[number]);
     optionLookedUp_[number] = true;
   }
   return options_[number];
+}
+
+bool UIConstraintsRowKeywords::installable(int32_t number, ppd_file_t* ppd) const {
+  const ppd_option_t* found = option(number, ppd);
+  if (installable_.empty()) installable_.assign(keywords_.size(), -1);
+  int8_t& known = installable_[size_t(number)];
+  if (known < 0) known = IsInstallableOption(ppd, found) ? 1 : 0;
+  return known == 1;
 }
 
 int32_t UIConstraintsRowKeywords::choice2Index(int32_t row, const char* choice2,

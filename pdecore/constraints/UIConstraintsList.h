@@ -75,6 +75,9 @@ class UIConstraintsRowKeywords {
   // The option of keyword `number` in `ppd`, or null; looked up once per
   // PPD. The host keeps a panel's PPD for the panel's whole life.
   ppd_option_t* option(int32_t number, ppd_file_t* ppd) const;
+  // Whether the option of keyword `number` is an installable one of `ppd`
+  // (IsInstallableOption); looked up once per PPD.
+  bool installable(int32_t number, ppd_file_t* ppd) const;
   // The index of the first choice of row `row`'s option2 in `ppd` whose
   // keyword is exactly `choice2`, the row's choice2, or -1; looked up once
   // per PPD.
@@ -121,6 +124,7 @@ class UIConstraintsRowKeywords {
   mutable std::vector<ppd_option_t*> options_;
   mutable std::vector<bool> optionLookedUp_;
   mutable std::vector<int32_t> choice2Indices_;  // -2: not looked up
+  mutable std::vector<int8_t> installable_;      // -1: not looked up
   mutable std::vector<UIConstraintsKeywordMemo> memos_;
   mutable bool memosTaken_ = false;
 };

@@ -56,6 +56,17 @@ inline int32_t FirstChoiceIndex(const ppd_option_t* option, const char* choice) 
   return -1;
 }
 
+// Whether `option` (or null) is one of the PPD's installable options: an
+// option directly in the first group named "InstallableOptions".
+inline bool IsInstallableOption(const ppd_file_t* ppd, const ppd_option_t* option) {
+  for (int g = 0; option != nullptr && g < ppd->num_groups; ++g) {
+    const ppd_group_t& group = ppd->groups[g];
+    if (std::strcmp(group.name, "InstallableOptions") != 0) continue;
+    return option >= group.options && option < group.options + group.num_options;
+  }
+  return false;
+}
+
 // What restricting a control reads besides the control itself, asked for
 // only when needed: the row pass answers from what its run already knows,
 // a single restriction looks it up.
@@ -70,6 +81,9 @@ class UIConstraintsControlFacts {
   // The job ticket's choice under the control's PPD keyword, or null when
   // the ticket holds none. Valid until the next store.
   virtual CFStringRef ticketChoice() = 0;
+  // Whether the restricting row's option1 is an installable option
+  // (IsInstallableOption), for the reason it records.
+  virtual bool option1Installable() = 0;
 
  protected:
   ~UIConstraintsControlFacts() = default;

@@ -129,6 +129,9 @@ class RowPass {
       return FirstChoiceIndex(option, choice2);
     }
     CFStringRef ticketChoice() override { return pass_.ticketChoice(number_); }
+    bool option1Installable() override {
+      return pass_.keywords_.installable(pass_.keywords_.rowNumbers()[row_].option1, pass_.ppd_);
+    }
 
    private:
     RowPass& pass_;
@@ -265,8 +268,8 @@ CFStringRef RowPass::ticketChoice(int32_t number) {
     memo.ticketReadIn = ticketGeneration_;
     // PDECustomGetJobTicketPPDDict's read, without finding the model
     // dictionary for each keyword.
-    memo.ticket = keyword ? static_cast<CFStringRef>(CFDictionaryGetValueWithType(
-                                model_, keyword, kCFValueTypeString))
+    memo.ticket = keyword ? static_cast<CFStringRef>(
+                                CFDictionaryGetValueWithType(model_, keyword, kCFValueTypeString))
                           : nullptr;
   }
   return memo.ticket;

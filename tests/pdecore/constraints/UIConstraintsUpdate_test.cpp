@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/appkit/NSMenu.h"
 #include "host/foundation/NSLog.h"
 #include "host/print/PrintHost.h"
 #include "pdecore/constraints/support/TestPanel.h"
@@ -279,12 +280,12 @@ TEST(ConstraintUpdate, LogsEachFailedTicketRead) {
   TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
   panel.DropPrintSettings();
   const PPDConstraintRow rows[] = {
-      {"Jog", "EndOfJob", "ZRFoldType", "None"},         // read
-      {"Jog", "EndOfSet", "ZRFoldType", "HalfFold"},     // read
-      {"Jog", "", "ZRFoldType", "ZFold"},                // read
-      {"Jog", "None", "ZRFoldType", "ZFold"},            // read, restriction read
+      {"Jog", "EndOfJob", "ZRFoldType", "None"},           // read
+      {"Jog", "EndOfSet", "ZRFoldType", "HalfFold"},       // read
+      {"Jog", "", "ZRFoldType", "ZFold"},                  // read
+      {"Jog", "None", "ZRFoldType", "ZFold"},              // read, restriction read
       {"OutputBin", "Standard", "ZRFoldType", "TriFold"},  // read, restriction read
-      {"NoSuchOption", "X", "ZRFoldType", "TriFold"},    // skipped
+      {"NoSuchOption", "X", "ZRFoldType", "TriFold"},      // skipped
   };
   SystemLogCapture log;
   mEnableALL(panel.table());
@@ -293,10 +294,62 @@ TEST(ConstraintUpdate, LogsEachFailedTicketRead) {
   EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{true, true, false, false}));
   std::vector<std::string> expected;
   for (int read = 0; read < 7; ++read)
-    expected.insert(expected.end(), {"PDECoreGetModelDictionary error1:0",
-                                     "PDECoreGetModelDictionary error3",
-                                     "PDECoreGetModelDictionary ERR"});
+    expected.insert(expected.end(),
+                    {"PDECoreGetModelDictionary error1:0", "PDECoreGetModelDictionary error3",
+                     "PDECoreGetModelDictionary ERR"});
   EXPECT_EQ(log.lines(), expected);
+}
+
+// The evaluation records each applying row on what it disables, the kind
+// of a pop-up disabled for the items it has left with their rows, and the
+// row of a move on the old item; the next reset clears them.
+TEST(ConstraintUpdate, RecordsWhyItDisablesBesideTheFlags) {
+  using Kind = NSDisabledReason::Kind;
+  const NSDisabledReason endOfJob = NSDisabledReason::Constraint("Jog", "EndOfJob", false);
+  const NSDisabledReason endOfSet = NSDisabledReason::Constraint("Jog", "EndOfSet", false);
+  const auto controlReasons = [](const TestPanel& panel, SInt32 id) {
+    return NS<NSView>(PDEControlDataControl(panel.Entry(id)))->disabledReasons().reasons();
+  };
+  const auto itemReasons = [](const TestPanel& panel, SInt32 id, CFIndex index) {
+    NSPopUpButton* popUp = NS<NSPopUpButton>(PDEControlDataControl(panel.Entry(id)));
+    return NS<NSMenuItem>(popUp->itemAtIndex(index))->disabledReasons().reasons();
+  };
+  using Reasons = std::vector<NSDisabledReason>;
+
+  TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
+  panel.Store("Jog", "EndOfJob");
+  panel.Store("ZRFoldType", "TriFold");
+  panel.Store("OutputBin", "Lower");
+  panel.Update();
+  EXPECT_EQ(itemReasons(panel, kFold, 0), Reasons{endOfJob});
+  EXPECT_EQ(itemReasons(panel, kFold, 1), Reasons{});
+  EXPECT_EQ(itemReasons(panel, kFold, 2), Reasons{endOfJob});  // moved off, to HalfFold
+  EXPECT_EQ(controlReasons(panel, kFold), Reasons{});
+  // No item left, one left, and a single choice without any row.
+  EXPECT_EQ(controlReasons(panel, kOutputBin),
+            (Reasons{NSDisabledReason::OfKind(Kind::kNoChoice), endOfJob}));
+  EXPECT_EQ(controlReasons(panel, kFaceup),
+            (Reasons{NSDisabledReason::OfKind(Kind::kSingleChoice), endOfJob}));
+  EXPECT_EQ(controlReasons(panel, kPunchHoles),
+            Reasons{NSDisabledReason::OfKind(Kind::kSingleChoice)});
+
+  // A whole option: the row on the pop-up and on the item it moved off.
+  panel.Store("Jog", "EndOfSet");
+  panel.Store("ZRPunchSet", "Top");
+  panel.Update();
+  EXPECT_EQ(controlReasons(panel, kPunchSet), Reasons{endOfSet});
+  EXPECT_EQ(itemReasons(panel, kPunchSet, 2), Reasons{endOfSet});
+  EXPECT_EQ(itemReasons(panel, kPunchSet, 0), Reasons{});  // moved to None
+  EXPECT_EQ(itemReasons(panel, kFold, 0), Reasons{});
+  EXPECT_EQ(controlReasons(panel, kOutputBin), Reasons{});
+
+  // Without recording the same update records nothing.
+  NSDisabledReasons::setRecordedForComparison(false);
+  panel.Update();
+  NSDisabledReasons::setRecordedForComparison(true);
+  EXPECT_FALSE(panel.Enabled(kPunchSet));
+  EXPECT_EQ(controlReasons(panel, kPunchSet), Reasons{});
+  EXPECT_EQ(controlReasons(panel, kPunchHoles), Reasons{});
 }
 
 TEST(ConstraintUpdate, FlipsAndDisablesTheCheckBoxWhenTheTicketHoldsTheForbiddenState) {
