@@ -344,18 +344,17 @@ TEST_F(FinishingPanel, AnOlderSpellingOfAnOptionTravelsOnceUnderThePPDs) {
   PMPrintSettingsSetValue(host.settings(), CFSTR("Jog"), CFSTR("None"), false);
   Owned<PDEPanel*> panel = host.makePanel(factory_);
   ASSERT_TRUE(panel);
-  CFDictionarySetValue(const_cast<CFMutableDictionaryRef>(
-                           static_cast<CFDictionaryRef>(host.model())),
-                       CFSTR("Jog"), CFSTR("EndOfSet"));
+  CFDictionarySetValue(
+      const_cast<CFMutableDictionaryRef>(static_cast<CFDictionaryRef>(host.model())), CFSTR("Jog"),
+      CFSTR("EndOfSet"));
   ASSERT_TRUE(PopUpFor(panel, "Jog")->clickItemAtIndex(1));
   EXPECT_TRUE(panel->shouldPrint());
   EXPECT_EQ(host.root("jog"), "EndOfJob");
   EXPECT_EQ(host.root("Jog"), "<none>");
 
   // Without the PPD's spelling in the ticket the older entry takes it.
-  CFDictionaryRemoveValue(const_cast<CFMutableDictionaryRef>(
-                              static_cast<CFDictionaryRef>(host.model())),
-                          CFSTR("jog"));
+  CFDictionaryRemoveValue(
+      const_cast<CFMutableDictionaryRef>(static_cast<CFDictionaryRef>(host.model())), CFSTR("jog"));
   EXPECT_TRUE(panel->shouldPrint());
   EXPECT_EQ(host.root("jog"), "EndOfSet");
   EXPECT_EQ(host.root("Jog"), "<none>");
