@@ -87,8 +87,7 @@ QWidget* PrintWindow::buildButtonRow() {
 void PrintWindow::refresh() {
   for (PanelTab* tab : panelTabs_) {
     tab->sync();
-    ShowReasonTips(tab->mirror(),
-                   explainer_.Explain(*session_.dialog, tab->panel(), moves_.choicesBefore()));
+    ShowReasonTips(tab->mirror(), explainer_.Explain(*session_.dialog, tab->panel()));
   }
   summary_->refresh();
 }
@@ -152,7 +151,8 @@ DialogStatus PrintWindow::saveScreenshots(const std::string& dir) {
     auto* panelTab = qobject_cast<PanelTab*>(page);
     QString name = panelTab ? panelTab->fileName() : page == general_ ? "General" : "Summary";
     QString path = QDir(QtText(dir)).filePath(name + ".png");
-    if (!grab().save(path, "PNG")) return DialogStatus::Failed("cannot write " + path.toStdString());
+    if (!grab().save(path, "PNG"))
+      return DialogStatus::Failed("cannot write " + path.toStdString());
   }
   return DialogStatus::Success();
 }

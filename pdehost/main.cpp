@@ -7,20 +7,20 @@
 #include <iostream>
 #include <map>
 
-#include "dialog/explain/ChoiceMoves.h"
-#include "dialog/opening/CommandLine.h"
 #include "dialog/cups/Destinations.h"
+#include "dialog/cups/LpoptionsFile.h"
+#include "dialog/cups/SavedOptions.h"
+#include "dialog/explain/ChoiceMoves.h"
 #include "dialog/explain/ExplanationJSON.h"
 #include "dialog/explain/ExplanationText.h"
 #include "dialog/explain/Explanations.h"
-#include "dialog/opening/DialogPPD.h"
-#include "dialog/cups/LpoptionsFile.h"
-#include "dialog/state/PanelState.h"
-#include "dialog/opening/PrintDialog.h"
 #include "dialog/job/PrintJob.h"
-#include "dialog/cups/SavedOptions.h"
-#include "dialog/settings/SettingsFile.h"
+#include "dialog/opening/CommandLine.h"
+#include "dialog/opening/DialogPPD.h"
+#include "dialog/opening/PrintDialog.h"
 #include "dialog/opening/UserActions.h"
+#include "dialog/settings/SettingsFile.h"
+#include "dialog/state/PanelState.h"
 #include "host/foundation/NSLog.h"
 #include "pdehost/DestinationTable.h"
 #include "pdehost/HostOptions.h"
@@ -93,8 +93,9 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
   }
   PPDHandle ppd;
   Destination destination;
-  DialogStatus status = options.queue.empty() ? OpenDialogPPD(options.ppdPath, "", &ppd)
-                                            : OpenDestinationPPD(options.queue, &ppd, &destination);
+  DialogStatus status = options.queue.empty()
+                            ? OpenDialogPPD(options.ppdPath, "", &ppd)
+                            : OpenDestinationPPD(options.queue, &ppd, &destination);
   if (!status.ok()) return status;
   const DestinationName& queue = destination.destination;
 
@@ -153,17 +154,13 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
   }
   state["printer"] = printerID ? ordered_json(*printerID) : ordered_json();
   state["panels"] = ordered_json::array();
-  ordered_json mismatches = ordered_json::array();
   for (DialogPanel& panel : dialog.panels()) {
-    // Showing a panel updates it; what it greys may hold by a choice that
-    // the update then moved.
-    const JobTicket before = ReadChoicesInForce(dialog);
+    // Showing a panel updates it, which records why it greys what it greys.
     ordered_json description = ShowAndDescribePanel(panel);
-    AddExplanationToPanel(explainer.Explain(dialog, panel, before), &description, &mismatches);
+    AddExplanationToPanel(explainer.Explain(dialog, panel), &description);
     state["panels"].push_back(std::move(description));
   }
-  state["moves"] = DescribeMoves(moves.Moves(dialog, explainer), &mismatches);
-  state["mismatches"] = std::move(mismatches);
+  state["moves"] = DescribeMoves(moves.Moves(dialog, explainer));
 
   JobOptions jobOptions;
   if (options.printStep) {

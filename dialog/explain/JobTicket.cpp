@@ -1,0 +1,39 @@
+#include "dialog/explain/JobTicket.h"
+
+namespace {
+
+CFDictionaryRef DictionaryValue(CFTypeRef value) {
+  return CFGetTypeID(value) == kCFDictionaryTypeID ? static_cast<CFDictionaryRef>(value) : nullptr;
+}
+
+}  // namespace
+
+CFDictionaryRef JobTicketDictionary(PrintDialog& dialog) {
+  if (!dialog.printerID()) return nullptr;
+  CFTypeRef series = nullptr;
+  PMPrintSettingsGetValue(dialog.settings(), CFSTR("QLSeries"), &series);
+  Owned<CFStringRef> queue = CFStringCreateWithUTF8(*dialog.printerID());
+  return DictionaryValue(CFDictionaryGetValue(DictionaryValue(series), queue));
+}
+
+JobTicket ReadJobTicket(PrintDialog& dialog) {
+  JobTicket ticket;
+  CFDictionaryRef model = JobTicketDictionary(dialog);
+  if (!model) return ticket;
+  for (const CFDictionary::Entry& entry : model->entries()) {
+    if (CFGetTypeID(entry.key) != kCFStringTypeID || CFGetTypeID(entry.value) != kCFStringTypeID)
+      continue;
+    ticket[CFStringGetUTF8(static_cast<CFStringRef>(entry.key))] =
+        CFStringGetUTF8(static_cast<CFStringRef>(entry.value));
+  }
+  return ticket;
+}
+
+std::string OptionText(const ppd_option_t* option, const char* keyword) {
+  return option && option->text[0] ? option->text : keyword;
+}
+
+std::string ChoiceText(ppd_option_t* option, const char* choice) {
+  const ppd_choice_t* found = option ? ppdFindChoice(option, choice) : nullptr;
+  return found && found->text[0] ? found->text : choice;
+}
