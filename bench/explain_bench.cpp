@@ -4,6 +4,7 @@
 // PDE_BENCH_PPD, through the dialog library with the real plug-ins.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -53,7 +54,13 @@ void BM_Explain(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(explainer.Explain(*dialog, panel));
 }
 
-BENCHMARK(BM_ViewUpdate)->ArgsProduct({{0, 1}, {1, 0}});
+// With repetitions, the fastest run is the one least disturbed by the rest
+// of the machine: the fair figure for comparing the two.
+double Fastest(const std::vector<double>& runs) {
+  return runs.empty() ? 0.0 : *std::min_element(runs.begin(), runs.end());
+}
+
+BENCHMARK(BM_ViewUpdate)->ArgsProduct({{0, 1}, {1, 0}})->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_Explain)->Arg(0)->Arg(1);
 
 }  // namespace

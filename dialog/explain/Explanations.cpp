@@ -1,5 +1,7 @@
 #include "dialog/explain/Explanations.h"
 
+#include <algorithm>
+
 #include "host/appkit/NSButton.h"
 #include "host/appkit/NSMenu.h"
 #include "host/appkit/NSPopUpButton.h"
@@ -67,7 +69,11 @@ ChoiceReasons DialogExplainer::ReasonsOf(const NSDisabledReasons& recorded,
         break;
       }
     }
-    reasons.push_back(std::move(reason));
+    // The panels record a row as often as it applies; it is said once.
+    const bool repeated = std::any_of(reasons.begin(), reasons.end(), [&](const ChoiceReason& r) {
+      return r.kind == reason.kind && r.option == reason.option && r.choice == reason.choice;
+    });
+    if (!repeated) reasons.push_back(std::move(reason));
   }
   return reasons;
 }

@@ -1,16 +1,15 @@
 #include "host/appkit/NSDisabledReasons.h"
 
-#include <algorithm>
-
 namespace {
 
 bool recordingOn = true;
 
+// Copies up to 40 bytes of `from` and pads with NULs, in one pass: this
+// runs for every row that disables something.
 void CopyKeyword(char (&to)[41], const char* from) {
-  if (from == nullptr) from = "";
-  const size_t length = strnlen(from, sizeof to - 1);
-  std::memcpy(to, from, length);
-  to[length] = '\0';
+  size_t i = 0;
+  for (; from != nullptr && i < sizeof to - 1 && from[i] != '\0'; ++i) to[i] = from[i];
+  for (; i < sizeof to; ++i) to[i] = '\0';
 }
 
 }  // namespace
@@ -30,18 +29,8 @@ NSDisabledReason NSDisabledReason::OfKind(Kind kind) {
   return reason;
 }
 
-bool NSDisabledReason::operator==(const NSDisabledReason& other) const {
-  return kind == other.kind && installable == other.installable &&
-         std::strcmp(option, other.option) == 0 && std::strcmp(choice, other.choice) == 0;
-}
-
-void NSDisabledReasons::addReason(const NSDisabledReason& reason) {
-  if (std::find(reasons_.begin(), reasons_.end(), reason) == reasons_.end())
-    reasons_.push_back(reason);
-}
-
 void NSDisabledReasons::addReasonsOf(const NSDisabledReasons& other) {
-  for (const NSDisabledReason& reason : other.reasons_) addReason(reason);
+  reasons_.insert(reasons_.end(), other.reasons_.begin(), other.reasons_.end());
 }
 
 bool NSDisabledReasons::recorded() {

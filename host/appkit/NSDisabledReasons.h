@@ -25,17 +25,23 @@ struct NSDisabledReason {
   char option[41] = {};
   char choice[41] = {};
 
+  // The keywords are cut at 40 bytes and padded with NULs.
   static NSDisabledReason Constraint(const char* option, const char* choice, bool installable);
   static NSDisabledReason OfKind(Kind kind);
-  bool operator==(const NSDisabledReason& other) const;
+  // Every byte is set (the keywords are padded with NULs), so the bytes
+  // compare at once.
+  bool operator==(const NSDisabledReason& other) const {
+    return std::memcmp(this, &other, sizeof *this) == 0;
+  }
 };
+static_assert(sizeof(NSDisabledReason) == 84, "compared byte for byte: no padding");
 
 class NSDisabledReasons {
  public:
   const std::vector<NSDisabledReason>& reasons() const { return reasons_; }
-  // Adds a reason unless an equal one is there.
-  void addReason(const NSDisabledReason& reason);
-  // Adds every reason of `other` that is not there yet.
+  // Appends a reason, or every reason of `other`. A reader that shows them
+  // leaves out repeats: appending stays cheap for the many rows of an update.
+  void addReason(const NSDisabledReason& reason) { reasons_.push_back(reason); }
   void addReasonsOf(const NSDisabledReasons& other);
   void clearReasons() { reasons_.clear(); }
 

@@ -49,9 +49,11 @@ class LookedUpFacts final : public UIConstraintsControlFacts {
       return nullptr;
     return stored;
   }
-  bool option1Installable() override {
-    return ppd_ != nullptr && row_ != nullptr &&
-           IsInstallableOption(ppd_, ppdFindOption(ppd_, row_->option1));
+  const NSDisabledReason& rowReason() override {
+    const bool installable =
+        ppd_ != nullptr && IsInstallableOption(ppd_, ppdFindOption(ppd_, row_->option1));
+    reason_ = UIConstraintsRowReason(*row_, installable);
+    return reason_;
   }
 
  private:
@@ -59,6 +61,7 @@ class LookedUpFacts final : public UIConstraintsControlFacts {
   ppd_file_t* ppd_;
   const PPDConstraintRow* row_;
   PDECoreSession* session_;
+  NSDisabledReason reason_;
 };
 
 // The item of the option's first None, Off or False choice (any case), or
@@ -137,8 +140,7 @@ bool ForbidChoice(PDEControlData* entry, const char* choice2, PDECoreSession* se
 
   const int32_t i = facts.choiceIndex(option, choice2);
   if (i < 0) return false;
-  PDEControlDataItemSetEnabled(entry, i + 1, false);
-  if (reason != nullptr) UIConstraintsAddItemReason(entry, i + 1, *reason);
+  UIConstraintsDisableItem(entry, i + 1, reason);
   if (!StringEqualsText(facts.ticketChoice(), choice2)) return false;
   if (IsKind(entry, kPDEControlKindCbox)) {
     // The other of its two choices: off for a forbidden "True", on for a
@@ -163,17 +165,13 @@ bool UIConstraintsRestrictControl(PDEControlData* entry, ppd_file_t* ppd,
     _LogEnd(trace);
     return false;
   }
-  NSDisabledReason reason;
-  const NSDisabledReason* recorded = nullptr;
-  if (row != nullptr && UIConstraintsRecordsReasons()) {
-    reason = UIConstraintsRowReason(*row, facts.option1Installable());
-    recorded = &reason;
-  }
+  const NSDisabledReason* recorded =
+      row != nullptr && UIConstraintsRecordsReasons() ? &facts.rowReason() : nullptr;
   if (!IsKind(entry, kPDEControlKindPopb) && !IsKind(entry, kPDEControlKindRgrp) &&
       !IsKind(entry, kPDEControlKindCbox)) {
     _DebugLog(trace, "Undifined ControlType");
     PDEControlDataSetEnabled(entry, false);
-    if (recorded != nullptr) UIConstraintsAddControlReason(entry, reason);
+    if (recorded != nullptr) UIConstraintsAddControlReason(entry, *recorded);
   } else if (row != nullptr && row->choice2[0] == '\0') {
     _DebugLog(trace, "No choice2 (CST ALL)");
     stored = ForbidWholeOption(entry, ppd, session, recorded);
@@ -182,7 +180,7 @@ bool UIConstraintsRestrictControl(PDEControlData* entry, ppd_file_t* ppd,
     stored = ForbidChoice(entry, row->choice2, session, facts, checkBox ? nullptr : recorded);
     // A check box has no items: the forbidden state disables it whole.
     if (checkBox) PDEControlDataSetEnabled(entry, false);
-    if (checkBox && recorded != nullptr) UIConstraintsAddControlReason(entry, reason);
+    if (checkBox && recorded != nullptr) UIConstraintsAddControlReason(entry, *recorded);
   }
   _LogEnd(trace);
   return stored;

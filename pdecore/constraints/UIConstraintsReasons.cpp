@@ -2,6 +2,7 @@
 
 #include "host/appkit/NSMenu.h"
 #include "host/appkit/NSPopUpButton.h"
+#include "pdecore/controls/PDEControlOps.h"
 
 namespace {
 
@@ -21,6 +22,14 @@ void UIConstraintsAddItemReason(PDEControlData* entry, CFIndex item,
                                 const NSDisabledReason& reason) {
   if (NSPopUpButton* popUp = PopUpOf(entry))
     NS<NSMenuItem>(popUp->itemAtIndex(item - 1))->addDisabledReason(reason);
+}
+
+void UIConstraintsDisableItem(PDEControlData* entry, CFIndex item, const NSDisabledReason* reason) {
+  NSPopUpButton* popUp = reason != nullptr ? PopUpOf(entry) : nullptr;
+  if (popUp == nullptr) return PDEControlDataItemSetEnabled(entry, item, false);
+  NSMenuItem* menuItem = NS<NSMenuItem>(popUp->itemAtIndex(item - 1));
+  menuItem->setEnabled(false);
+  menuItem->addDisabledReason(*reason);
 }
 
 void UIConstraintsAddLeftItemsReason(PDEControlData* entry, NSDisabledReason::Kind kind) {

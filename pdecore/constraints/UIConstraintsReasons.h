@@ -7,6 +7,7 @@
 #pragma once
 
 #include "host/appkit/NSDisabledReasons.h"
+#include "host/cf/CFBase.h"
 #include "pdecore/controls/PDEControlData.h"
 #include "pdecore/ppd/PPDConstraintRow.h"
 
@@ -26,6 +27,10 @@ inline NSDisabledReason UIConstraintsRowReason(const PPDConstraintRow& row, bool
 void UIConstraintsAddControlReason(PDEControlData* entry, const NSDisabledReason& reason);
 void UIConstraintsAddItemReason(PDEControlData* entry, CFIndex item,
                                 const NSDisabledReason& reason);
+// Disables item `item` (from 1) as PDEControlDataItemSetEnabled does and
+// adds `reason` (when not null) to it, finding the item once: a restriction
+// of every update does this.
+void UIConstraintsDisableItem(PDEControlData* entry, CFIndex item, const NSDisabledReason* reason);
 
 // Adds to a pop-up that the evaluation disables for the items it has left
 // (`kind`: one usable or none) that kind and the rows of its disabled items.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "host/appkit/NSDisabledReasons.h"
 #include "host/cf/CFString.h"
 #include "host/print/cups_ppd.h"
 
@@ -81,9 +82,11 @@ class UIConstraintsControlFacts {
   // The job ticket's choice under the control's PPD keyword, or null when
   // the ticket holds none. Valid until the next store.
   virtual CFStringRef ticketChoice() = 0;
-  // Whether the restricting row's option1 is an installable option
-  // (IsInstallableOption), for the reason it records.
-  virtual bool option1Installable() = 0;
+  // The reason the restricting row records on what it disables: its
+  // option1 and choice1, and whether option1 is an installable option
+  // (IsInstallableOption).
+  // Lent until the restriction ends.
+  virtual const NSDisabledReason& rowReason() = 0;
 
  protected:
   ~UIConstraintsControlFacts() = default;

@@ -116,8 +116,13 @@ class RowPass {
   // A restriction's facts about the control of row `row`'s option2.
   class ControlFacts final : public UIConstraintsControlFacts {
    public:
-    ControlFacts(RowPass& pass, int32_t row, const PDEControlData* entry)
-        : pass_(pass), row_(row), number_(pass.keywords_.option2(row)), entry_(entry) {}
+    ControlFacts(RowPass& pass, int32_t row, const PPDConstraintRow& rowData,
+                 const PDEControlData* entry)
+        : pass_(pass),
+          row_(row),
+          rowData_(rowData),
+          number_(pass.keywords_.option2(row)),
+          entry_(entry) {}
     const ppd_option_t* settableOption() override {
       return pass_.settableKeyOption(number_, entry_);
     }
@@ -129,13 +134,14 @@ class RowPass {
       return FirstChoiceIndex(option, choice2);
     }
     CFStringRef ticketChoice() override { return pass_.ticketChoice(number_); }
-    bool option1Installable() override {
-      return pass_.keywords_.installable(pass_.keywords_.rowNumbers()[row_].option1, pass_.ppd_);
+    const NSDisabledReason& rowReason() override {
+      return pass_.keywords_.reason(row_, rowData_, pass_.ppd_);
     }
 
    private:
     RowPass& pass_;
     int32_t row_;
+    const PPDConstraintRow& rowData_;
     int32_t number_;
     const PDEControlData* entry_;
   };
@@ -173,7 +179,7 @@ void RowPass::run(const PPDConstraintRow* rows, int32_t rowCount, PDEControlData
               row.choice2);
     // Without a control here option2 belongs to the other panel or to none.
     if (PDEControlData* entry = control(i, table)) {
-      ControlFacts facts(*this, i, entry);
+      ControlFacts facts(*this, i, row, entry);
       if (UIConstraintsRestrictControl(entry, ppd_, &row, session_, facts)) ++ticketGeneration_;
       restricted(i);
     }

@@ -326,8 +326,9 @@ TEST(ConstraintUpdate, RecordsWhyItDisablesBesideTheFlags) {
   EXPECT_EQ(itemReasons(panel, kFold, 2), Reasons{endOfJob});  // moved off, to HalfFold
   EXPECT_EQ(controlReasons(panel, kFold), Reasons{});
   // No item left, one left, and a single choice without any row.
+  // The rows of all three items; a reader says a repeated one once.
   EXPECT_EQ(controlReasons(panel, kOutputBin),
-            (Reasons{NSDisabledReason::OfKind(Kind::kNoChoice), endOfJob}));
+            (Reasons{NSDisabledReason::OfKind(Kind::kNoChoice), endOfJob, endOfJob, endOfJob}));
   EXPECT_EQ(controlReasons(panel, kFaceup),
             (Reasons{NSDisabledReason::OfKind(Kind::kSingleChoice), endOfJob}));
   EXPECT_EQ(controlReasons(panel, kPunchHoles),
