@@ -412,7 +412,7 @@ TEST_F(SavedOptions, UnwritableLpoptionsFileIsRefused) {
   fs::create_directory(LpoptionsFile());
   HostRun folder = RunHost({"--queue", queue_, "--save-preset", "booklet"});
   EXPECT_EQ(folder.status, 2) << folder.err;
-  EXPECT_NE(folder.err.find("is not a regular file"), std::string::npos) << folder.err;
+  EXPECT_NE(folder.err.find("it is a folder"), std::string::npos) << folder.err;
   EXPECT_TRUE(fs::is_empty(LpoptionsFile()));
   fs::remove(LpoptionsFile());
 }
