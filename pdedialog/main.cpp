@@ -7,6 +7,7 @@
 // Exit status: 0 success, 2 refused input, 1 other failures.
 #include <QApplication>
 #include <iostream>
+#include <new>
 
 #include "dialog/opening/CommandLine.h"
 #include "pdedialog/DialogWindows.h"
@@ -20,9 +21,7 @@ int Finish(const DialogStatus& status) {
   return static_cast<int>(status.exit);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   WindowOptions options;
   bool exitNow = false;
   DialogStatus status = ParseWindowOptions(argc, argv, &options, &exitNow);
@@ -30,6 +29,8 @@ int main(int argc, char** argv) {
     if (status.ok()) std::cout << status.message;
     return Finish(status);
   }
+  if (options.printerID) status = CheckPrinterID(*options.printerID);
+  if (!status.ok()) return Finish(status);
   SetDialogLanguage(options.language);
   // Screenshots need no display: Qt draws into memory. The window does,
   // and Qt's xcb plug-in aborts without one, so say so first.
@@ -50,4 +51,16 @@ int main(int argc, char** argv) {
     return Finish(windows.window()->saveScreenshots(options.screenshotDir));
   app.exec();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return Finish(
+        DialogStatus::Failed("out of memory: the PPD or the settings need more memory "
+                             "than this process may use"));
+  }
 }

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <iostream>
 #include <map>
+#include <new>
 
 #include "dialog/cups/Destinations.h"
 #include "dialog/cups/LpoptionsFile.h"
@@ -118,6 +119,10 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
       DialogStatus writable = CheckLpoptionsWritable(UserLpoptionsPath());
       if (!writable.ok()) return writable;
     }
+    if (!options.settingsOut.empty()) {
+      DialogStatus writable = CheckPrintSettingsTarget(options.settingsOut);
+      if (!writable.ok()) return writable;
+    }
     return options.settingsIn.empty() ? DialogStatus::Success()
                                       : LoadPrintSettings(options.settingsIn, settings);
   };
@@ -200,9 +205,7 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
   return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   // A write past the file size limit fails with EFBIG and is reported,
   // rather than ending the program before it can say what it did.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -213,6 +216,8 @@ int main(int argc, char** argv) {
     if (status.ok()) std::cout << status.message;
     return Finish(status);
   }
+  if (options.printerID) status = CheckPrinterID(*options.printerID);
+  if (!status.ok()) return Finish(status);
   SetDialogLanguage(options.language);
 
   std::string output;
@@ -224,4 +229,16 @@ int main(int argc, char** argv) {
   // Output on a failure tells what was done before it (a job sent).
   std::cout << output;
   return Finish(status);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Main(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return Finish(
+        DialogStatus::Failed("out of memory: the PPD or the settings need more memory "
+                             "than this process may use"));
+  }
 }

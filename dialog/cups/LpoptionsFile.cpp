@@ -70,8 +70,9 @@ void RemoveOlderNames(JobOptions* kept, const JobOptions& options) {
 JobOptions WithOptionsSet(JobOptions saved, const JobOptions& options) {
   RemoveOlderNames(&saved, options);
   for (const auto& option : options) {
-    auto old = std::find_if(saved.begin(), saved.end(),
-                            [&](const auto& entry) { return SameCupsName(entry.first, option.first); });
+    auto old = std::find_if(saved.begin(), saved.end(), [&](const auto& entry) {
+      return SameCupsName(entry.first, option.first);
+    });
     if (old == saved.end())
       saved.push_back(option);
     else
@@ -93,7 +94,7 @@ DialogStatus ChangeUserFile(Change change) {
   // user alone.
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
     return DialogStatus::Failed("cannot make folder " + folder.string() + ": " +
-                              std::strerror(errno));
+                                std::strerror(errno));
   FolderLock lock;
   status = lock.Take(folder.string(), kWhat + (" " + path));
   if (!status.ok()) return status;
@@ -124,6 +125,21 @@ std::string UserLpoptionsPath() {
   if (home && *home) return (fs::path(home) / ".cups" / "lpoptions").string();
   const char* serverRoot = std::getenv("CUPS_SERVERROOT");
   return (fs::path(serverRoot && *serverRoot ? serverRoot : "/etc/cups") / "lpoptions").string();
+}
+
+DialogStatus CheckLpoptionsReadable() {
+  const char* serverRoot = std::getenv("CUPS_SERVERROOT");
+  const char* home = std::getenv("HOME");
+  std::vector<fs::path> paths = {fs::path(serverRoot && *serverRoot ? serverRoot : "/etc/cups") /
+                                 "lpoptions"};
+  if (home && *home) paths.push_back(fs::path(home) / ".cups" / "lpoptions");
+  for (const fs::path& path : paths) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) continue;  // libcups skips what it cannot open
+    if (std::string why = NotARegularFile(info); !why.empty())
+      return DialogStatus::Refused("cannot read lpoptions file " + path.string() + ": " + why);
+  }
+  return DialogStatus::Success();
 }
 
 DialogStatus CheckLpoptionsWritable(const std::string& path) {
@@ -163,7 +179,8 @@ DialogStatus SaveDestinationOptions(const DestinationName& destination, const Jo
 DialogStatus RemoveSavedInstance(const DestinationName& instance) {
   return ChangeUserFile([&](LpoptionsLines& lines, const std::string& path) {
     if (!lines.Holds(instance))
-      return DialogStatus::Refused("lpoptions file " + path + " holds no instance " + instance.id());
+      return DialogStatus::Refused("lpoptions file " + path + " holds no instance " +
+                                   instance.id());
     lines.Remove(instance);
     return DialogStatus::Success();
   });

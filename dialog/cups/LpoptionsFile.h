@@ -6,13 +6,18 @@
 #include <string>
 
 #include "dialog/cups/Destinations.h"
-#include "dialog/opening/DialogStatus.h"
 #include "dialog/job/PrintJob.h"
+#include "dialog/opening/DialogStatus.h"
 
 // The file that libcups reads last and writes: .cups/lpoptions in the
 // user's home ($HOME, else the password database), for root as well; the
 // server root's lpoptions ($CUPS_SERVERROOT, else /etc/cups) without a home.
 std::string UserLpoptionsPath();
+
+// Refuses the lpoptions files that libcups reads whenever it lists the
+// destinations (the server root's and the user's) when one of them is no
+// regular file: libcups would wait for a pipe or read a device forever.
+DialogStatus CheckLpoptionsReadable();
 
 // Refuses to save into a file that FindFileToReplace refuses (no regular
 // file, a link of another user), is read-only or cannot be written, or that

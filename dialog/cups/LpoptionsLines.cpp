@@ -62,7 +62,8 @@ struct DestLine {
 DestLine ReadDestLine(const ConfLine& conf) {
   DestLine line;
   line.isDefault = !strcasecmp(conf.keyword.c_str(), "default");
-  line.isDest = (line.isDefault || !strcasecmp(conf.keyword.c_str(), "dest")) && !conf.value.empty();
+  line.isDest =
+      (line.isDefault || !strcasecmp(conf.keyword.c_str(), "dest")) && !conf.value.empty();
   if (!line.isDest) return line;
   std::string_view value = conf.value;
   size_t end = 0;

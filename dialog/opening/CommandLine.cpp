@@ -13,7 +13,7 @@ bool SplitKeyChoice(const std::string& text, KeyChoice* out) {
 }
 
 DialogStatus SplitKeyChoices(const std::string& option, const std::vector<std::string>& texts,
-                           std::vector<KeyChoice>* out) {
+                             std::vector<KeyChoice>* out) {
   for (const std::string& text : texts) {
     KeyChoice keyChoice;
     if (!SplitKeyChoice(text, &keyChoice))
@@ -38,6 +38,21 @@ std::string DefaultPrinterID(const std::string& given, const std::string& queue,
   if (!given.empty()) return given;
   if (!queue.empty()) return queue;
   return PrinterIDForPPD(ppdPath);
+}
+
+DialogStatus CheckPrinterID(const std::string& id) {
+  if (CFStringCreateWithUTF8(id)) return DialogStatus::Success();
+  // The ID as it can be shown: its bytes beyond ASCII in hexadecimal.
+  std::string shown;
+  for (unsigned char c : id) {
+    static const char kDigits[] = "0123456789abcdef";
+    if (c >= ' ' && c < 0x7f)
+      shown += static_cast<char>(c);
+    else
+      shown += std::string("\\x") + kDigits[c >> 4] + kDigits[c & 0xf];
+  }
+  return DialogStatus::Refused("printer ID \"" + shown +
+                               "\" is not valid UTF-8: give another with --printer");
 }
 
 void SetDialogLanguage(const std::string& language) {

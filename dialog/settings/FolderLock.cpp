@@ -15,7 +15,7 @@ FolderLock::~FolderLock() {
 DialogStatus FolderLock::Take(const std::string& folder, const std::string& what) {
   auto failure = [&] {
     return DialogStatus::Failed("cannot lock folder " + folder + " to save " + what + ": " +
-                              std::strerror(errno));
+                                std::strerror(errno));
   };
   fd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) return failure();

@@ -62,18 +62,33 @@ std::string NotARegularFile(const struct stat& info) {
   return "";
 }
 
-DialogStatus ReadWholeFile(const std::string& path, const std::string& what, size_t maxBytes,
-                         std::vector<unsigned char>* bytes) {
+DialogStatus OpenRegularFile(const std::string& path, const std::string& what, int* fd) {
   auto refuse = [&](const std::string& why) {
     return DialogStatus::Refused("cannot read " + Named(what, path) + ": " + why);
   };
-  // Judged before opening, so that a pipe or a device is never opened, and
-  // again on the open file, which may have been swapped in between.
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) return refuse(std::strerror(errno));
-  if (std::string why = Unreadable(info, maxBytes); !why.empty()) return refuse(why);
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return refuse(std::strerror(errno));
+  if (std::string why = NotARegularFile(info); !why.empty()) return refuse(why);
+  *fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (*fd < 0) return refuse(std::strerror(errno));
+  std::string why;
+  if (fstat(*fd, &info) != 0) why = std::strerror(errno);
+  if (why.empty()) why = NotARegularFile(info);
+  if (why.empty()) return DialogStatus::Success();
+  close(*fd);
+  *fd = -1;
+  return refuse(why);
+}
+
+DialogStatus ReadWholeFile(const std::string& path, const std::string& what, size_t maxBytes,
+                           std::vector<unsigned char>* bytes) {
+  auto refuse = [&](const std::string& why) {
+    return DialogStatus::Refused("cannot read " + Named(what, path) + ": " + why);
+  };
+  int fd = -1;
+  DialogStatus opened = OpenRegularFile(path, what, &fd);
+  if (!opened.ok()) return opened;
+  struct stat info {};
   std::string why;
   if (fstat(fd, &info) != 0) why = std::strerror(errno);
   if (why.empty()) why = Unreadable(info, maxBytes);
@@ -144,7 +159,7 @@ DialogStatus FindFileToReplace(const std::string& path, const std::string& what,
 }
 
 DialogStatus ReplaceWholeFile(const std::string& path, const std::string& what,
-                            const unsigned char* bytes, size_t size) {
+                              const unsigned char* bytes, size_t size) {
   std::string targetName;
   DialogStatus found = FindFileToReplace(path, what, &targetName);
   if (!found.ok()) return found;
@@ -155,7 +170,7 @@ DialogStatus ReplaceWholeFile(const std::string& path, const std::string& what,
   int fd = mkostemp(temporaryName.data(), O_CLOEXEC);
   auto failure = [&](const std::string& step, int code) {
     return DialogStatus::Failed("cannot write " + Named(what, path) + ": " + step +
-                              std::strerror(code));
+                                std::strerror(code));
   };
   if (fd < 0) return failure("", errno);
   // From here on a failure removes the new file and leaves the old one.
