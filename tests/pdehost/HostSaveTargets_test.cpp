@@ -2,12 +2,9 @@
 // that a symbolic link of the same owner leads to. Anything else is refused
 // with exit status 2 and stays as it was.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,19 +21,6 @@ std::string Contents(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A socket that nobody listens on, bound at `path`.
-void MakeSocket(const std::string& path) {
-  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  ASSERT_LT(path.size(), sizeof(address.sun_path));
-  std::strcpy(address.sun_path, path.c_str());
-  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0)
-      << std::strerror(errno);
-  close(fd);
-}
-
 // The user a test hands files to, when it runs as root.
 constexpr uid_t kOtherUser = 65534;
 constexpr gid_t kOtherGroup = 65534;
@@ -51,7 +35,7 @@ struct NotAFile {
 const NotAFile kNotFiles[] = {
     {"pipe", [](const ScratchDir& s) { ASSERT_EQ(mkfifo(s.file("target").c_str(), 0600), 0); },
      "it is not a regular file"},
-    {"socket", [](const ScratchDir& s) { MakeSocket(s.file("target")); },
+    {"socket", [](const ScratchDir& s) { ASSERT_TRUE(MakeSocket(s.file("target"))); },
      "it is not a regular file"},
     {"folder", [](const ScratchDir& s) { fs::create_directory(s.file("target")); },
      "it is a folder"},
