@@ -7,7 +7,6 @@
 // Exit status: 0 success, 2 refused input, 1 other failures.
 #include <QApplication>
 #include <iostream>
-#include <new>
 
 #include "dialog/opening/CommandLine.h"
 #include "pdedialog/DialogWindows.h"
@@ -56,11 +55,5 @@ int Main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return Main(argc, argv);
-  } catch (const std::bad_alloc&) {
-    return Finish(
-        DialogStatus::Failed("out of memory: the PPD or the settings need more memory "
-                             "than this process may use"));
-  }
+  return RunFrontEnd("pdedialog", Main, argc, argv);
 }

@@ -6,7 +6,6 @@
 #include <csignal>
 #include <iostream>
 #include <map>
-#include <new>
 
 #include "dialog/cups/Destinations.h"
 #include "dialog/cups/LpoptionsFile.h"
@@ -234,11 +233,5 @@ int Main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return Main(argc, argv);
-  } catch (const std::bad_alloc&) {
-    return Finish(
-        DialogStatus::Failed("out of memory: the PPD or the settings need more memory "
-                             "than this process may use"));
-  }
+  return RunFrontEnd("pdehost", Main, argc, argv);
 }

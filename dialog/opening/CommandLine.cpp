@@ -1,6 +1,8 @@
 #include "dialog/opening/CommandLine.h"
 
 #include <filesystem>
+#include <iostream>
+#include <new>
 
 #include "dialog/opening/DialogPPD.h"
 #include "host/foundation/NSBundle.h"
@@ -53,6 +55,17 @@ DialogStatus CheckPrinterID(const std::string& id) {
   }
   return DialogStatus::Refused("printer ID \"" + shown +
                                "\" is not valid UTF-8: give another with --printer");
+}
+
+int RunFrontEnd(const char* program, int (*run)(int, char**), int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cerr << program
+              << ": out of memory: the PPD or the settings need more memory than this process "
+                 "may use\n";
+    return static_cast<int>(DialogExit::kFailure);
+  }
 }
 
 void SetDialogLanguage(const std::string& language) {

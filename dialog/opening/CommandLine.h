@@ -28,6 +28,10 @@ std::string DefaultPrinterID(const std::string& given, const std::string& queue,
 // the ID as a string, which such bytes cannot make.
 DialogStatus CheckPrinterID(const std::string& id);
 
+// Runs a front end's `run` (its main), so that running out of memory ends
+// it with a message naming `program` and exit status 1, not an abort.
+int RunFrontEnd(const char* program, int (*run)(int, char**), int argc, char** argv);
+
 // Makes `language` (empty: the environment's) the language of the PPD's texts
 // and of the bundles' strings. Must run before libcups is first asked
 // anything, since libcups settles its language once.
