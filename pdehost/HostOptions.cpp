@@ -5,6 +5,7 @@
 #include "dialog/opening/CommandLine.h"
 #include "dialog/cups/Destinations.h"
 #include "dialog/opening/InstallPaths.h"
+#include "dialog/opening/TwoSided.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ DialogStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool*
   bool showOptions = false;
   std::vector<std::string> sets, hostOptions;
 
-  app.add_option("PPD", options->ppdPath, "PPD file (.ppd or .ppd.gz); default: the sample PPD");
+  app.add_option("PPD", options->ppdPath, "PPD file (.ppd or .ppd.gz); default: the sample PPD")
+      ->check(kNonEmpty);
   auto* queue =
       app.add_option("--queue", options->queue, "take the PPD of this CUPS queue and print to it")
           ->check(kNonEmpty);
@@ -47,7 +49,7 @@ DialogStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool*
       ->type_name("KEY=CHOICE")
       ->allow_extra_args(false);
   app.add_option("--duplex", options->actions.duplex, "the host's two-sided setting")
-      ->check(CLI::IsMember({"none", "long-edge", "short-edge"}));
+      ->check(CLI::IsMember(TwoSidedWords()));
   app.add_option("--paper", options->actions.paper, "the document paper, by PageSize choice");
   app.add_flag("--restore", options->actions.restore,
                "restore every panel's values after the actions");
