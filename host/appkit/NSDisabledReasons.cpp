@@ -1,8 +1,8 @@
 #include "host/appkit/NSDisabledReasons.h"
 
-namespace {
+bool NSDisabledReasons::recorded_ = true;
 
-bool recordingOn = true;
+namespace {
 
 // Copies up to 40 bytes of `from` and pads with NULs, in one pass: this
 // runs for every row that disables something.
@@ -33,10 +33,3 @@ void NSDisabledReasons::addReasonsOf(const NSDisabledReasons& other) {
   reasons_.insert(reasons_.end(), other.reasons_.begin(), other.reasons_.end());
 }
 
-bool NSDisabledReasons::recorded() {
-  return recordingOn;
-}
-
-void NSDisabledReasons::setRecordedForComparison(bool recorded) {
-  recordingOn = recorded;
-}

@@ -48,9 +48,10 @@ class NSDisabledReasons {
   // Whether reasons are recorded at all; on. Only a test that compares what
   // the panels do with and without the recording turns it off: the panels
   // then record nothing.
-  static bool recorded();
-  static void setRecordedForComparison(bool recorded);
+  static bool recorded() { return recorded_; }
+  static void setRecordedForComparison(bool recorded) { recorded_ = recorded; }
 
  private:
+  static bool recorded_;
   std::vector<NSDisabledReason> reasons_;
 };

@@ -258,6 +258,9 @@ void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
 }
 
 CFStringRef RowPass::ticketChoice(int32_t number) {
+  UIConstraintsKeywordMemo& memo = memos_[number];
+  // A memo is written only while the ticket can be read.
+  if (memo.ticketReadIn == ticketGeneration_) return memo.ticket;
   if (modelFoundIn_ != ticketGeneration_) {
     model_ = PDECoreFindModelDictionary(session_);
     modelFoundIn_ = ticketGeneration_;
@@ -269,15 +272,12 @@ CFStringRef RowPass::ticketChoice(int32_t number) {
     if (keyword) PDECustomGetJobTicketPPDDict(session_, keyword, &stored);
     return stored;
   }
-  UIConstraintsKeywordMemo& memo = memos_[number];
-  if (memo.ticketReadIn != ticketGeneration_) {
-    memo.ticketReadIn = ticketGeneration_;
-    // PDECustomGetJobTicketPPDDict's read, without finding the model
-    // dictionary for each keyword.
-    memo.ticket = keyword ? static_cast<CFStringRef>(
-                                CFDictionaryGetValueWithType(model_, keyword, kCFValueTypeString))
-                          : nullptr;
-  }
+  memo.ticketReadIn = ticketGeneration_;
+  // PDECustomGetJobTicketPPDDict's read, without finding the model
+  // dictionary for each keyword.
+  memo.ticket = keyword ? static_cast<CFStringRef>(
+                              CFDictionaryGetValueWithType(model_, keyword, kCFValueTypeString))
+                        : nullptr;
   return memo.ticket;
 }
 
