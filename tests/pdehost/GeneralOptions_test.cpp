@@ -88,7 +88,9 @@ TEST(GeneralOptions, SetRefusesEachCaseWithExitTwo) {
        "--set Duplex=DuplexTumble refused: the choice is greyed (not with Paper Source: Bypass "
        "Tray)\n"},
       {{"--copies", "0"}, "--copies 0 refused: copies run from 1 to 9999\n"},
-      {{"--pages", "4-2"}, "--pages 4-2 refused: give pages and ranges of pages such as 1-3,7\n"},
+      {{"--pages", "4-2"},
+       "--pages 4-2 refused: give pages and ranges of pages in ascending order, such as "
+       "1-3,7\n"},
       {{"--orientation", "sideways"},
        "--orientation sideways refused: the orientations are portrait, landscape, "
        "reverse-landscape, reverse-portrait\n"},
