@@ -4,23 +4,15 @@
 // lpoptions file, in the test's folder, names the default.
 #include <gtest/gtest.h>
 
-#include "common/CupsServer.h"
 #include "support/WindowHarness.h"
 
 namespace {
 
-class WindowDocument : public WindowTest {
+class WindowDocument : public CupsWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    std::string skipReason;
-    std::string server = PrivateServerAddress(&skipReason);
-    if (server.empty()) GTEST_SKIP() << skipReason;
-    setenv("CUPS_SERVER", server.c_str(), 1);
-    setenv("HOME", config_.path().c_str(), 1);
-    setenv("CUPS_SERVERROOT", (config_.path() + "/etc").c_str(), 1);
-    unsetenv("LPDEST");
-    unsetenv("PRINTER");
+    CupsWindowTest::SetUp();
+    if (IsSkipped()) return;
     pdf_ = config_.write("docs/report.pdf", "%PDF-1.4\n%%EOF\n");
     postscript_ = config_.write("docs/memo", "%!PS-Adobe-3.0\nshowpage\n");
   }

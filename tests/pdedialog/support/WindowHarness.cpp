@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "common/CupsServer.h"
 #include "host/appkit/NSButton.h"
 #include "host/appkit/NSPopUpButton.h"
 #include "host/appkit/NSTextField.h"
@@ -48,6 +49,18 @@ void WindowTest::SetUp() {
 void WindowTest::TearDown() {
   opened_.reset();
   unsetenv("XDG_CONFIG_HOME");
+}
+
+void CupsWindowTest::SetUp() {
+  WindowTest::SetUp();
+  std::string skipReason;
+  std::string server = PrivateServerAddress(&skipReason);
+  if (server.empty()) GTEST_SKIP() << skipReason;
+  setenv("CUPS_SERVER", server.c_str(), 1);
+  setenv("HOME", config_.path().c_str(), 1);
+  setenv("CUPS_SERVERROOT", (config_.path() + "/etc").c_str(), 1);
+  unsetenv("LPDEST");
+  unsetenv("PRINTER");
 }
 
 PrintWindow* WindowTest::Open(const std::vector<std::string>& args) {

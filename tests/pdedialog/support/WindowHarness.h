@@ -46,6 +46,15 @@ class WindowTest : public testing::Test {
   std::unique_ptr<OpenedWindow> opened_;
 };
 
+// A window test on the private cupsd, skipped when it could not run here:
+// CUPS_SERVER names it, HOME and CUPS_SERVERROOT point into the test's
+// folder, so that the machine's lpoptions files are neither read nor
+// written, and no default destination comes from LPDEST or PRINTER.
+class CupsWindowTest : public WindowTest {
+ protected:
+  void SetUp() override;
+};
+
 PanelTab* TabNamed(PrintWindow* window, const QString& fileName);
 // Brings a tab to the front by clicking its tab in the tab bar.
 void ClickTab(PrintWindow* window, QWidget* page);
