@@ -3,9 +3,10 @@
 # The options come from the program's own --help, so that the completion
 # knows every option the program has and no other. An option's value is
 # completed by its kind: CUPS destinations (lpstat -e) for --queue and
-# --printer, folders for --plugins and --screenshot, the listed choices of
-# an option that has them ({none,long-edge,short-edge}), and files for any
-# other option that takes a value. A word that is no option is a PPD file,
+# --printer, the queue's instances for --remove-preset, folders for
+# --plugins and --screenshot, the listed choices of an option that has them
+# ({none,long-edge,short-edge}), and files for any other option that takes
+# a value. A word that is no option is a PPD file,
 # or with pdedialog also a PDF or PostScript document.
 # Plain bash only: it works with or without the bash-completion package.
 
@@ -39,6 +40,14 @@ _qlseries_complete() {
         case $prev in
           --queue | --printer)
             mapfile -t COMPREPLY < <(compgen -W "$(lpstat -e 2>/dev/null)" -- "$cur") ;;
+          --remove-preset)
+            # The instances of the queue named before it.
+            local queue="" i
+            for ((i = 1; i < COMP_CWORD - 1; i++)); do
+              [[ ${COMP_WORDS[i]} == --queue ]] && queue=${COMP_WORDS[i + 1]}
+            done
+            mapfile -t COMPREPLY < <(compgen -W "$(lpstat -e 2>/dev/null |
+              awk -F/ -v queue="$queue" '$1 == queue && NF == 2 { print $2 }')" -- "$cur") ;;
           --plugins | --screenshot)
             mapfile -t COMPREPLY < <(compgen -d -- "$cur") ;;
           *)

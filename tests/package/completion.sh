@@ -71,6 +71,8 @@ expect "" "$pdehost" --set ""
 if [ -n "$CUPS_SERVER" ]; then
   expect "QLRaw QLTest QLTest/stapled" "$pdehost" --queue ""
   expect "QLTest QLTest/stapled" "$pdedialog" --queue QLT
+  expect "stapled" "$pdehost" --queue QLTest --remove-preset ""
+  expect "" "$pdehost" --remove-preset ""
 else
   echo "no private cupsd: $(cat "$cupsd/skip" 2>/dev/null); destinations not completed" >&2
 fi
