@@ -57,6 +57,33 @@ inline std::map<std::string, std::string> JobAttributes(int jobID, std::string* 
   return attributes;
 }
 
+// How many jobs the server holds for `queue`, done or not; -1 when it does
+// not answer, with the reason in `error`.
+inline int QueueJobCount(const std::string& queue, std::string* error) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
+                   "/printers/%s", queue.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               "job-id");
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  int count = -1;
+  if (!response || ippGetStatusCode(response) >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
+    *error = cupsLastErrorString();
+  } else {
+    count = 0;
+    for (ipp_attribute_t* attribute = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
+         attribute; attribute = ippFindNextAttribute(response, "job-id", IPP_TAG_INTEGER))
+      ++count;
+  }
+  ippDelete(response);
+  return count;
+}
+
 // The job ID in lp's "request id is QUEUE-ID (1 file(s))"; 0 when there is
 // none.
 inline int JobIDFromLp(const std::string& output) {
