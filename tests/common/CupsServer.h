@@ -27,15 +27,11 @@ inline std::string PrivateServerAddress(std::string* skipReason) {
   return server;
 }
 
-// The attributes of the job, each as ippAttributeString writes its value
-// ("true" for booleans, comma-separated lists); empty when the server does
-// not answer, with the reason in `error`.
-inline std::map<std::string, std::string> JobAttributes(int jobID, std::string* error) {
-  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
-                   "/jobs/%d", jobID);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+// The attributes of the server's answer to `request` (which it takes),
+// each as ippAttributeString writes its value ("true" for booleans,
+// comma-separated lists); empty when the server does not answer, with the
+// reason in `error`.
+inline std::map<std::string, std::string> AnsweredAttributes(ipp_t* request, std::string* error) {
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                cupsUser());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
@@ -55,6 +51,28 @@ inline std::map<std::string, std::string> JobAttributes(int jobID, std::string* 
   }
   ippDelete(response);
   return attributes;
+}
+
+// The attributes of the job (see AnsweredAttributes).
+inline std::map<std::string, std::string> JobAttributes(int jobID, std::string* error) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
+                   "/jobs/%d", jobID);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+  return AnsweredAttributes(request, error);
+}
+
+// The attributes of the queue, its defaults among them (see
+// AnsweredAttributes).
+inline std::map<std::string, std::string> QueueAttributes(const std::string& queue,
+                                                          std::string* error) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
+                   "/printers/%s", queue.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  return AnsweredAttributes(request, error);
 }
 
 // How many jobs the server holds for `queue`, done or not; -1 when it does

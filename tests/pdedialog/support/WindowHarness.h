@@ -63,6 +63,24 @@ void ClickComboRow(QComboBox* combo, int row);
 // selection and check-box state. Hidden views have hidden widgets.
 void ExpectMirrorAgrees(PanelTab* tab);
 
+// The PPD option keys of the tab's visible value controls (pop-ups and
+// check boxes), in the panel's order.
+std::vector<std::string> VisibleValueKeys(PanelTab* tab);
+// The choice keyword the widget of `key` shows: its combo's current row's,
+// or "True" and "False" for a check box; empty when there is none.
+std::string ShownChoice(PanelTab* tab, const char* key);
+
+// One thing a user does: in a panel tab (by file name), the choice of a
+// pop-up row or a check box state ("True", "False"); in "General", the
+// "duplex" or "paper" pop-up's item of that data.
+struct WindowAction {
+  const char* tab;
+  const char* key;
+  const char* choice;
+};
+// Brings the tab to the front and clicks as a user does.
+void Perform(PrintWindow* window, const WindowAction& action);
+
 // The choice stored in the job ticket for `key` of the window's printer;
 // empty when there is none.
 std::string TicketChoice(DialogSession& session, const char* key);
