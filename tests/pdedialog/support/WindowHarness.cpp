@@ -98,14 +98,18 @@ QString QtText(CFStringRef text) {
 
 }  // namespace
 
+QWidget* WidgetFor(PanelTab* tab, const char* key) {
+  return WidgetOf(tab, ValueControl(tab, key));
+}
+
 QComboBox* ComboFor(PanelTab* tab, const char* key) {
-  auto* combo = qobject_cast<QComboBox*>(WidgetOf(tab, ValueControl(tab, key)));
+  auto* combo = qobject_cast<QComboBox*>(WidgetFor(tab, key));
   EXPECT_NE(combo, nullptr) << key;
   return combo;
 }
 
 QCheckBox* CheckBoxFor(PanelTab* tab, const char* key) {
-  auto* checkBox = qobject_cast<QCheckBox*>(WidgetOf(tab, ValueControl(tab, key)));
+  auto* checkBox = qobject_cast<QCheckBox*>(WidgetFor(tab, key));
   EXPECT_NE(checkBox, nullptr) << key;
   return checkBox;
 }

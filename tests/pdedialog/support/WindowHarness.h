@@ -49,7 +49,10 @@ class WindowTest : public testing::Test {
 PanelTab* TabNamed(PrintWindow* window, const QString& fileName);
 // Brings a tab to the front by clicking its tab in the tab bar.
 void ClickTab(PrintWindow* window, QWidget* page);
-// The widget that mirrors the value control of PPD option `key`.
+// The widget that mirrors the value control of PPD option `key`; null when
+// there is none.
+QWidget* WidgetFor(PanelTab* tab, const char* key);
+// The same as a combo box or a check box; the test fails when it is not one.
 QComboBox* ComboFor(PanelTab* tab, const char* key);
 QCheckBox* CheckBoxFor(PanelTab* tab, const char* key);
 QWidget* WidgetForOutlet(PanelTab* tab, const char* outlet);
