@@ -3,6 +3,8 @@
 // of it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,11 +21,18 @@ inline std::string CupsdFileLine(const char* name) {
   return line;
 }
 
-// The server's CUPS_SERVER value; empty when cupsd could not run here, and
-// then `skipReason` says why.
+// The server's CUPS_SERVER value; empty when it is not running. Where cupsd
+// is not installed, `skipReason` says so; a server that is missing for any
+// other reason (the test run without CTest's fixture) fails the test.
 inline std::string PrivateServerAddress(std::string* skipReason) {
   std::string server = CupsdFileLine("server");
-  if (server.empty()) *skipReason = "no private cupsd: " + CupsdFileLine("skip");
+  if (!server.empty()) return server;
+  *skipReason = CupsdFileLine("skip");
+  if (skipReason->empty())
+    ADD_FAILURE() << "no private cupsd in " << PDE_CUPSD_DIR << ": start it with "
+                  << "tests/pdehost/cupsd-private.sh start " << PDE_CUPSD_DIR;
+  else
+    *skipReason = "no private cupsd: " + *skipReason;
   return server;
 }
 
