@@ -6,14 +6,12 @@
 // queue of the test's own with the case's PPD.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTest>
 #include <algorithm>
 #include <cctype>
 #include <map>
 
-#include "common/CupsServer.h"
-#include "support/WindowHarness.h"
+#include "support/PrivateServerWindow.h"
 
 namespace {
 
@@ -65,35 +63,14 @@ const ActionsCase kCases[] = {
      {"Finishing", "ZRFoldType", "None"}},
 };
 
-// Runs a CUPS command; fails with what it wrote when it does not succeed.
-testing::AssertionResult RunCups(const std::string& command, const QStringList& args) {
-  QProcess process;
-  process.start(QString::fromStdString(CupsCommand(command)), args);
-  if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-      process.exitCode() == 0)
-    return testing::AssertionSuccess();
-  return testing::AssertionFailure() << command << ": " << process.errorString().toStdString()
-                                     << " " << process.readAllStandardError().toStdString();
-}
-
-class WindowJobOptions : public WindowTest, public testing::WithParamInterface<ActionsCase> {
+class WindowJobOptions : public PrivateServerWindowTest,
+                         public testing::WithParamInterface<ActionsCase> {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    std::string skipReason;
-    std::string server = PrivateServerAddress(&skipReason);
-    if (server.empty()) GTEST_SKIP() << skipReason;
-    setenv("CUPS_SERVER", server.c_str(), 1);
+    PrivateServerWindowTest::SetUp();
+    if (IsSkipped()) return;
     queue_ = std::string("QLActions") + GetParam().name;
-    std::string ppd = GetParam().ppd ? FixturePPD(GetParam().ppd) : SamplePPD();
-    ASSERT_TRUE(RunCups("lpadmin", {"-p", QString::fromStdString(queue_), "-E", "-v",
-                                    "file:///dev/null", "-P", QString::fromStdString(ppd)}));
-  }
-  void TearDown() override {
-    if (!queue_.empty()) {
-      EXPECT_TRUE(RunCups("lpadmin", {"-x", QString::fromStdString(queue_)}));
-    }
-    WindowTest::TearDown();
+    ASSERT_TRUE(AddQueue(queue_, GetParam().ppd ? FixturePPD(GetParam().ppd) : SamplePPD()));
   }
 
   std::string queue_;

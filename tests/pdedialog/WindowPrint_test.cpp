@@ -4,13 +4,11 @@
 // job the server refuses leaves the window open with the cause.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTest>
 #include <filesystem>
 #include <map>
 
-#include "common/CupsServer.h"
-#include "support/WindowHarness.h"
+#include "support/PrivateServerWindow.h"
 
 namespace {
 
@@ -20,18 +18,7 @@ std::string Attribute(const std::map<std::string, std::string>& job, const char*
   return found == job.end() ? "(none)" : found->second;
 }
 
-class WindowPrint : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    std::string skipReason;
-    server_ = PrivateServerAddress(&skipReason);
-    if (server_.empty()) GTEST_SKIP() << skipReason;
-    setenv("CUPS_SERVER", server_.c_str(), 1);
-  }
-
-  std::string server_;
-};
+using WindowPrint = PrivateServerWindowTest;
 
 struct PrintCase {
   const char* name;
@@ -96,17 +83,6 @@ TEST_F(WindowPrint, AQueueTheServerDoesNotKnowIsRefused) {
   EXPECT_EQ(opened->window, nullptr);
 }
 
-// Runs a CUPS command; fails with what it wrote when it does not succeed.
-testing::AssertionResult RunCups(const std::string& command, const QStringList& args) {
-  QProcess process;
-  process.start(QString::fromStdString(CupsCommand(command)), args);
-  if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-      process.exitCode() == 0)
-    return testing::AssertionSuccess();
-  return testing::AssertionFailure() << command << ": " << process.errorString().toStdString()
-                                     << " " << process.readAllStandardError().toStdString();
-}
-
 // A queue of the test's own that the server keeps but that takes no job, as
 // one whose administrator stopped it accepting jobs.
 class WindowPrintRejected : public WindowPrint {
@@ -116,15 +92,8 @@ class WindowPrintRejected : public WindowPrint {
   void SetUp() override {
     WindowPrint::SetUp();
     if (IsSkipped()) return;
-    ASSERT_TRUE(RunCups("lpadmin", {"-p", kQueue, "-E", "-v", "file:///dev/null", "-P",
-                                    QString::fromStdString(SamplePPD())}));
+    ASSERT_TRUE(AddQueue(kQueue, SamplePPD()));
     ASSERT_TRUE(RunCups("cupsreject", {"-r", "closed for the test", kQueue}));
-  }
-  void TearDown() override {
-    if (!server_.empty()) {
-      EXPECT_TRUE(RunCups("lpadmin", {"-x", kQueue}));
-    }
-    WindowPrint::TearDown();
   }
 };
 

@@ -64,16 +64,7 @@ TEST_F(WindowSettings, CancelSavesNothing) {
   EXPECT_FALSE(std::filesystem::exists(config_.path() + "/qlseries/PrintSettings.plist"));
 }
 
-struct FailedSaveCase {
-  const char* name;
-  bool ownFile;  // --settings FILE instead of the user's file
-};
-
-void PrintTo(const FailedSaveCase& param, std::ostream* out) {
-  *out << param.name;
-}
-
-class WindowFailedSave : public WindowTest, public testing::WithParamInterface<FailedSaveCase> {};
+class WindowFailedSave : public WindowTest, public testing::WithParamInterface<SaveCase> {};
 
 // A plain file took the place of the settings file's folder while the
 // window was open: the window stays open, the message line says why, and
@@ -96,8 +87,8 @@ TEST_P(WindowFailedSave, TheWindowStaysOpenAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WindowFailedSave,
-                         testing::Values(FailedSaveCase{"PreferencesFolder", false},
-                                         FailedSaveCase{"SettingsOption", true}),
+                         testing::Values(SaveCase{"PreferencesFolder", false},
+                                         SaveCase{"SettingsOption", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct DamagedCase {

@@ -1,7 +1,6 @@
 // A refused --print, --save-defaults or --save-preset sends nothing: the
 // queue of the private cupsd holds as many jobs after the run as before,
-// and the lpoptions file is as it was. Each test has a queue of its own, and
-// HOME and CUPS_SERVERROOT in its scratch folder.
+// and the lpoptions file is as it was. Each test has a queue of its own.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -9,8 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "common/CupsServer.h"
-#include "support/HostRun.h"
+#include "support/QueueOfItsOwn.h"
 
 namespace fs = std::filesystem;
 
@@ -34,7 +32,7 @@ void PrintTo(const RefusedRun& run, std::ostream* out) {
   *out << run.what;
 }
 
-// The letters and digits of `text`: a name CUPS and GoogleTest both take.
+// The letters and digits of `text`: a name GoogleTest takes.
 std::string Identifier(const std::string& text) {
   std::string name;
   for (char c : text)
@@ -73,38 +71,7 @@ const RefusedRun kRefusedRuns[] = {
      "an instance name takes no"},
 };
 
-class QueueJobs : public testing::Test {
- protected:
-  void SetUp() override {
-    std::string skipReason;
-    std::string server = PrivateServerAddress(&skipReason);
-    if (server.empty()) GTEST_SKIP() << skipReason;
-    setenv("CUPS_SERVER", server.c_str(), 1);
-    setenv("HOME", scratch_.file("home").c_str(), 1);
-    setenv("CUPS_SERVERROOT", scratch_.file("etc").c_str(), 1);
-    fs::create_directories(scratch_.file("home/.cups"));
-    fs::create_directories(scratch_.file("etc"));
-
-    queue_ = "QL" + Identifier(testing::UnitTest::GetInstance()->current_test_info()->name());
-    HostRun added = RunProgram(
-        {CupsCommand("lpadmin"), "-p", queue_, "-E", "-v", "file:///dev/null", "-P", SamplePPD()});
-    ASSERT_EQ(added.status, 0) << added.err;
-  }
-
-  void TearDown() override {
-    if (!queue_.empty()) RunProgram({CupsCommand("lpadmin"), "-x", queue_});
-  }
-
-  int JobCount() {
-    std::string error;
-    int count = QueueJobCount(queue_, &error);
-    EXPECT_GE(count, 0) << error;
-    return count;
-  }
-
-  ScratchDir scratch_;
-  std::string queue_;
-};
+using QueueJobs = QueueOfItsOwn;
 
 // The count the refusals are held to: a run that prints adds a job.
 TEST_F(QueueJobs, APrintAddsOneJob) {
@@ -119,6 +86,7 @@ class RefusedJobs : public QueueJobs, public testing::WithParamInterface<Refused
 
 TEST_P(RefusedJobs, ReachTheServerWithNoJob) {
   const std::string lpoptions = scratch_.file("home/.cups/lpoptions");
+  std::filesystem::create_directories(scratch_.file("home/.cups"));
   std::ofstream(lpoptions) << "Dest " << queue_ << " ZRTonerSave=True\n";
   if (GetParam().readOnlyLpoptions)
     fs::permissions(lpoptions, fs::perms::owner_read | fs::perms::group_read);
