@@ -2,68 +2,48 @@
 
 #include <iostream>
 
-#include "dialog/opening/DialogPPD.h"
-#include "dialog/job/PrintJob.h"
 #include "dialog/cups/SavedOptions.h"
+#include "dialog/job/PrintJob.h"
+#include "dialog/opening/OpenDialog.h"
 #include "dialog/settings/SettingsFile.h"
-#include "dialog/opening/UserActions.h"
 #include "dialog/settings/UserSettings.h"
 #include "pdedialog/TestPage.h"
 
 DialogStatus OpenDialogSession(const WindowOptions& options, DialogSession* session,
-                             PMPrintSettings carried) {
-  if (!options.document.empty()) {
-    DialogStatus status = CheckDocument(options.document);
-    if (!status.ok()) return status;
-  }
-  PPDHandle ppd;
-  DialogStatus status = options.queue.empty()
-                          ? OpenDialogPPD(options.ppdPath, "", &ppd)
-                          : OpenDestinationPPD(options.queue, &ppd, &session->destination);
-  if (!status.ok()) return status;
-
+                               PMPrintSettings carried) {
   session->settingsPath =
       options.settingsPath.empty() ? UserPrintSettingsPath() : options.settingsPath;
-  Owned<PMPrintSettings> settings = PMHostCreatePrintSettings();
-  if (carried)
-    settings = PMHostCreatePrintSettingsWithDictionary(PMHostPrintSettingsGetDictionary(carried));
-  else if (!session->settingsPath.empty())
-    status = LoadPrintSettings(session->settingsPath, &settings);
-  // The user's own file is the window's to keep: one that cannot be read
-  // must not lock the user out of the window.
-  if (!status.ok() && options.settingsPath.empty()) {
-    std::cerr << "pdedialog: warning: " << status.message
-              << "; starting with empty print settings\n";
-    session->settingsWarning = status.message;
-    settings = PMHostCreatePrintSettings();
-    status = DialogStatus::Success();
-  }
-  if (!status.ok()) return status;
-
-  // A destination is its own printer, each instance too, with its own ticket.
-  const DestinationName& queue = session->destination.destination;
-  std::optional<std::string> printerID = options.printerID;
-  if (printerID && !queue.name.empty()) printerID = queue.id();
-  bool fromSavedOptions =
-      !queue.name.empty() && (!printerID || !TicketHoldsChoices(settings, *printerID));
-
+  auto readSettings = [&](const Destination&, Owned<PMPrintSettings>* settings) {
+    if (carried) {
+      *settings =
+          PMHostCreatePrintSettingsWithDictionary(PMHostPrintSettingsGetDictionary(carried));
+      return DialogStatus::Success();
+    }
+    if (session->settingsPath.empty()) return DialogStatus::Success();
+    DialogStatus status = LoadPrintSettings(session->settingsPath, settings);
+    // The user's own file is the window's to keep: one that cannot be read
+    // must not lock the user out of the window.
+    if (!status.ok() && options.settingsPath.empty()) {
+      std::cerr << "pdedialog: warning: " << status.message
+                << "; starting with empty print settings\n";
+      session->settingsWarning = status.message;
+      *settings = PMHostCreatePrintSettings();
+      return DialogStatus::Success();
+    }
+    return status;
+  };
+  DialogRequest request{options.ppdPath,   options.queue,     options.document,
+                        options.printerID, options.pluginDir, options.actions};
+  OpenedDialog opened;
+  DialogStatus status = OpenPrintDialog(request, readSettings, &opened);
+  for (const std::string& line : opened.ignoredSavedOptions)
+    std::cerr << "pdedialog: " << line << "\n";
   session->ppdPath = options.ppdPath;
-  session->queue = queue.name;
+  session->queue = opened.destination.destination.name;
   session->document = options.document;
-  session->dialog = std::make_unique<PrintDialog>(std::move(ppd), std::move(settings), printerID);
-  // Opening the dialog may move stored choices too: it is the first action.
-  session->startMoves.WillAct(*session->dialog, "");
-  status = session->dialog->LoadPanels(options.pluginDir);
-  DialogActions savedActions;
-  if (status.ok() && fromSavedOptions) {
-    std::vector<std::string> ignored;
-    savedActions =
-        SavedOptionActions(session->dialog->ppd(), session->destination.options, &ignored);
-    for (const std::string& line : ignored) std::cerr << "pdedialog: " << line << "\n";
-  }
-  if (status.ok())
-    status =
-        ApplyStartingActions(*session->dialog, savedActions, options.actions, &session->startMoves);
+  session->destination = std::move(opened.destination);
+  session->dialog = std::move(opened.dialog);
+  session->startMoves = std::move(opened.moves);
   return status;
 }
 

@@ -7,20 +7,21 @@
 #include <iostream>
 #include <map>
 
-#include "dialog/explain/ChoiceMoves.h"
-#include "dialog/opening/CommandLine.h"
 #include "dialog/cups/Destinations.h"
+#include "dialog/cups/LpoptionsFile.h"
+#include "dialog/cups/SavedOptions.h"
+#include "dialog/explain/ChoiceMoves.h"
 #include "dialog/explain/ExplanationJSON.h"
 #include "dialog/explain/ExplanationText.h"
 #include "dialog/explain/Explanations.h"
-#include "dialog/opening/DialogPPD.h"
-#include "dialog/cups/LpoptionsFile.h"
-#include "dialog/state/PanelState.h"
-#include "dialog/opening/PrintDialog.h"
 #include "dialog/job/PrintJob.h"
-#include "dialog/cups/SavedOptions.h"
-#include "dialog/settings/SettingsFile.h"
+#include "dialog/opening/CommandLine.h"
+#include "dialog/opening/DialogPPD.h"
+#include "dialog/opening/OpenDialog.h"
+#include "dialog/opening/PrintDialog.h"
 #include "dialog/opening/UserActions.h"
+#include "dialog/settings/SettingsFile.h"
+#include "dialog/state/PanelState.h"
 #include "host/foundation/NSLog.h"
 #include "pdehost/DestinationTable.h"
 #include "pdehost/HostOptions.h"
@@ -75,74 +76,62 @@ DialogStatus ListQueues(bool json, std::string* output) {
 // What is saved where, checked before anything is printed or written.
 struct SaveTarget {
   DestinationName destination;  // empty name: nothing to save
-  bool remove = false;
 };
 
 SaveTarget SaveTargetFor(const HostOptions& options, const DestinationName& queue) {
   if (options.saveDefaults) return {queue};
   if (!options.savePreset.empty()) return {{queue.name, options.savePreset}};
-  if (!options.removePreset.empty()) return {{queue.name, options.removePreset}, true};
   return {};
+}
+
+// Removing a preset opens no dialog: the queue must exist, with its PPD, and
+// the preset must be one of its instances in the user's lpoptions file.
+DialogStatus RemovePreset(const HostOptions& options, std::string* output) {
+  PPDHandle ppd;
+  Destination destination;
+  DialogStatus status = OpenDestinationPPD(options.queue, &ppd, &destination);
+  if (!status.ok()) return status;
+  const DestinationName preset{destination.destination.name, options.removePreset};
+  status = RemoveSavedInstance(preset);
+  if (!status.ok()) return status;
+  *output =
+      options.json
+          ? Dump({{"removed", {{"destination", preset.id()}, {"file", UserLpoptionsPath()}}}})
+          : InDialogLanguage("Removed " + preset.id() + " from ", preset.id() + " entfernt aus ") +
+                UserLpoptionsPath() + "\n";
+  return DialogStatus::Success();
 }
 
 DialogStatus Run(const HostOptions& options, std::string* output) {
   if (options.listQueues) return ListQueues(options.json, output);
-  if (!options.printFile.empty()) {
-    DialogStatus status = CheckDocument(options.printFile);
-    if (!status.ok()) return status;
-  }
-  PPDHandle ppd;
-  Destination destination;
-  DialogStatus status = options.queue.empty() ? OpenDialogPPD(options.ppdPath, "", &ppd)
-                                            : OpenDestinationPPD(options.queue, &ppd, &destination);
-  if (!status.ok()) return status;
-  const DestinationName& queue = destination.destination;
-
-  SaveTarget save = SaveTargetFor(options, queue);
+  if (!options.removePreset.empty()) return RemovePreset(options, output);
+  SaveTarget save;
   ordered_json saved;
-  if (!save.destination.name.empty()) {
-    saved = {{"destination", save.destination.id()}, {"file", UserLpoptionsPath()}};
-    if (save.remove) {
-      status = RemoveSavedInstance(save.destination);
-      if (status.ok())
-        *output = options.json ? Dump({{"removed", saved}})
-                               : InDialogLanguage("Removed " + save.destination.id() + " from ",
-                                                  save.destination.id() + " entfernt aus ") +
-                                     UserLpoptionsPath() + "\n";
-      return status;
+  DialogRequest request{options.ppdPath,   options.queue,     options.printFile,
+                        options.printerID, options.pluginDir, options.actions};
+  // What is saved where is checked before the settings are read, so that a
+  // refusal leaves everything as it was.
+  auto readSettings = [&](const Destination& destination, Owned<PMPrintSettings>* settings) {
+    save = SaveTargetFor(options, destination.destination);
+    if (!save.destination.name.empty()) {
+      saved = {{"destination", save.destination.id()}, {"file", UserLpoptionsPath()}};
+      DialogStatus writable = CheckLpoptionsWritable(UserLpoptionsPath());
+      if (!writable.ok()) return writable;
     }
-    status = CheckLpoptionsWritable(UserLpoptionsPath());
-    if (!status.ok()) return status;
-  }
-
-  Owned<PMPrintSettings> settings = PMHostCreatePrintSettings();
-  if (!options.settingsIn.empty()) {
-    status = LoadPrintSettings(options.settingsIn, &settings);
-    if (!status.ok()) return status;
-  }
-
-  // A destination is its own printer, each instance too, with its own ticket.
-  std::optional<std::string> printerID = options.printerID;
-  if (printerID && !queue.name.empty()) printerID = queue.id();
-  // A queue that the ticket does not know yet starts from its saved options.
-  bool fromSavedOptions =
-      !queue.name.empty() && (!printerID || !TicketHoldsChoices(settings, *printerID));
-
-  PrintDialog dialog(std::move(ppd), std::move(settings), printerID);
-  const DialogExplainer explainer(dialog.ppd());
-  // Opening the dialog may move stored choices too: it is the first action,
-  // and relaying the saved options is part of it.
-  ChoiceMoves moves;
-  moves.WillAct(dialog, "");
-  status = dialog.LoadPanels(options.pluginDir);
-  DialogActions savedActions;
-  if (status.ok() && fromSavedOptions) {
-    std::vector<std::string> ignored;
-    savedActions = SavedOptionActions(dialog.ppd(), destination.options, &ignored);
-    for (const std::string& line : ignored) std::cerr << "pdehost: " << line << "\n";
-  }
-  if (status.ok()) status = ApplyStartingActions(dialog, savedActions, options.actions, &moves);
+    return options.settingsIn.empty() ? DialogStatus::Success()
+                                      : LoadPrintSettings(options.settingsIn, settings);
+  };
+  OpenedDialog opened;
+  DialogStatus status = OpenPrintDialog(request, readSettings, &opened);
+  for (const std::string& line : opened.ignoredSavedOptions)
+    std::cerr << "pdehost: " << line << "\n";
   if (!status.ok()) return status;
+  PrintDialog& dialog = *opened.dialog;
+  const Destination& destination = opened.destination;
+  const DestinationName& queue = destination.destination;
+  const std::optional<std::string>& printerID = dialog.printerID();
+  const DialogExplainer explainer(dialog.ppd());
+  ChoiceMoves& moves = opened.moves;
 
   // The user looks at each panel in turn, then prints.
   ordered_json state;
