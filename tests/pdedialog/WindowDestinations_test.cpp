@@ -13,7 +13,7 @@
 #include <iterator>
 
 #include "pdedialog/DialogWindows.h"
-#include "support/WindowHarness.h"
+#include "support/PrivateServerWindow.h"
 
 namespace {
 
@@ -36,10 +36,10 @@ void AnswerNextInputDialog(const QString& name) {
   poll->start(10);
 }
 
-class WindowDestinations : public CupsWindowTest {
+class WindowDestinations : public PrivateServerWindowTest {
  protected:
   void SetUp() override {
-    CupsWindowTest::SetUp();
+    PrivateServerWindowTest::SetUp();
     if (IsSkipped()) return;
     // An instance of the server's queue, saved as lpoptions saves it.
     config_.write(".cups/lpoptions", "Dest QLTest/stapled ZRStapleLocation=TopRight\n");

@@ -4,14 +4,14 @@
 // lpoptions file, in the test's folder, names the default.
 #include <gtest/gtest.h>
 
-#include "support/WindowHarness.h"
+#include "support/PrivateServerWindow.h"
 
 namespace {
 
-class WindowDocument : public CupsWindowTest {
+class WindowDocument : public PrivateServerWindowTest {
  protected:
   void SetUp() override {
-    CupsWindowTest::SetUp();
+    PrivateServerWindowTest::SetUp();
     if (IsSkipped()) return;
     pdf_ = config_.write("docs/report.pdf", "%PDF-1.4\n%%EOF\n");
     postscript_ = config_.write("docs/memo", "%!PS-Adobe-3.0\nshowpage\n");
