@@ -1,22 +1,5 @@
 #include "dialog/explain/ChoiceMoves.h"
 
-#include <cstring>
-
-namespace {
-
-// The PPD's own choice of an option: the marked one, else the default when
-// it names a choice, else the first choice. Null for an option without
-// choices. It names where an option the ticket lacked moved from.
-const char* PPDChoice(ppd_file_t* ppd, const ppd_option_t* option) {
-  if (option->num_choices <= 0) return nullptr;
-  if (const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, option->keyword)) return marked->choice;
-  for (int i = 0; i < option->num_choices; ++i)
-    if (std::strcmp(option->choices[i].choice, option->defchoice) == 0) return option->defchoice;
-  return option->choices[0].choice;
-}
-
-}  // namespace
-
 void ChoiceMoves::WillAct(PrintDialog& dialog, const std::string& actedOn,
                           const std::string& relayed) {
   actedOn_.clear();

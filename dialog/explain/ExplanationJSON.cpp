@@ -30,12 +30,17 @@ ordered_json DescribeReasons(const ChoiceReasons& reasons) {
   return list;
 }
 
-void AddReasons(const ChoiceReasons& reasons, const std::string& why, ordered_json* target) {
+// The reasons with the sentence that says them.
+void AddReasonsSaying(const ChoiceReasons& reasons, const std::string& why, ordered_json* target) {
   (*target)["reasons"] = DescribeReasons(reasons);
   (*target)["why"] = why;
 }
 
 }  // namespace
+
+void AddReasons(const ChoiceReasons& reasons, ordered_json* target) {
+  AddReasonsSaying(reasons, ReasonsSentence(reasons), target);
+}
 
 void AddExplanationToPanel(const PanelExplanation& explanation, ordered_json* panel) {
   for (const ControlExplanation& control : explanation.controls) {
@@ -44,11 +49,11 @@ void AddExplanationToPanel(const PanelExplanation& explanation, ordered_json* pa
           description.value("type", "") == "label")
         continue;
       if (control.disabled)
-        AddReasons(control.reasons, ControlReasonsSentence(control), &description);
+        AddReasonsSaying(control.reasons, ControlReasonsSentence(control), &description);
       if (!description.contains("items")) break;
       for (ordered_json& item : description["items"]) {
         if (const ItemExplanation* found = control.item(item.value("choice", "")))
-          AddReasons(found->reasons, ReasonsSentence(found->reasons), &item);
+          AddReasons(found->reasons, &item);
       }
       break;
     }

@@ -1,5 +1,7 @@
 #include "dialog/explain/JobTicket.h"
 
+#include <cstring>
+
 namespace {
 
 CFDictionaryRef DictionaryValue(CFTypeRef value) {
@@ -27,6 +29,14 @@ JobTicket ReadJobTicket(PrintDialog& dialog) {
         CFStringGetUTF8(static_cast<CFStringRef>(entry.value));
   }
   return ticket;
+}
+
+const char* PPDChoice(ppd_file_t* ppd, const ppd_option_t* option) {
+  if (!option || option->num_choices <= 0) return nullptr;
+  if (const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, option->keyword)) return marked->choice;
+  for (int i = 0; i < option->num_choices; ++i)
+    if (std::strcmp(option->choices[i].choice, option->defchoice) == 0) return option->defchoice;
+  return option->choices[0].choice;
 }
 
 std::string OptionText(const ppd_option_t* option, const char* keyword) {

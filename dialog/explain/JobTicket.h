@@ -27,6 +27,11 @@ void ForEachOption(ppd_file_t* ppd, Visit visit) {
   for (int g = 0; ppd && g < ppd->num_groups; ++g) visitGroup(ppd->groups[g], visitGroup);
 }
 
+// The PPD's own choice of an option: the marked one (ppdFindMarkedChoice),
+// else the default when it names a choice, else the first choice. Null for
+// an option without choices.
+const char* PPDChoice(ppd_file_t* ppd, const ppd_option_t* option);
+
 // The PPD's display texts after localization; the keyword itself when the
 // PPD gives no text.
 std::string OptionText(const ppd_option_t* option, const char* keyword);
