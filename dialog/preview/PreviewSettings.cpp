@@ -1,0 +1,106 @@
+#include "dialog/preview/PreviewSettings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+
+#include "dialog/explain/CurrentChoices.h"
+
+namespace {
+
+// A whole number that is the whole text, or `fallback`.
+int WholeNumber(const std::string& text, int fallback) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : fallback;
+}
+
+bool KnownLayout(const std::string& layout) {
+  static const char* const kLayouts[] = {"lrtb", "lrbt", "rltb", "rlbt",
+                                         "tblr", "tbrl", "btlr", "btrl"};
+  for (const char* known : kLayouts)
+    if (layout == known) return true;
+  return false;
+}
+
+// sides as the PPD's Duplex option names it, for a mark's tool tip.
+ChosenOption SidesChoice(ppd_file_t* ppd, const JobOptions& options) {
+  const auto* sides = FindCupsOption(options, "sides");
+  ChosenOption chosen{"sides", sides ? sides->second : "one-sided", "sides",
+                      sides ? sides->second : "one-sided"};
+  const char* duplexChoice = chosen.choice == "two-sided-long-edge"    ? "DuplexNoTumble"
+                             : chosen.choice == "two-sided-short-edge" ? "DuplexTumble"
+                                                                       : "None";
+  ppd_option_t* duplex = ppdFindOption(ppd, "Duplex");
+  if (duplex && ppdFindChoice(duplex, duplexChoice)) {
+    chosen.optionText = OptionText(duplex, duplex->keyword);
+    chosen.choiceText = ChoiceText(duplex, duplexChoice);
+  }
+  return chosen;
+}
+
+}  // namespace
+
+const ChosenOption* PreviewSettings::Choice(const std::string& option) const {
+  for (const ChosenOption& chosen : choices)
+    if (SameCupsName(chosen.option, option)) return &chosen;
+  return nullptr;
+}
+
+std::vector<PageRange> ParsePageRanges(const std::string& value) {
+  std::vector<PageRange> ranges;
+  size_t start = 0;
+  while (start <= value.size()) {
+    size_t comma = value.find(',', start);
+    std::string part = value.substr(start, comma == std::string::npos ? comma : comma - start);
+    size_t dash = part.find('-');
+    PageRange range;
+    if (dash == std::string::npos) {
+      range.first = range.last = WholeNumber(part, 0);
+    } else {
+      range.first = dash == 0 ? 1 : WholeNumber(part.substr(0, dash), 0);
+      range.last = dash + 1 == part.size() ? INT_MAX : WholeNumber(part.substr(dash + 1), 0);
+    }
+    if (range.first < 1 || range.last < range.first) return {};
+    ranges.push_back(range);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return ranges;
+}
+
+PreviewSettings ReadPreviewSettings(ppd_file_t* ppd, const JobOptions& options) {
+  PreviewSettings settings;
+  ppd_size_t* paper = nullptr;
+  if (const auto* pageSize = FindCupsOption(options, "PageSize"))
+    paper = ppdPageSize(ppd, pageSize->second.c_str());
+  if (!paper) paper = ppdPageSize(ppd, nullptr);
+  if (paper && paper->width > 0 && paper->length > 0) {
+    settings.paperWidth = paper->width;
+    settings.paperLength = paper->length;
+  }
+  for (const auto& [name, value] : options) {
+    if (SameCupsName(name, "orientation-requested")) {
+      int orientation = WholeNumber(value, 3);
+      if (orientation >= 3 && orientation <= 6) settings.orientation = orientation;
+    } else if (SameCupsName(name, "number-up")) {
+      int numberUp = WholeNumber(value, 1);
+      if (numberUp >= 1 && numberUp <= 16) settings.numberUp = numberUp;
+    } else if (SameCupsName(name, "number-up-layout")) {
+      if (KnownLayout(value)) settings.numberUpLayout = value;
+    } else if (SameCupsName(name, "page-ranges")) {
+      settings.pageRanges = ParsePageRanges(value);
+    } else if (SameCupsName(name, "sides")) {
+      settings.sides = value == "two-sided-long-edge"    ? PreviewSides::kLongEdge
+                       : value == "two-sided-short-edge" ? PreviewSides::kShortEdge
+                                                         : PreviewSides::kOneSided;
+    } else if (SameCupsName(name, "copies")) {
+      settings.copies = std::max(1, WholeNumber(value, 1));
+    } else if (ppd_option_t* option = ppdFindOption(ppd, name.c_str())) {
+      settings.choices.push_back({option->keyword, value, OptionText(option, option->keyword),
+                                  ChoiceText(option, value.c_str())});
+    }
+  }
+  settings.sidesChoice = SidesChoice(ppd, options);
+  return settings;
+}
