@@ -58,3 +58,9 @@ bool IsPlacedOption(const std::string& option) {
     if (SameCupsName(row.option, option)) return true;
   return false;
 }
+
+bool IsPlacedOption(const std::string& option, PreviewEffect effect) {
+  for (const ChoicePlacement& row : kPlacements)
+    if (SameCupsName(row.option, option) && row.effect == effect) return true;
+  return false;
+}

@@ -48,5 +48,6 @@ struct ChoicePlacement {
 // The table's row for the choice, or null. Keywords compare as CUPS
 // compares them, regardless of case.
 const ChoicePlacement* FindChoicePlacement(const std::string& option, const std::string& choice);
-// Whether the table knows the option at all.
+// Whether the table knows the option at all, and with that effect.
 bool IsPlacedOption(const std::string& option);
+bool IsPlacedOption(const std::string& option, PreviewEffect effect);

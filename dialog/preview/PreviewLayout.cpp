@@ -13,7 +13,7 @@ constexpr double kStapleWidth = 3;
 constexpr double kStapleInset = 12;
 constexpr double kHoleDiameter = 16;
 constexpr double kHoleInset = 34;   // hole centre from the edge (12 mm)
-constexpr double kHoleMargin = 36;  // the outer holes stay this far inside the edge
+constexpr double kHoleMargin = 60;  // outer hole centres stay this far from the corner
 constexpr double kFoldWidth = 2;
 constexpr double kBindingWidth = 6;
 constexpr double kOffset = 18;  // how far a set lies shifted in the tray
@@ -55,15 +55,16 @@ struct Finishing {
       }
     }
     // The hole count matters only where something is punched, and a punch
-    // without a count is not known either.
+    // without a known count has no known holes either.
+    auto isHoleCount = [](const ChosenOption& chosen) {
+      return IsPlacedOption(chosen.option, PreviewEffect::kHoleCount);
+    };
     auto punch = std::find_if(placed.begin(), placed.end(), [](const auto& entry) {
       return entry.first->effect == PreviewEffect::kPunch;
     });
     if (punch == placed.end())
-      std::erase_if(notKnown, [](const ChosenOption& chosen) {
-        return SameCupsName(chosen.option, "ZRPunchHoles");
-      });
-    else if (!holes)
+      std::erase_if(notKnown, isHoleCount);
+    else if (!holes && std::none_of(notKnown.begin(), notKnown.end(), isHoleCount))
       notKnown.push_back(punch->second);
   }
 };
