@@ -145,7 +145,7 @@ QString PreviewPane::markTipAt(const QPoint& point) const {
   return QtText(mark->choice.optionText) + ": " + QtText(mark->choice.choiceText);
 }
 
-QRectF PreviewPane::markArea(const PreviewMark& mark, bool back) const {
+QRectF PreviewPane::areaOf(const PreviewRect& rect, bool back) const {
   SheetPicture picture = view_->picture();
-  return picture.ToPicture(mark.rect, back).translated(PictureOffset(view_, picture));
+  return picture.ToPicture(rect, back).translated(PictureOffset(view_, picture));
 }

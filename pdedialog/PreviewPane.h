@@ -39,8 +39,9 @@ class PreviewPane : public QWidget {
   QLabel* noteLabel() const { return note_; }
   // The tool tip of the mark under a point of the sheet view; empty: none.
   QString markTipAt(const QPoint& point) const;
-  // The area, in the sheet view's pixels, where the mark is drawn.
-  QRectF markArea(const PreviewMark& mark, bool back) const;
+  // Where a rectangle of a side (a mark's, a page's) is drawn, in the sheet
+  // view's pixels.
+  QRectF areaOf(const PreviewRect& rect, bool back) const;
 
  private:
   void setShown(bool shown);
