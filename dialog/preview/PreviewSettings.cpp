@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "dialog/explain/CurrentChoices.h"
+#include "dialog/opening/TwoSided.h"
 
 namespace {
 
@@ -23,20 +24,26 @@ bool KnownLayout(const std::string& layout) {
   return false;
 }
 
-// sides as the PPD's Duplex option names it, for a mark's tool tip.
-ChosenOption SidesChoice(ppd_file_t* ppd, const JobOptions& options) {
-  const auto* sides = FindCupsOption(options, "sides");
-  ChosenOption chosen{"sides", sides ? sides->second : "one-sided", "sides",
-                      sides ? sides->second : "one-sided"};
-  const char* duplexChoice = chosen.choice == "two-sided-long-edge"    ? "DuplexNoTumble"
-                             : chosen.choice == "two-sided-short-edge" ? "DuplexTumble"
-                                                                       : "None";
+// The sides value as the PPD's Duplex option names it, for a mark's tool tip.
+ChosenOption SidesChoice(ppd_file_t* ppd, const TwoSided& mode) {
+  ChosenOption chosen{"sides", mode.sides, "sides", mode.sides};
   ppd_option_t* duplex = ppdFindOption(ppd, "Duplex");
-  if (duplex && ppdFindChoice(duplex, duplexChoice)) {
+  if (duplex && ppdFindChoice(duplex, mode.ppdChoice)) {
     chosen.optionText = OptionText(duplex, duplex->keyword);
-    chosen.choiceText = ChoiceText(duplex, duplexChoice);
+    chosen.choiceText = ChoiceText(duplex, mode.ppdChoice);
   }
   return chosen;
+}
+
+PreviewSides SidesOf(const TwoSided& mode) {
+  switch (mode.duplexMode) {
+    case kPMDuplexNoTumble:
+      return PreviewSides::kLongEdge;
+    case kPMDuplexTumble:
+      return PreviewSides::kShortEdge;
+    default:
+      return PreviewSides::kOneSided;
+  }
 }
 
 }  // namespace
@@ -71,6 +78,7 @@ std::vector<PageRange> ParsePageRanges(const std::string& value) {
 
 PreviewSettings ReadPreviewSettings(ppd_file_t* ppd, const JobOptions& options) {
   PreviewSettings settings;
+  const TwoSided* sides = &TwoSidedModes().front();
   ppd_size_t* paper = nullptr;
   if (const auto* pageSize = FindCupsOption(options, "PageSize"))
     paper = ppdPageSize(ppd, pageSize->second.c_str());
@@ -91,9 +99,7 @@ PreviewSettings ReadPreviewSettings(ppd_file_t* ppd, const JobOptions& options) 
     } else if (SameCupsName(name, "page-ranges")) {
       settings.pageRanges = ParsePageRanges(value);
     } else if (SameCupsName(name, "sides")) {
-      settings.sides = value == "two-sided-long-edge"    ? PreviewSides::kLongEdge
-                       : value == "two-sided-short-edge" ? PreviewSides::kShortEdge
-                                                         : PreviewSides::kOneSided;
+      if (const TwoSided* mode = TwoSidedForSavedValue(value)) sides = mode;
     } else if (SameCupsName(name, "copies")) {
       settings.copies = std::max(1, WholeNumber(value, 1));
     } else if (ppd_option_t* option = ppdFindOption(ppd, name.c_str())) {
@@ -101,6 +107,7 @@ PreviewSettings ReadPreviewSettings(ppd_file_t* ppd, const JobOptions& options) 
                                   ChoiceText(option, value.c_str())});
     }
   }
-  settings.sidesChoice = SidesChoice(ppd, options);
+  settings.sides = SidesOf(*sides);
+  settings.sidesChoice = SidesChoice(ppd, *sides);
   return settings;
 }
