@@ -5,7 +5,6 @@
 // rendered pages), the layout alone, and a page rendered the first time.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -76,7 +75,7 @@ QComboBox* StapleCombo(PrintWindow& window) {
 }
 
 // Alternates Top Left and Top Right staples, so every pick moves a mark.
-void BM_PickToRepaintedPreview(benchmark::State& state) {
+void BM_PreviewPickToRepaintedPane(benchmark::State& state) {
   BenchWindow bench;
   if (!bench.Open()) return state.SkipWithError("the window did not open");
   QComboBox* staple = StapleCombo(*bench.window);
@@ -89,11 +88,11 @@ void BM_PickToRepaintedPreview(benchmark::State& state) {
     view->repaint();
   }
 }
-BENCHMARK(BM_PickToRepaintedPreview)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewPickToRepaintedPane)->Unit(benchmark::kMillisecond);
 
 // Moving to the next sheet: two pages rendered the first time round, then
 // kept.
-void BM_NextSheetRepainted(benchmark::State& state) {
+void BM_PreviewNextSheet(benchmark::State& state) {
   BenchWindow bench;
   if (!bench.Open()) return state.SkipWithError("the window did not open");
   PreviewPane* pane = bench.window->previewPane();
@@ -105,7 +104,7 @@ void BM_NextSheetRepainted(benchmark::State& state) {
     pane->sheetView()->repaint();
   }
 }
-BENCHMARK(BM_NextSheetRepainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewNextSheet)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewLayoutOnly(benchmark::State& state) {
   BenchWindow bench;
@@ -116,7 +115,7 @@ void BM_PreviewLayoutOnly(benchmark::State& state) {
 BENCHMARK(BM_PreviewLayoutOnly)->Unit(benchmark::kMicrosecond);
 
 // A page the cache does not have: each round of pages at a new size.
-void BM_RenderPageFirstTime(benchmark::State& state) {
+void BM_PreviewFirstPageRender(benchmark::State& state) {
   QTemporaryDir dir;
   PreviewDocument document;
   document.Open(WriteDocument(dir).toStdString());
@@ -128,16 +127,6 @@ void BM_RenderPageFirstTime(benchmark::State& state) {
     ++round;
   }
 }
-BENCHMARK(BM_RenderPageFirstTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewFirstPageRender)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setStyle("Fusion");
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

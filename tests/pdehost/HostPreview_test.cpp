@@ -13,11 +13,7 @@ using nlohmann::json;
 
 json RunPreview(std::vector<std::string> args) {
   args.push_back("--preview-json");
-  HostRun run = RunHost(args);
-  EXPECT_EQ(run.status, 0) << run.err;
-  json preview = ParseState(run);
-  EXPECT_FALSE(preview.is_discarded()) << run.out;
-  return preview;
+  return RunHostJSON(args);
 }
 
 std::vector<json> MarksOf(const json& preview, const std::string& kind) {
