@@ -48,12 +48,6 @@ PreviewSides SidesOf(const TwoSided& mode) {
 
 }  // namespace
 
-const ChosenOption* PreviewSettings::Choice(const std::string& option) const {
-  for (const ChosenOption& chosen : choices)
-    if (SameCupsName(chosen.option, option)) return &chosen;
-  return nullptr;
-}
-
 std::vector<PageRange> ParsePageRanges(const std::string& value) {
   std::vector<PageRange> ranges;
   size_t start = 0;
@@ -100,8 +94,6 @@ PreviewSettings ReadPreviewSettings(ppd_file_t* ppd, const JobOptions& options) 
       settings.pageRanges = ParsePageRanges(value);
     } else if (SameCupsName(name, "sides")) {
       if (const TwoSided* mode = TwoSidedForSavedValue(value)) sides = mode;
-    } else if (SameCupsName(name, "copies")) {
-      settings.copies = std::max(1, WholeNumber(value, 1));
     } else if (ppd_option_t* option = ppdFindOption(ppd, name.c_str())) {
       settings.choices.push_back({option->keyword, value, OptionText(option, option->keyword),
                                   ChoiceText(option, value.c_str())});

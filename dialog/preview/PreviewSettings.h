@@ -38,15 +38,12 @@ struct PreviewSettings {
   std::string numberUpLayout = "lrtb";
   std::vector<PageRange> pageRanges;  // empty: every page
   PreviewSides sides = PreviewSides::kOneSided;
-  int copies = 1;
   std::vector<ChosenOption> choices;  // the job's PPD options, in job order
   // The two-sided choice with the texts of the PPD's Duplex choice for it,
   // else the sides keyword.
   ChosenOption sidesChoice;
 
   bool landscape() const { return orientation == 4 || orientation == 5; }
-  // The choice of a PPD option of the job, or null.
-  const ChosenOption* Choice(const std::string& option) const;
 };
 
 // Reads the settings from the job's options and the PPD. Values the preview

@@ -89,6 +89,9 @@ TEST_F(WindowPreview, APanelChoiceAndTwoSidedInGeneralMoveTheMarksAtOnce) {
   EXPECT_TRUE(DrawnIn(ViewImage(pane), area));
   EXPECT_EQ(pane->markTipAt(area.center().toPoint()), "Staple: Top Left");
   EXPECT_EQ(pane->markTipAt(QPoint(1, 1)), "");
+  // The output side is a sign in the corner, not a tool tip all over the sheet.
+  const PreviewRect& page = pane->layout().sheets[0].front.pages.at(0).rect;
+  EXPECT_EQ(pane->markTipAt(pane->areaOf(page, false).center().toPoint()), "");
 
   ClickTab(window, window->generalTab());
   QComboBox* duplex = window->generalTab()->duplexBox();

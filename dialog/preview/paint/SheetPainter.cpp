@@ -28,6 +28,14 @@ QColor MarkColor(MarkKind kind) {
   return Qt::black;
 }
 
+// Where a mark shows: its rectangle, but for the output side, which concerns
+// the whole sheet, the sign in the sheet's bottom right corner.
+QRectF DrawnArea(const PreviewMark& mark, const QRectF& area, double scale) {
+  if (mark.kind != MarkKind::kFaceUp && mark.kind != MarkKind::kFaceDown) return area;
+  double side = std::max(8.0, 24 * scale);
+  return {area.right() - 1.5 * side, area.bottom() - 1.5 * side, side, side};
+}
+
 void PaintMark(QPainter& painter, const PreviewMark& mark, const QRectF& area,
                const QRectF& sideArea, double scale) {
   QColor color = MarkColor(mark.kind);
@@ -73,8 +81,7 @@ void PaintMark(QPainter& painter, const PreviewMark& mark, const QRectF& area,
     case MarkKind::kFaceUp:
     case MarkKind::kFaceDown: {
       // A triangle in the corner: pointing up for face up, down for face down.
-      double side = std::max(8.0, 24 * scale);
-      QRectF corner(area.right() - 1.5 * side, area.bottom() - 1.5 * side, side, side);
+      QRectF corner = DrawnArea(mark, area, scale);
       QPolygonF arrow = mark.kind == MarkKind::kFaceUp
                             ? QPolygonF{{corner.bottomLeft(), corner.bottomRight(),
                                          QPointF(corner.center().x(), corner.top())}}
@@ -154,13 +161,13 @@ void SheetPicture::PaintSide(QPainter& painter, const SheetSide& side, bool back
 }
 
 const PreviewMark* SheetPicture::MarkAt(const QPointF& point) const {
-  // The smallest mark under the point: a staple before the face-up sign's whole sheet.
+  // The smallest mark under the point: a staple before the offset set under it.
   const PreviewMark* found = nullptr;
   double foundArea = 0;
   for (bool back : {false, true}) {
     if (back && !layout_.twoSided) break;
     for (const PreviewMark& mark : (back ? sheet_.back : sheet_.front).marks) {
-      QRectF area = ToPicture(mark.rect, back).adjusted(-3, -3, 3, 3);
+      QRectF area = DrawnArea(mark, ToPicture(mark.rect, back), scale_).adjusted(-3, -3, 3, 3);
       double size = area.width() * area.height();
       if (area.contains(point) && (!found || size < foundArea)) {
         found = &mark;
