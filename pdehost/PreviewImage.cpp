@@ -1,42 +1,24 @@
 #include "pdehost/PreviewImage.h"
 
-#include <QGuiApplication>
-#include <QImage>
-#include <cstdio>
-
-#include "dialog/preview/paint/SheetPainter.h"
+#include <dlfcn.h>
 
 namespace {
 
-constexpr double kPixelsPerPoint = 1.5;
-
-// Qt says where it keeps runtime files when the session names no folder;
-// that concerns no one drawing an image.
-void DropRuntimeFolderNotice(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtWarningMsg && message.startsWith("QStandardPaths: XDG_RUNTIME_DIR not set")) return;
-  std::fprintf(stderr, "pdehost: %s\n", qPrintable(message));
-}
+// The module that draws with Qt, beside libhost in the library folder that
+// pdehost's run path names, in the build tree and installed alike.
+constexpr char kModule[] = "libpdehostpreview.so";
 
 }  // namespace
 
 DialogStatus WritePreviewImage(const PreviewLayout& layout, const std::string& path) {
-  // Text needs Qt's font database, which comes with a GUI application; the
-  // offscreen platform gives one without a display.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(DropRuntimeFolderNotice);
-  int argc = 1;
-  char name[] = "pdehost";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
-
-  SheetPicture picture(layout, 0, SheetPicture::NaturalSize(layout) * kPixelsPerPoint);
-  QImage image(picture.size().toSize(), QImage::Format_ARGB32);
-  image.fill(QColor(235, 235, 235));
-  {
-    QPainter painter(&image);
-    picture.Paint(painter, nullptr);
-  }
-  if (!image.save(QString::fromStdString(path), "PNG"))
-    return DialogStatus::Failed("cannot write the preview image " + path);
-  return DialogStatus::Success();
+  // Qt is loaded only for the image: every other run of pdehost stays as
+  // small and quick to start as before.
+  void* module = dlopen(kModule, RTLD_NOW | RTLD_LOCAL);
+  if (!module)
+    return DialogStatus::Failed(std::string("cannot load the preview's painter: ") + dlerror());
+  auto* write = reinterpret_cast<PreviewImageWriter*>(dlsym(module, kPreviewImageWriter));
+  if (!write) return DialogStatus::Failed(std::string(kModule) + " has no " + kPreviewImageWriter);
+  std::string error;
+  // The module stays loaded: Qt's libraries do not all unload cleanly.
+  return write(layout, path, &error) ? DialogStatus::Success() : DialogStatus::Failed(error);
 }
