@@ -105,6 +105,26 @@ TEST_F(WindowPreview, APanelChoiceAndTwoSidedInGeneralMoveTheMarksAtOnce) {
   EXPECT_EQ(pane->markTipAt(pane->areaOf(back->rect, true).center().toPoint()), "Staple: Top Left");
 }
 
+TEST_F(WindowPreview, GeneralsOrientationTurnsTheSheetAndItsMarks) {
+  PrintWindow* window = Open({"--set", "ZRPunchSet=Top"});
+  ASSERT_NE(window, nullptr);
+  PreviewPane* pane = window->previewPane();
+  EXPECT_EQ(pane->layout().sheetWidth, 612);
+  QComboBox* orientation = window->generalTab()->comboFor("orientation-requested");
+  ASSERT_NE(orientation, nullptr);
+  int landscape = -1;
+  for (int row = 0; row < orientation->count(); ++row)
+    if (orientation->itemText(row) == "Landscape") landscape = row;
+  ASSERT_GE(landscape, 0);
+  ClickComboRow(orientation, landscape);
+  EXPECT_EQ(pane->layout().sheetWidth, 792);
+  // The holes run along the long top edge of the landscape sheet.
+  const PreviewMark* hole = FirstMark(pane->layout().sheets[0].front, MarkKind::kPunchHole);
+  ASSERT_NE(hole, nullptr);
+  EXPECT_LT(hole->rect.y, 60);
+  EXPECT_TRUE(DrawnIn(ViewImage(pane), pane->areaOf(hole->rect, false)));
+}
+
 TEST_F(WindowPreview, WithoutADocumentABlankPageOfTheChosenPaper) {
   PrintWindow* window = Open({"--set", "ZRImageShift=True"});
   ASSERT_NE(window, nullptr);

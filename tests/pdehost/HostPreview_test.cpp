@@ -59,6 +59,22 @@ TEST(HostPreview, StapledPunchedTwoSidedJobHasItsMarksOnEverySide) {
   EXPECT_TRUE(preview["positionNotKnown"].empty());
 }
 
+TEST(HostPreview, GeneralsOrientationAndPagesPerSheetReachThePreview) {
+  json preview =
+      RunPreview({"--orientation", "landscape", "--number-up", "2", "--set", "ZRPunchSet=Top",
+                  "--set", "ZRPunchHoles=3Holes", "--preview-pages", "3"});
+  EXPECT_EQ(preview["sheetSize"], (json{{"width", 792.0}, {"height", 612.0}}));
+  EXPECT_EQ(preview["sheets"], 2);
+  // Two landscape pages side by side, and the holes along the long top edge.
+  ASSERT_EQ(preview["pages"].size(), 3u);
+  EXPECT_LT(preview["pages"][0]["rect"]["x"].get<double>(),
+            preview["pages"][1]["rect"]["x"].get<double>());
+  std::vector<json> holes = MarksOf(preview, "punch");
+  ASSERT_EQ(holes.size(), 6u);
+  EXPECT_GT(holes[2]["rect"]["x"].get<double>() - holes[0]["rect"]["x"].get<double>(), 500);
+  EXPECT_LT(holes[0]["rect"]["y"].get<double>(), 60);
+}
+
 TEST(HostPreview, BookletImposesThePagesInBookletOrderAndFoldsThem) {
   json preview =
       RunPreview({"--duplex", "long-edge", "--set", "ZRBooklet=True", "--preview-pages", "6"});
