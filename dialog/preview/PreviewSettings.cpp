@@ -6,6 +6,7 @@
 
 #include "dialog/explain/CurrentChoices.h"
 #include "dialog/opening/TwoSided.h"
+#include "dialog/options/GeneralSettings.h"
 
 namespace {
 
@@ -16,12 +17,9 @@ int WholeNumber(const std::string& text, int fallback) {
   return error == std::errc() && end == text.data() + text.size() ? value : fallback;
 }
 
-bool KnownLayout(const std::string& layout) {
-  static const char* const kLayouts[] = {"lrtb", "lrbt", "rltb", "rlbt",
-                                         "tblr", "tbrl", "btlr", "btrl"};
-  for (const char* known : kLayouts)
-    if (layout == known) return true;
-  return false;
+template <typename Values, typename Value>
+bool OneOf(const Values& values, const Value& value) {
+  return std::find(values.begin(), values.end(), value) != values.end();
 }
 
 // The sides value as the PPD's Duplex option names it, for a mark's tool tip.
@@ -84,12 +82,14 @@ PreviewSettings ReadPreviewSettings(ppd_file_t* ppd, const JobOptions& options) 
   for (const auto& [name, value] : options) {
     if (SameCupsName(name, "orientation-requested")) {
       int orientation = WholeNumber(value, 3);
-      if (orientation >= 3 && orientation <= 6) settings.orientation = orientation;
+      if (std::any_of(Orientations().begin(), Orientations().end(),
+                      [&](const NamedOrientation& named) { return named.ipp == orientation; }))
+        settings.orientation = orientation;
     } else if (SameCupsName(name, "number-up")) {
       int numberUp = WholeNumber(value, 1);
-      if (numberUp >= 1 && numberUp <= 16) settings.numberUp = numberUp;
+      if (OneOf(NumberUpChoices(), numberUp)) settings.numberUp = numberUp;
     } else if (SameCupsName(name, "number-up-layout")) {
-      if (KnownLayout(value)) settings.numberUpLayout = value;
+      if (OneOf(NumberUpLayouts(), value)) settings.numberUpLayout = value;
     } else if (SameCupsName(name, "page-ranges")) {
       settings.pageRanges = ParsePageRanges(value);
     } else if (SameCupsName(name, "sides")) {
