@@ -1,5 +1,5 @@
 // Recording why the panels grey what they grey changes nothing else: over
-// the sample PPD and every fixture that opens with both panels, every action
+// the sample PPD and every fixture that libcups opens, every action
 // and every pair of actions, under each two-sided setting, the dialog ends
 // with the same job ticket, job options, panels (enabled states, selections,
 // grey labels, summaries) and system-log lines whether the panels record
@@ -109,12 +109,17 @@ std::string Describe(const std::string& duplex, const std::vector<const Action*>
   return text;
 }
 
-// The sample PPD and every fixture that opens with both panels.
+// The sample PPD and every fixture that libcups opens (the others test the
+// refusal of a damaged file, which opens no dialog).
 std::vector<std::string> PPDs() {
   std::vector<std::string> paths = {std::string(PDE_SOURCE_DIR) + "/examples/QLSeries.ppd"};
   std::vector<std::string> fixtures;
   for (const auto& entry : std::filesystem::directory_iterator(PDE_FIXTURE_DIR "/ppd"))
-    if (entry.path().extension() == ".ppd") fixtures.push_back(entry.path().string());
+    if (entry.path().extension() == ".ppd")
+      if (ppd_file_t* ppd = ppdOpenFile(entry.path().c_str())) {
+        ppdClose(ppd);
+        fixtures.push_back(entry.path().string());
+      }
   std::sort(fixtures.begin(), fixtures.end());
   paths.insert(paths.end(), fixtures.begin(), fixtures.end());
   return paths;
@@ -126,7 +131,7 @@ class ReasonRecording : public ::testing::TestWithParam<RecordingCase> {};
 TEST_P(ReasonRecording, ChangesNothingButTheReasons) {
   const auto& [path, duplex] = GetParam();
   auto dialog = OpenDialog(path);
-  if (!dialog) GTEST_SKIP() << path << " does not open with both panels";
+  ASSERT_TRUE(dialog) << path << " does not open with both panels";
   const std::vector<Action> actions = AllActions(*dialog);
   size_t compared = 0;
   const auto compare = [&](const std::vector<const Action*>& sequence) {
