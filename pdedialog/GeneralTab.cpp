@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "dialog/opening/UserActions.h"
-#include "pdedialog/WindowStrings.h"
 #include "dialog/opening/TwoSided.h"
 
 namespace {
@@ -19,8 +18,8 @@ constexpr int kLabelWidth = 164;
 constexpr int kFieldWidth = 240;
 constexpr int kRowHeight = 26;
 
-QLabel* RowLabel(const char* key, QWidget* parent) {
-  auto* label = new QLabel(WindowString(key), parent);
+QLabel* RowLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
   label->setFixedWidth(kLabelWidth);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return label;
@@ -65,9 +64,9 @@ GeneralTab::GeneralTab(PrintDialog& dialog, QWidget* parent)
   form->setHorizontalSpacing(190 - 20 - kLabelWidth);
   form->setVerticalSpacing(32 - kRowHeight);
   form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  form->addRow(RowLabel("Copies", pane), copies_);
-  form->addRow(RowLabel("PaperSize", pane), paper_);
-  form->addRow(RowLabel("TwoSided", pane), duplex_);
+  form->addRow(RowLabel(tr("Copies:"), pane), copies_);
+  form->addRow(RowLabel(tr("Paper Size:"), pane), paper_);
+  form->addRow(RowLabel(tr("Two-Sided:"), pane), duplex_);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pane, 0, Qt::AlignHCenter | Qt::AlignTop);
@@ -99,8 +98,8 @@ void GeneralTab::fillPaper() {
 }
 
 void GeneralTab::fillDuplex() {
-  duplex_->addItem(WindowString("DuplexNone"), "none");
-  duplex_->addItem(WindowString("DuplexLongEdge"), "long-edge");
-  duplex_->addItem(WindowString("DuplexShortEdge"), "short-edge");
+  duplex_->addItem(tr("Off"), "none");
+  duplex_->addItem(tr("Long-Edge Binding"), "long-edge");
+  duplex_->addItem(tr("Short-Edge Binding"), "short-edge");
   duplex_->setCurrentIndex(duplex_->findData(CurrentDuplexMode(dialog_)));
 }

@@ -4,12 +4,11 @@
 
 #include "host/cf/CFArray.h"
 #include "pdedialog/QtText.h"
-#include "pdedialog/WindowStrings.h"
 
 SummaryTab::SummaryTab(PrintDialog& dialog, QWidget* parent)
     : QTreeWidget(parent), dialog_(dialog) {
   setColumnCount(2);
-  setHeaderLabels({WindowString("Option"), WindowString("Value")});
+  setHeaderLabels({tr("Option"), tr("Value")});
   header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   setRootIsDecorated(false);
   setSelectionMode(QAbstractItemView::NoSelection);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <map>
+#include <string>
 
 #include "host/appkit/NSButton.h"
 #include "host/appkit/NSImageView.h"
@@ -111,6 +113,26 @@ void BuildBelow(NSView* view, QWidget* widget, const AfterInput& afterInput,
   }
 }
 
+// A label shares its control's identifier: it becomes the control's buddy,
+// so that its mnemonic reaches the control and it names the control.
+void LabelControls(const ToolkitMirror& mirror) {
+  std::map<std::string, QWidget*> controls;
+  for (const MirroredView& entry : mirror.views) {
+    if (!entry.view->identifier() || qobject_cast<QLabel*>(entry.widget)) continue;
+    QWidget* control = entry.widget;
+    // A matrix is reached through its first cell.
+    if (auto* cells = control->findChild<QButtonGroup*>(); cells && !cells->buttons().isEmpty())
+      control = cells->buttons().first();
+    controls.emplace(CFStringGetUTF8(entry.view->identifier()), control);
+  }
+  for (const MirroredView& entry : mirror.views) {
+    auto* label = qobject_cast<QLabel*>(entry.widget);
+    if (!label || !entry.view->identifier()) continue;
+    auto found = controls.find(CFStringGetUTF8(entry.view->identifier()));
+    if (found != controls.end()) label->setBuddy(found->second);
+  }
+}
+
 }  // namespace
 
 ToolkitMirror BuildToolkitMirror(NSView* root, QWidget* container,
@@ -118,5 +140,6 @@ ToolkitMirror BuildToolkitMirror(NSView* root, QWidget* container,
   ToolkitMirror mirror;
   mirror.root = {root, container};
   if (root) BuildBelow(root, container, afterInput, &mirror.views);
+  LabelControls(mirror);
   return mirror;
 }

@@ -45,7 +45,7 @@ TEST_P(WindowPrintJob, TheJobCarriesTheChosenOptions) {
     args.push_back(config_.write("letter.ps", "%!PS\n72 720 moveto showpage\n"));
   PrintWindow* window = Open(args);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->printerLine()->currentText(), "QLTest");
+  EXPECT_EQ(window->printerLine()->currentData(), "QLTest");
   ASSERT_TRUE(window->printButton()->isEnabled());
 
   QComboBox* duplex = window->generalTab()->duplexBox();

@@ -12,6 +12,7 @@
 #include "host/appkit/NSButton.h"
 #include "host/appkit/NSPopUpButton.h"
 #include "host/appkit/NSTextField.h"
+#include "pdedialog/KeyboardAccess.h"
 
 std::string SamplePPD() {
   return std::string(PDE_SOURCE_DIR) + "/examples/QLSeries.ppd";
@@ -68,7 +69,7 @@ PanelTab* TabNamed(PrintWindow* window, const QString& fileName) {
 
 void ClickTab(PrintWindow* window, QWidget* page) {
   QTabBar* bar = window->tabs()->tabBar();
-  int index = window->tabs()->indexOf(page);
+  int index = window->indexOfPage(page);
   ASSERT_GE(index, 0);
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
   ASSERT_EQ(window->tabs()->currentIndex(), index);
@@ -190,7 +191,7 @@ void ExpectMirrorAgrees(PanelTab* tab) {
     } else if (auto* button = dynamic_cast<NSButton*>(view)) {
       auto* checkBox = qobject_cast<QCheckBox*>(widget);
       ASSERT_NE(checkBox, nullptr) << what;
-      EXPECT_EQ(checkBox->text(), QtText(button->title())) << what;
+      EXPECT_EQ(WithoutMnemonic(checkBox->text()), QtText(button->title())) << what;
       EXPECT_EQ(checkBox->checkState(), button->state() == NSOnState    ? Qt::Checked
                                         : button->state() == NSOffState ? Qt::Unchecked
                                                                         : Qt::PartiallyChecked)
