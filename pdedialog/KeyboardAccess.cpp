@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -70,20 +71,34 @@ QString EscapeMnemonics(const QString& text) {
   return QString(text).replace('&', "&&");
 }
 
+void BuddyFormLabels(QWidget* root) {
+  for (QFormLayout* form : root->findChildren<QFormLayout*>()) {
+    for (int row = 0; row < form->rowCount(); ++row) {
+      QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole);
+      QLayoutItem* field = form->itemAt(row, QFormLayout::FieldRole);
+      auto* text = label ? qobject_cast<QLabel*>(label->widget()) : nullptr;
+      if (text && !text->buddy() && field && field->widget()) text->setBuddy(field->widget());
+    }
+  }
+}
+
+QString UsedMnemonicOf(const QString& text) {
+  const int marker = MnemonicMarker(text);
+  return marker >= 0 ? QString(text[marker + 1].toLower()) : QString();
+}
+
 QString UsedMnemonics(const QList<QWidget*>& widgets) {
   QString used;
   for (QWidget* widget : widgets) {
     QString text;
-    if (!MnemonicText(widget, &text)) continue;
-    const int marker = MnemonicMarker(text);
-    if (marker >= 0) used += text[marker + 1].toLower();
+    if (MnemonicText(widget, &text)) used += UsedMnemonicOf(text);
   }
   return used;
 }
 
 QString WithMnemonic(const QString& text, QString* taken) {
-  if (const int marker = MnemonicMarker(text); marker >= 0) {
-    *taken += text[marker + 1].toLower();
+  if (MnemonicMarker(text) >= 0) {
+    *taken += UsedMnemonicOf(text);
     return text;
   }
   auto usable = [&](int i) {
@@ -138,10 +153,6 @@ QList<QWidget*> TabStopsByPosition(QWidget* root) {
     start = end;
   }
   return ordered;
-}
-
-void ChainTabOrder(const QList<QWidget*>& widgets) {
-  for (int i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
 }
 
 void DescribeControls(QWidget* root) {

@@ -17,6 +17,13 @@ QString WithoutMnemonic(const QString& text);
 // shown as they are rather than taken as mnemonic markers.
 QString EscapeMnemonics(const QString& text);
 
+// Each label of a form layout below `root` without a buddy gets its row's
+// field as one.
+void BuddyFormLabels(QWidget* root);
+
+// The letter a text uses as its mnemonic, lower case; empty when none.
+QString UsedMnemonicOf(const QString& text);
+
 // The letters that the texts of `widgets` (labels with a buddy, buttons,
 // other widgets are passed over) already use as mnemonics, lower case.
 QString UsedMnemonics(const QList<QWidget*>& widgets);
@@ -33,8 +40,6 @@ QString WithMnemonic(const QString& text, QString* taken);
 // The widgets below `root` that Tab stops at, row by row from the top and
 // from left to right within a row.
 QList<QWidget*> TabStopsByPosition(QWidget* root);
-// Makes Tab run through the widgets in the list's order.
-void ChainTabOrder(const QList<QWidget*>& widgets);
 
 // Every label below `root` that has a buddy gives its text as the buddy's
 // accessible name; every control below `root` that is disabled gets its

@@ -41,8 +41,6 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
   UseWindowLanguage();
   setWindowTitle(tr("Print"));
   setSizeGripEnabled(true);
-  // The focus frame shows from the start, not only after the first Tab.
-  setAttribute(Qt::WA_KeyboardFocusChange);
   PrintDialog& dialog = *session_.dialog;
 
   printerLine_ = new PrinterLine(session_, this);
@@ -161,10 +159,14 @@ void PrintWindow::refresh() {
 void PrintWindow::updateKeyboardAccess() {
   // The printer line, the tab titles and the buttons are always there;
   // each page's controls take the letters left.
+  BuddyFormLabels(this);
   QList<QWidget*> always = printerLine_->findChildren<QWidget*>();
   always << save_ << cancel_ << print_;
   QString taken;
   AssignMnemonics(always, &taken);
+  // Tab titles with a mnemonic of their own keep it; the others come after.
+  for (int index = 0; index < tabs_->count(); ++index)
+    taken += UsedMnemonicOf(tabs_->tabText(index));
   for (int index = 0; index < tabs_->count(); ++index)
     tabs_->setTabText(index, WithMnemonic(tabs_->tabText(index), &taken));
   for (int index = 0; index < tabs_->count(); ++index) {
@@ -173,14 +175,30 @@ void PrintWindow::updateKeyboardAccess() {
   }
   DescribeControls(this);
 
-  QList<QWidget*> order = TabStopsByPosition(printerLine_);
-  order << tabs_->tabBar();
-  for (int index = 0; index < tabs_->count(); ++index) order << TabStopsByPosition(page(index));
+  tabStops_ = TabStopsByPosition(printerLine_);
+  tabStops_ << tabs_->tabBar();
+  for (int index = 0; index < tabs_->count(); ++index) tabStops_ << TabStopsByPosition(page(index));
   for (int i = 1; i < body_->count(); ++i)
-    if (QWidget* pane = body_->itemAt(i)->widget()) order << TabStopsByPosition(pane);
-  order << save_ << cancel_ << print_;
-  ChainTabOrder(order);
+    if (QWidget* pane = body_->itemAt(i)->widget()) tabStops_ << TabStopsByPosition(pane);
+  tabStops_ << save_ << cancel_ << print_;
   focusChanged(QApplication::focusWidget());
+}
+
+bool PrintWindow::focusNextPrevChild(bool next) {
+  QWidget* focused = QApplication::focusWidget();
+  const int at = tabStops_.indexOf(focused);
+  if (at < 0) return QDialog::focusNextPrevChild(next);
+  for (int step = 1; step < tabStops_.size(); ++step) {
+    const int count = static_cast<int>(tabStops_.size());
+    QWidget* candidate = tabStops_[((at + (next ? step : -step)) % count + count) % count];
+    if (!candidate->isVisible() || !candidate->isEnabled()) continue;
+    candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // A control further down a long tab scrolls into sight.
+    for (QWidget* up = candidate->parentWidget(); up; up = up->parentWidget())
+      if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(candidate);
+    return true;
+  }
+  return false;
 }
 
 void PrintWindow::changed(const std::string& option) {
@@ -218,6 +236,9 @@ void PrintWindow::showMessage() {
 }
 
 void PrintWindow::focusChanged(QWidget* now) {
+  // The style draws the focus frame only after a key moved the focus; it
+  // shows whichever way the focus came, so that it is always seen.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   const QString reasons = now && isAncestorOf(now) ? now->accessibleDescription() : QString();
   if (reasons == focusReasons_) return;
   focusReasons_ = reasons;

@@ -71,6 +71,9 @@ class PrintWindow : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Tab and Shift+Tab run through the printer line, the tab bar, the
+  // pages' controls by position, the side panes and the buttons.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   QWidget* buildButtonRow();
@@ -105,6 +108,7 @@ class PrintWindow : public QDialog {
   QPushButton* print_ = nullptr;
   DialogExplainer explainer_;
   ChoiceMoves moves_;
+  QList<QWidget*> tabStops_;
   QString status_;        // moves, a save's result, notes
   QString focusReasons_;  // why the focused control or its items are greyed
   bool showingMoves_ = false;

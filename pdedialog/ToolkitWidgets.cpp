@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
-#include <map>
-#include <string>
 
 #include "host/appkit/NSButton.h"
 #include "host/appkit/NSImageView.h"
@@ -113,23 +111,42 @@ void BuildBelow(NSView* view, QWidget* widget, const AfterInput& afterInput,
   }
 }
 
-// A label shares its control's identifier: it becomes the control's buddy,
-// so that its mnemonic reaches the control and it names the control.
+bool IsLabel(NSView* view) {
+  auto* field = dynamic_cast<NSTextField*>(view);
+  return field && !field->isEditable();
+}
+
+bool IsValueControl(NSView* view) {
+  return dynamic_cast<NSPopUpButton*>(view) || dynamic_cast<NSButton*>(view) ||
+         dynamic_cast<NSMatrix*>(view) || (dynamic_cast<NSTextField*>(view) && !IsLabel(view));
+}
+
+// A label names the control beside it: the one of its superview that
+// starts right of it on the same row, the nearest if there are several.
+// It becomes that control's buddy, so that the label's mnemonic reaches
+// the control and the label names it for assistive tools.
 void LabelControls(const ToolkitMirror& mirror) {
-  std::map<std::string, QWidget*> controls;
-  for (const MirroredView& entry : mirror.views) {
-    if (!entry.view->identifier() || qobject_cast<QLabel*>(entry.widget)) continue;
-    QWidget* control = entry.widget;
+  for (const MirroredView& label : mirror.views) {
+    auto* labelWidget = qobject_cast<QLabel*>(label.widget);
+    if (!labelWidget || !IsLabel(label.view)) continue;
+    const NSRect text = label.view->frame();
+    const CGFloat middle = text.origin.y + text.size.height / 2;
+    const MirroredView* best = nullptr;
+    for (const MirroredView& control : mirror.views) {
+      if (control.view->superview() != label.view->superview() || !IsValueControl(control.view))
+        continue;
+      const NSRect frame = control.view->frame();
+      const bool sameRow = middle >= frame.origin.y && middle <= frame.origin.y + frame.size.height;
+      const bool right = frame.origin.x >= text.origin.x + text.size.width - 1;
+      if (sameRow && right && (!best || frame.origin.x < best->view->frame().origin.x))
+        best = &control;
+    }
+    if (!best) continue;
+    QWidget* buddy = best->widget;
     // A matrix is reached through its first cell.
-    if (auto* cells = control->findChild<QButtonGroup*>(); cells && !cells->buttons().isEmpty())
-      control = cells->buttons().first();
-    controls.emplace(CFStringGetUTF8(entry.view->identifier()), control);
-  }
-  for (const MirroredView& entry : mirror.views) {
-    auto* label = qobject_cast<QLabel*>(entry.widget);
-    if (!label || !entry.view->identifier()) continue;
-    auto found = controls.find(CFStringGetUTF8(entry.view->identifier()));
-    if (found != controls.end()) label->setBuddy(found->second);
+    if (auto* cells = buddy->findChild<QButtonGroup*>(); cells && !cells->buttons().isEmpty())
+      buddy = cells->buttons().first();
+    labelWidget->setBuddy(buddy);
   }
 }
 

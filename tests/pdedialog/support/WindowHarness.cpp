@@ -57,6 +57,9 @@ PrintWindow* WindowTest::Open(const std::vector<std::string>& args) {
   if (!opened_->window) return nullptr;
   opened_->window->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(opened_->window.get()));
+  // Keys go to the active window, as they go to the window a user works in.
+  opened_->window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(opened_->window.get()));
   return opened_->window.get();
 }
 
