@@ -1,0 +1,227 @@
+// The printer line against a private cupsd (tests/pdehost/cupsd-private.sh):
+// destinations by name, make and model and location, the default's queue
+// first and instances under their queue; the open queue's state, asked
+// again when the pop-up opens; Print on a stopped or rejecting queue asks
+// first; Return prints from a field; and the presets: remove and reset,
+// and the word when the dialog's saved choices win over lpoptions.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "common/CupsServer.h"
+#include "pdedialog/DialogWindows.h"
+#include "support/WindowHarness.h"
+
+namespace {
+
+// Runs a CUPS command against the private server; its exit status.
+int Cups(const QString& command, const QStringList& arguments) {
+  return QProcess::execute(QString::fromStdString(CupsCommand(command.toStdString())),
+                           QStringList{"-h", qgetenv("CUPS_SERVER")} + arguments);
+}
+
+// Answers the next message box with the button whose text starts with
+// `button` (mnemonic left out), after handing its text to `seen`.
+void AnswerNextMessageBox(const QString& button, QString* seen) {
+  auto* poll = new QTimer(qApp);
+  QObject::connect(poll, &QTimer::timeout, [poll, button, seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    poll->stop();
+    poll->deleteLater();
+    *seen = box->text();
+    for (QAbstractButton* candidate : box->buttons())
+      if (candidate->text().remove('&').startsWith(button)) candidate->click();
+  });
+  poll->start(10);
+}
+
+class WindowPrinterLine : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    std::string skipReason;
+    std::string server = PrivateServerAddress(&skipReason);
+    if (server.empty()) GTEST_SKIP() << skipReason;
+    setenv("CUPS_SERVER", server.c_str(), 1);
+    setenv("HOME", config_.path().c_str(), 1);
+    setenv("CUPS_SERVERROOT", (config_.path() + "/etc").c_str(), 1);
+    unsetenv("LPDEST");
+    unsetenv("PRINTER");
+    // A queue of its own, with a location, that the user's lpoptions makes
+    // the default; and an instance of the server's QLTest.
+    ASSERT_EQ(Cups("lpadmin", {"-p", "QLStopped", "-E", "-v", "file:///dev/null", "-P",
+                               QString::fromStdString(SamplePPD()), "-L", "Room 2"}),
+              0);
+    added_ = true;
+    config_.write(".cups/lpoptions",
+                  "Default QLStopped\nDest QLTest/stapled ZRStapleLocation=TopRight\n");
+  }
+
+  void TearDown() override {
+    windows_.reset();
+    if (added_) Cups("lpadmin", {"-x", "QLStopped"});
+    WindowTest::TearDown();
+  }
+
+  DialogWindows* OpenOn(const std::vector<std::string>& args) {
+    WindowOptions options;
+    DialogStatus status;
+    EXPECT_TRUE(ParseTestWindowOptions(args, &options, &status)) << status.message;
+    windows_ = std::make_unique<DialogWindows>(options);
+    status = windows_->open();
+    EXPECT_TRUE(status.ok()) << status.message;
+    if (!status.ok()) return nullptr;
+    windows_->window()->show();
+    windows_->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(windows_->window()));
+    return windows_.get();
+  }
+
+  std::string Lpoptions() const {
+    std::ifstream in(config_.path() + "/.cups/lpoptions");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  bool added_ = false;
+  std::unique_ptr<DialogWindows> windows_;
+};
+
+TEST_F(WindowPrinterLine, ListsDestinationsByNameModelAndLocationDefaultFirst) {
+  DialogWindows* windows = OpenOn({SamplePPD()});
+  ASSERT_NE(windows, nullptr);
+  QComboBox* printer = windows->window()->printerLine();
+  QStringList destinations;
+  for (int row = 1; row < printer->count(); ++row)
+    destinations << printer->itemData(row).toString();
+  EXPECT_EQ(destinations, (QStringList{"QLStopped", "QLRaw", "QLTest", "QLTest/stapled"}));
+  EXPECT_EQ(printer->itemText(1),
+            QString::fromUtf8("QLStopped — QL Series 7200 Finisher — Room 2"));
+  EXPECT_TRUE(printer->itemText(3).startsWith(QString::fromUtf8("QLTest — QL Series 7200")))
+      << printer->itemText(3).toStdString();
+  // The instance is set in under its queue.
+  EXPECT_TRUE(printer->itemText(4).startsWith(QChar(0x2003))) << printer->itemText(4).toStdString();
+  EXPECT_TRUE(printer->itemText(4).endsWith("QLTest/stapled"));
+  // A PPD file has no state.
+  EXPECT_FALSE(windows->window()->printerBar()->stateLine()->isVisible());
+}
+
+TEST_F(WindowPrinterLine, TheStateIsAskedAgainWhenThePopUpOpens) {
+  DialogWindows* windows = OpenOn({"--queue", "QLStopped"});
+  ASSERT_NE(windows, nullptr);
+  QLabel* state = windows->window()->printerBar()->stateLine();
+  // The server may add a word of its own (a filter it lacks here).
+  EXPECT_TRUE(state->text().startsWith("Idle")) << state->text().toStdString();
+
+  ASSERT_EQ(Cups("cupsdisable", {"-r", "Out of toner", "QLStopped"}), 0);
+  EXPECT_TRUE(state->text().startsWith("Idle")) << "not asked before the pop-up opens";
+  QComboBox* printer = windows->window()->printerLine();
+  printer->showPopup();
+  printer->hidePopup();
+  EXPECT_TRUE(state->text().startsWith("Stopped: Out of toner (")) << state->text().toStdString();
+  EXPECT_TRUE(state->text().contains("paused")) << state->text().toStdString();
+}
+
+TEST_F(WindowPrinterLine, PrintOnAStoppedQueueAsksFirstAndSaysWhy) {
+  ASSERT_EQ(Cups("cupsdisable", {"-r", "Out of toner", "QLStopped"}), 0);
+  DialogWindows* windows = OpenOn({"--queue", "QLStopped"});
+  ASSERT_NE(windows, nullptr);
+  PrintWindow* window = windows->window();
+  QString question;
+  AnswerNextMessageBox("Don't Print", &question);
+  QTest::mouseClick(window->printButton(), Qt::LeftButton);
+  EXPECT_TRUE(question.startsWith("QLStopped is stopped (Stopped: Out of toner ("))
+      << question.toStdString();
+  EXPECT_EQ(window->lastJobID(), 0);
+  EXPECT_TRUE(window->isVisible());
+
+  AnswerNextMessageBox("Print Anyway", &question);
+  QTest::mouseClick(window->printButton(), Qt::LeftButton);
+  EXPECT_GT(window->lastJobID(), 0) << window->messageLine()->text().toStdString();
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+TEST_F(WindowPrinterLine, PrintOnARejectingQueueAsksFirstAndTheServerRefuses) {
+  ASSERT_EQ(Cups("cupsreject", {"-r", "Moving office", "QLStopped"}), 0);
+  DialogWindows* windows = OpenOn({"--queue", "QLStopped"});
+  ASSERT_NE(windows, nullptr);
+  PrintWindow* window = windows->window();
+  QString question;
+  AnswerNextMessageBox("Print Anyway", &question);
+  QTest::mouseClick(window->printButton(), Qt::LeftButton);
+  EXPECT_TRUE(question.contains("QLStopped does not accept jobs now")) << question.toStdString();
+  EXPECT_EQ(window->lastJobID(), 0);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->messageLine()->text().isEmpty());
+}
+
+TEST_F(WindowPrinterLine, ReturnInAFieldPrints) {
+  DialogWindows* windows = OpenOn({"--queue", "QLTest"});
+  ASSERT_NE(windows, nullptr);
+  PrintWindow* window = windows->window();
+  QSpinBox* copies = window->generalTab()->copiesBox();
+  copies->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_GT(window->lastJobID(), 0) << window->messageLine()->text().toStdString();
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+}
+
+TEST_F(WindowPrinterLine, RemovePresetRemovesTheOpenInstanceAndGoesToItsQueue) {
+  DialogWindows* windows = OpenOn({"--queue", "QLTest/stapled"});
+  ASSERT_NE(windows, nullptr);
+  EXPECT_FALSE(
+      OpenOn({"--queue", "QLTest"})->window()->printerBar()->removePresetAction()->isEnabled())
+      << "a queue is no preset";
+  windows = OpenOn({"--queue", "QLTest/stapled"});
+  QAction* remove = windows->window()->printerBar()->removePresetAction();
+  ASSERT_TRUE(remove->isEnabled());
+  remove->trigger();
+  EXPECT_EQ(Lpoptions().find("QLTest/stapled"), std::string::npos) << Lpoptions();
+  EXPECT_NE(Lpoptions().find("Default QLStopped"), std::string::npos) << Lpoptions();
+  PrintWindow* window = windows->window();
+  EXPECT_EQ(*windows->session().dialog->printerID(), "QLTest");
+  EXPECT_EQ(window->printerLine()->currentData(), "QLTest");
+  EXPECT_LT(window->printerLine()->findData("QLTest/stapled"), 0);
+  EXPECT_TRUE(window->messageLine()->text().startsWith("Removed QLTest/stapled"))
+      << window->messageLine()->text().toStdString();
+}
+
+TEST_F(WindowPrinterLine, SavedChoicesThatDifferFromLpoptionsAreSaidAndResetDropsThem) {
+  config_.write(".cups/lpoptions", "Dest QLTest Jog=EndOfSet\n");
+  const std::string settings = config_.path() + "/settings.plist";
+  // The first time the queue's saved options apply; the user then picks
+  // another offset and saves the window's settings.
+  DialogWindows* windows = OpenOn({"--queue", "QLTest", "--settings", settings});
+  ASSERT_NE(windows, nullptr);
+  EXPECT_EQ(TicketChoice(windows->session(), "Jog"), "EndOfSet");
+  EXPECT_FALSE(windows->window()->messageLine()->text().contains("in force"));
+  PanelTab* finishing = TabNamed(windows->window(), "Finishing");
+  ClickTab(windows->window(), finishing);
+  ClickComboRow(ComboFor(finishing, "Jog"), RowOfChoice(finishing, "Jog", "EndOfJob"));
+  QTest::mouseClick(windows->window()->saveButton(), Qt::LeftButton);
+
+  // Opened again, the dialog's own choice wins, and the window says so.
+  windows = OpenOn({"--queue", "QLTest", "--settings", settings});
+  EXPECT_EQ(TicketChoice(windows->session(), "Jog"), "EndOfJob");
+  const QString message = windows->window()->messageLine()->text();
+  EXPECT_TRUE(message.contains("The choices this dialog saved for QLTest are in force"))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains("Offset Output")) << message.toStdString();
+
+  // Reset to Printer Defaults: the queue's saved options apply again.
+  windows->window()->printerBar()->resetAction()->trigger();
+  EXPECT_EQ(TicketChoice(windows->session(), "Jog"), "EndOfSet");
+  finishing = TabNamed(windows->window(), "Finishing");
+  EXPECT_EQ(ComboFor(finishing, "Jog")->currentIndex(), RowOfChoice(finishing, "Jog", "EndOfSet"));
+  EXPECT_TRUE(windows->window()->messageLine()->text().contains("are dropped"))
+      << windows->window()->messageLine()->text().toStdString();
+}
+
+}  // namespace
