@@ -8,21 +8,13 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
-#include "common/CupsServer.h"
 #include "pdedialog/DialogWindows.h"
 #include "pdedialog/PresetDialog.h"
-#include "support/WindowHarness.h"
+#include "support/CupsWindowHarness.h"
 
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Types `name` into the next preset box as a user does, key by key, hands
 // the box to `check` and then clicks Save, or Cancel when Save is greyed.
@@ -44,38 +36,15 @@ void AnswerNextPresetBox(
   poll->start(10);
 }
 
-class WindowDestinations : public WindowTest {
+class WindowDestinations : public CupsWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    std::string skipReason;
-    std::string server = PrivateServerAddress(&skipReason);
-    if (server.empty()) GTEST_SKIP() << skipReason;
-    setenv("CUPS_SERVER", server.c_str(), 1);
-    setenv("HOME", config_.path().c_str(), 1);
-    setenv("CUPS_SERVERROOT", (config_.path() + "/etc").c_str(), 1);
-    unsetenv("LPDEST");
-    unsetenv("PRINTER");
+    CupsWindowTest::SetUp();
+    if (IsSkipped()) return;
     // An instance of the server's queue, saved as lpoptions saves it.
     config_.write(".cups/lpoptions", "Dest QLTest/stapled ZRStapleLocation=TopRight\n");
   }
-
-  DialogWindows* Open(const std::vector<std::string>& args) {
-    WindowOptions options;
-    DialogStatus status;
-    EXPECT_TRUE(ParseTestWindowOptions(args, &options, &status)) << status.message;
-    windows_ = std::make_unique<DialogWindows>(options);
-    status = windows_->open();
-    EXPECT_TRUE(status.ok()) << status.message;
-    if (!status.ok()) return nullptr;
-    windows_->window()->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(windows_->window()));
-    return windows_.get();
-  }
-
-  std::string Lpoptions() const { return ReadBytes(config_.path() + "/.cups/lpoptions"); }
-
-  std::unique_ptr<DialogWindows> windows_;
+  DialogWindows* Open(const std::vector<std::string>& args) { return OpenWindows(args); }
 };
 
 TEST_F(WindowDestinations, PopUpListsThePPDFileAndTheDestinations) {

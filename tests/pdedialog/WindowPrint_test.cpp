@@ -7,7 +7,7 @@
 #include <map>
 
 #include "common/CupsServer.h"
-#include "support/WindowHarness.h"
+#include "support/CupsWindowHarness.h"
 
 namespace {
 
@@ -17,16 +17,7 @@ std::string Attribute(const std::map<std::string, std::string>& job, const char*
   return found == job.end() ? "(none)" : found->second;
 }
 
-class WindowPrint : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    std::string skipReason;
-    std::string server = PrivateServerAddress(&skipReason);
-    if (server.empty()) GTEST_SKIP() << skipReason;
-    setenv("CUPS_SERVER", server.c_str(), 1);
-  }
-};
+using WindowPrint = CupsWindowTest;
 
 struct PrintCase {
   const char* name;

@@ -11,13 +11,11 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "common/CupsServer.h"
 #include "pdedialog/DialogWindows.h"
-#include "support/WindowHarness.h"
+#include "support/CupsWindowHarness.h"
 
 namespace {
 
@@ -43,18 +41,11 @@ void AnswerNextMessageBox(const QString& button, QString* seen) {
   poll->start(10);
 }
 
-class WindowPrinterLine : public WindowTest {
+class WindowPrinterLine : public CupsWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    std::string skipReason;
-    std::string server = PrivateServerAddress(&skipReason);
-    if (server.empty()) GTEST_SKIP() << skipReason;
-    setenv("CUPS_SERVER", server.c_str(), 1);
-    setenv("HOME", config_.path().c_str(), 1);
-    setenv("CUPS_SERVERROOT", (config_.path() + "/etc").c_str(), 1);
-    unsetenv("LPDEST");
-    unsetenv("PRINTER");
+    CupsWindowTest::SetUp();
+    if (IsSkipped()) return;
     // A queue of its own, with a location, that the user's lpoptions makes
     // the default; and an instance of the server's QLTest.
     ASSERT_EQ(Cups("lpadmin", {"-p", "QLStopped", "-E", "-v", "file:///dev/null", "-P",
@@ -68,30 +59,12 @@ class WindowPrinterLine : public WindowTest {
   void TearDown() override {
     windows_.reset();
     if (added_) Cups("lpadmin", {"-x", "QLStopped"});
-    WindowTest::TearDown();
+    CupsWindowTest::TearDown();
   }
 
-  DialogWindows* OpenOn(const std::vector<std::string>& args) {
-    WindowOptions options;
-    DialogStatus status;
-    EXPECT_TRUE(ParseTestWindowOptions(args, &options, &status)) << status.message;
-    windows_ = std::make_unique<DialogWindows>(options);
-    status = windows_->open();
-    EXPECT_TRUE(status.ok()) << status.message;
-    if (!status.ok()) return nullptr;
-    windows_->window()->show();
-    windows_->window()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(windows_->window()));
-    return windows_.get();
-  }
-
-  std::string Lpoptions() const {
-    std::ifstream in(config_.path() + "/.cups/lpoptions");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  DialogWindows* OpenOn(const std::vector<std::string>& args) { return OpenWindows(args); }
 
   bool added_ = false;
-  std::unique_ptr<DialogWindows> windows_;
 };
 
 TEST_F(WindowPrinterLine, ListsDestinationsByNameModelAndLocationDefaultFirst) {
