@@ -68,8 +68,8 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
   body_->addWidget(tabs_, 1);
   layout->addLayout(body_, 1);
   layout->addWidget(buildButtonRow());
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { focusChanged(now); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget*, QWidget* now) { focusChanged(now); });
 
   // What the starting actions moved is named as the window opens.
   moves_ = session_.startMoves;
@@ -94,12 +94,26 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
                 .arg(QtText(session_.settingsWarning)));
 }
 
+PrintWindow::~PrintWindow() {
+  // The widgets below give up the focus as they go, after this part of
+  // the window is gone.
+  disconnect(focusWatch_);
+}
+
 void PrintWindow::addPage(QWidget* page, const QString& title) {
   tabs_->addTab(new TabPage(page), title);
 }
 
 void PrintWindow::addSidePane(QWidget* pane) {
   body_->addWidget(pane);
+}
+
+QList<QWidget*> PrintWindow::sidePanes() const {
+  QList<QWidget*> panes;
+  // The tabs come first in the body.
+  for (int i = 1; i < body_->count(); ++i)
+    if (QWidget* pane = body_->itemAt(i)->widget()) panes << pane;
+  return panes;
 }
 
 QWidget* PrintWindow::page(int index) const {
@@ -157,10 +171,11 @@ void PrintWindow::refresh() {
 }
 
 void PrintWindow::updateKeyboardAccess() {
-  // The printer line, the tab titles and the buttons are always there;
-  // each page's controls take the letters left.
+  // The printer line, the side panes, the tab titles and the buttons are
+  // always there; each page's controls take the letters left.
   BuddyFormLabels(this);
   QList<QWidget*> always = printerLine_->findChildren<QWidget*>();
+  for (QWidget* pane : sidePanes()) always << pane->findChildren<QWidget*>();
   always << save_ << cancel_ << print_;
   QString taken;
   AssignMnemonics(always, &taken);
@@ -178,8 +193,7 @@ void PrintWindow::updateKeyboardAccess() {
   tabStops_ = TabStopsByPosition(printerLine_);
   tabStops_ << tabs_->tabBar();
   for (int index = 0; index < tabs_->count(); ++index) tabStops_ << TabStopsByPosition(page(index));
-  for (int i = 1; i < body_->count(); ++i)
-    if (QWidget* pane = body_->itemAt(i)->widget()) tabStops_ << TabStopsByPosition(pane);
+  for (QWidget* pane : sidePanes()) tabStops_ << TabStopsByPosition(pane);
   tabStops_ << save_ << cancel_ << print_;
   focusChanged(QApplication::focusWidget());
 }

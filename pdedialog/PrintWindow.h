@@ -37,6 +37,7 @@ class PrintWindow : public QDialog {
  public:
   // `session` outlives the window.
   explicit PrintWindow(DialogSession& session, QWidget* parent = nullptr);
+  ~PrintWindow() override;
 
   QTabWidget* tabs() const { return tabs_; }
   // The page of tab `index` (each sits in a scroll area of its tab).
@@ -58,6 +59,7 @@ class PrintWindow : public QDialog {
   void addPage(QWidget* page, const QString& title);
   // A pane beside the tabs.
   void addSidePane(QWidget* pane);
+  QList<QWidget*> sidePanes() const;
 
   // Brings every tab in line with the dialog's state.
   void refresh();
@@ -108,6 +110,7 @@ class PrintWindow : public QDialog {
   QPushButton* print_ = nullptr;
   DialogExplainer explainer_;
   ChoiceMoves moves_;
+  QMetaObject::Connection focusWatch_;
   QList<QWidget*> tabStops_;
   QString status_;        // moves, a save's result, notes
   QString focusReasons_;  // why the focused control or its items are greyed
