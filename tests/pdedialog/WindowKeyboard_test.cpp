@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "host/foundation/NSBundle.h"
+#include "pdedialog/DialogWindows.h"
 #include "pdedialog/KeyboardAccess.h"
 #include "support/WindowHarness.h"
 
@@ -57,6 +58,24 @@ TEST_F(WindowKeyboard, EscapeAndCancelEndTheDialogUnaccepted) {
   QTest::keyClick(window, 'c', Qt::AltModifier);  // &Cancel
   EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }));
   EXPECT_EQ(window->result(), QDialog::Rejected);
+}
+
+// What pdedialog's exit status comes from: the open window's end, as the
+// dialog's windows pass it on.
+TEST_F(WindowKeyboard, TheDialogsWindowsSayHowTheDialogEnded) {
+  WindowOptions options;
+  DialogStatus status;
+  ASSERT_TRUE(ParseTestWindowOptions({SamplePPD()}, &options, &status)) << status.message;
+  DialogWindows windows(options);
+  ASSERT_TRUE(windows.open().ok());
+  std::vector<int> results;
+  QObject::connect(&windows, &DialogWindows::finished,
+                   [&](int result) { results.push_back(result); });
+  windows.window()->show();
+  windows.window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(windows.window()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(results, std::vector<int>{QDialog::Rejected});
 }
 
 TEST_F(WindowKeyboard, PrintIsTheDefaultButton) {
