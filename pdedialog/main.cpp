@@ -22,9 +22,7 @@ int Finish(const DialogStatus& status) {
   return static_cast<int>(status.exit);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   WindowOptions options;
   bool exitNow = false;
   DialogStatus status = ParseWindowOptions(argc, argv, &options, &exitNow);
@@ -32,6 +30,8 @@ int main(int argc, char** argv) {
     if (status.ok()) std::cout << status.message;
     return Finish(status);
   }
+  if (options.printerID) status = CheckPrinterID(*options.printerID);
+  if (!status.ok()) return Finish(status);
   SetDialogLanguage(options.language);
   // Screenshots need no display: Qt draws into memory. The window does,
   // and Qt's xcb plug-in aborts without one, so say so first.
@@ -55,4 +55,10 @@ int main(int argc, char** argv) {
   QObject::connect(&windows, &DialogWindows::finished, &app,
                    [](int result) { QApplication::exit(result == QDialog::Accepted ? 0 : 1); });
   return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunFrontEnd("pdedialog", Main, argc, argv);
 }

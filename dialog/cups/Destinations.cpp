@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "dialog/cups/LpoptionsFile.h"
 #include "host/print/cups_ppd.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool ServerUnreachable() {
 
 DialogStatus ServerFailure(const std::string& what) {
   return DialogStatus::Failed("cannot " + what + " from print server " + PrintServerName() + ": " +
-                            cupsLastErrorString());
+                              cupsLastErrorString());
 }
 
 // The server's description of the printer (its state, make, device and
@@ -75,6 +76,8 @@ DialogStatus ParseDestinationName(const std::string& text, DestinationName* out)
 }
 
 DialogStatus ListDestinations(std::vector<DestinationEntry>* out) {
+  DialogStatus readable = CheckLpoptionsReadable();
+  if (!readable.ok()) return readable;
   cups_dest_t* dests = nullptr;
   int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
   DestsHandle owned(dests, DestsCloser{count});
@@ -106,11 +109,14 @@ DialogStatus ListDestinations(std::vector<DestinationEntry>* out) {
 }
 
 DialogStatus LookUpDestination(const DestinationName& wanted, Destination* out) {
+  DialogStatus readable = CheckLpoptionsReadable();
+  if (!readable.ok()) return readable;
   DestsHandle queue(cupsGetNamedDest(CUPS_HTTP_DEFAULT, wanted.name.c_str(), nullptr),
                     DestsCloser{1});
   if (!queue) {
     if (ServerUnreachable()) return ServerFailure("look up destination " + wanted.name);
-    return DialogStatus::Refused("unknown destination " + wanted.name + " on server " + cupsServer());
+    return DialogStatus::Refused("unknown destination " + wanted.name + " on server " +
+                                 cupsServer());
   }
 
   // libcups makes up any instance it is asked for; only the lpoptions files
