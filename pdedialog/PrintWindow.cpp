@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -39,7 +40,10 @@ class TabPage : public QScrollArea {
 PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
     : QDialog(parent), session_(session), explainer_(session.dialog->ppd()) {
   UseWindowLanguage();
-  setWindowTitle(tr("Print"));
+  // The document's name tells one print window from another.
+  setWindowTitle(session.document.empty()
+                     ? tr("Print")
+                     : tr("Print “%1”").arg(QFileInfo(QtText(session.document)).fileName()));
   setSizeGripEnabled(true);
   PrintDialog& dialog = *session_.dialog;
 

@@ -128,6 +128,10 @@
         <source>Job %1 sent to %2.</source>
         <translation>Auftrag %1 an %2 gesendet.</translation>
     </message>
+    <message>
+        <source>Print “%1”</source>
+        <translation>„%1“ drucken</translation>
+    </message>
 </context>
 <context>
     <name>PrinterLine</name>

@@ -128,6 +128,10 @@
         <source>Job %1 sent to %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Print “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrinterLine</name>

@@ -7,39 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QProcess>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
-#include "common/CupsServer.h"
 #include "pdedialog/DialogWindows.h"
 #include "support/CupsWindowHarness.h"
 
 namespace {
-
-// Runs a CUPS command against the private server; its exit status.
-int Cups(const QString& command, const QStringList& arguments) {
-  return QProcess::execute(QString::fromStdString(CupsCommand(command.toStdString())),
-                           QStringList{"-h", qgetenv("CUPS_SERVER")} + arguments);
-}
-
-// Answers the next message box with the button whose text starts with
-// `button` (mnemonic left out), after handing its text to `seen`.
-void AnswerNextMessageBox(const QString& button, QString* seen) {
-  auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, [poll, button, seen] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    poll->stop();
-    poll->deleteLater();
-    *seen = box->text();
-    for (QAbstractButton* candidate : box->buttons())
-      if (candidate->text().remove('&').startsWith(button)) candidate->click();
-  });
-  poll->start(10);
-}
 
 class WindowPrinterLine : public CupsWindowTest {
  protected:
@@ -48,23 +22,13 @@ class WindowPrinterLine : public CupsWindowTest {
     if (IsSkipped()) return;
     // A queue of its own, with a location, that the user's lpoptions makes
     // the default; and an instance of the server's QLTest.
-    ASSERT_EQ(Cups("lpadmin", {"-p", "QLStopped", "-E", "-v", "file:///dev/null", "-P",
-                               QString::fromStdString(SamplePPD()), "-L", "Room 2"}),
-              0);
-    added_ = true;
+    ASSERT_TRUE(AddQueue("QLStopped", SamplePPD()));
+    ASSERT_TRUE(RunCups("lpadmin", {"-p", "QLStopped", "-L", "Room 2"}));
     config_.write(".cups/lpoptions",
                   "Default QLStopped\nDest QLTest/stapled ZRStapleLocation=TopRight\n");
   }
 
-  void TearDown() override {
-    windows_.reset();
-    if (added_) Cups("lpadmin", {"-x", "QLStopped"});
-    CupsWindowTest::TearDown();
-  }
-
   DialogWindows* OpenOn(const std::vector<std::string>& args) { return OpenWindows(args); }
-
-  bool added_ = false;
 };
 
 TEST_F(WindowPrinterLine, ListsDestinationsByNameModelAndLocationDefaultFirst) {
@@ -93,7 +57,7 @@ TEST_F(WindowPrinterLine, TheStateIsAskedAgainWhenThePopUpOpens) {
   // The server may add a word of its own (a filter it lacks here).
   EXPECT_TRUE(state->text().startsWith("Idle")) << state->text().toStdString();
 
-  ASSERT_EQ(Cups("cupsdisable", {"-r", "Out of toner", "QLStopped"}), 0);
+  ASSERT_TRUE(RunCups("cupsdisable", {"-r", "Out of toner", "QLStopped"}));
   EXPECT_TRUE(state->text().startsWith("Idle")) << "not asked before the pop-up opens";
   QComboBox* printer = windows->window()->printerLine();
   printer->showPopup();
@@ -103,7 +67,7 @@ TEST_F(WindowPrinterLine, TheStateIsAskedAgainWhenThePopUpOpens) {
 }
 
 TEST_F(WindowPrinterLine, PrintOnAStoppedQueueAsksFirstAndSaysWhy) {
-  ASSERT_EQ(Cups("cupsdisable", {"-r", "Out of toner", "QLStopped"}), 0);
+  ASSERT_TRUE(RunCups("cupsdisable", {"-r", "Out of toner", "QLStopped"}));
   DialogWindows* windows = OpenOn({"--queue", "QLStopped"});
   ASSERT_NE(windows, nullptr);
   PrintWindow* window = windows->window();
@@ -122,7 +86,7 @@ TEST_F(WindowPrinterLine, PrintOnAStoppedQueueAsksFirstAndSaysWhy) {
 }
 
 TEST_F(WindowPrinterLine, PrintOnARejectingQueueAsksFirstAndTheServerRefuses) {
-  ASSERT_EQ(Cups("cupsreject", {"-r", "Moving office", "QLStopped"}), 0);
+  ASSERT_TRUE(RunCups("cupsreject", {"-r", "Moving office", "QLStopped"}));
   DialogWindows* windows = OpenOn({"--queue", "QLStopped"});
   ASSERT_NE(windows, nullptr);
   PrintWindow* window = windows->window();
