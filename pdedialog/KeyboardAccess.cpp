@@ -113,18 +113,38 @@ QString WithMnemonic(const QString& text, QString* taken) {
     if ((i == 0 || !text[i - 1].isLetterOrNumber()) && usable(i)) return mark(i);
   for (int i = 0; i < text.size(); ++i)
     if (usable(i)) return mark(i);
+  // Every letter is taken: the first is shared, and pressing it again
+  // moves on to the next control that has it, as Qt does with a shared key.
+  for (int i = 0; i < text.size(); ++i)
+    if (text[i].isLetterOrNumber() && (i == 0 || text[i - 1] != '&'))
+      return QString(text).insert(i, '&');
   return text;
 }
 
 void AssignMnemonics(const QList<QWidget*>& widgets, QString* taken) {
   // Texts with a mnemonic of their own keep it: their letters go first.
   *taken += UsedMnemonics(widgets);
+  struct Pending {
+    QWidget* widget;
+    QString text;
+    int choices;  // letters of the text still free
+  };
+  std::vector<Pending> pending;
   for (QWidget* widget : widgets) {
     QString text;
-    if (!MnemonicText(widget, &text) || text.isEmpty()) continue;
-    const QString marked = WithMnemonic(text, taken);
-    if (marked != text) SetMnemonicText(widget, marked);
+    if (!MnemonicText(widget, &text) || text.isEmpty() || MnemonicMarker(text) >= 0) continue;
+    QString free;
+    for (QChar c : text)
+      if (c.isLetterOrNumber() && !taken->contains(c.toLower()) && !free.contains(c.toLower()))
+        free += c.toLower();
+    pending.push_back({widget, text, static_cast<int>(free.size())});
   }
+  // The texts with the fewest free letters choose first, so that a short
+  // text is not left without a letter of its own by a long one.
+  std::stable_sort(pending.begin(), pending.end(),
+                   [](const Pending& a, const Pending& b) { return a.choices < b.choices; });
+  for (const Pending& entry : pending)
+    SetMnemonicText(entry.widget, WithMnemonic(entry.text, taken));
 }
 
 QList<QWidget*> TabStopsByPosition(QWidget* root) {

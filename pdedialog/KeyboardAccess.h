@@ -31,7 +31,8 @@ QString UsedMnemonics(const QList<QWidget*>& widgets);
 // Gives each label with a buddy and each button among `widgets` that has
 // no mnemonic the first letter of its text (the start of a word first)
 // that `taken` does not hold yet, and adds it to `taken`. A text all of
-// whose letters are taken stays without one.
+// whose letters are taken shares its first letter with another control
+// (pressing it again moves on, as with any shared key).
 void AssignMnemonics(const QList<QWidget*>& widgets, QString* taken);
 // The same for a text of its own (a tab's title); a text with a mnemonic
 // keeps it, and its letter joins `taken`.

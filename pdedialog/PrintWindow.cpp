@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "dialog/explain/ExplanationText.h"
+#include "dialog/options/JobConflicts.h"
 #include "dialog/settings/UserSettings.h"
 #include "pdedialog/KeyboardAccess.h"
 #include "pdedialog/QtText.h"
@@ -53,7 +54,11 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
   tabs_->setUsesScrollButtons(true);
   general_ = new GeneralTab(dialog);
   addPage(general_, tr("&General"));
-  connect(general_, &GeneralTab::hostChanged, this, [this] { changed(""); });
+  connect(general_, &GeneralTab::hostChanged, this,
+          [this](const QString& option) { changed(option.toStdString()); });
+  connect(general_, &GeneralTab::refused, this, [this](const QString& message) {
+    showStatus(DialogStatus::Refused(message.toStdString()), {});
+  });
   for (DialogPanel& panel : dialog.panels()) {
     auto* tab = new PanelTab(panel);
     addPage(tab, tab->title());
@@ -79,6 +84,7 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
   moves_ = session_.startMoves;
   refresh();
   reportMoves(true);
+  showConflicts();
   // The dialog's own saved choices win over the printer's saved options:
   // say so where the two differ.
   if (!session_.ticketOverrides.empty()) {
@@ -165,6 +171,7 @@ QWidget* PrintWindow::buildButtonRow() {
 }
 
 void PrintWindow::refresh() {
+  general_->refresh();
   for (PanelTab* tab : panelTabs_) {
     tab->sync();
     ShowReasonTips(tab->mirror(),
@@ -223,6 +230,7 @@ void PrintWindow::changed(const std::string& option) {
   moves_.ActedOn(*session_.dialog, option);
   refresh();
   reportMoves(true);
+  showConflicts();
 }
 
 void PrintWindow::reportMoves(bool newChange) {
@@ -271,6 +279,23 @@ void PrintWindow::tabChanged(int index) {
   // panels move stored choices).
   refresh();
   reportMoves(false);
+  showConflicts();
+}
+
+void PrintWindow::showConflicts() {
+  std::vector<JobConflict> conflicts = FindCurrentConflicts(*session_.dialog);
+  const QString text =
+      conflicts.empty() ? QString()
+                        : tr("Conflicting options: %1").arg(QtText(ConflictsSentence(conflicts)));
+  print_->setEnabled(conflicts.empty() && !PrintDestination(session_).empty());
+  print_->setToolTip(text);
+  // Below the moves, if any; gone once the conflict is.
+  QStringList lines = status_.split('\n', Qt::SkipEmptyParts);
+  lines.removeAll(conflictShown_);
+  if (!text.isEmpty()) lines << text;
+  status_ = lines.join('\n');
+  conflictShown_ = text;
+  showMessage();
 }
 
 void PrintWindow::showStatus(const DialogStatus& status, const QString& success) {

@@ -91,6 +91,9 @@ class PrintWindow : public QDialog {
   void updateKeyboardAccess();
   // The size the window's contents ask for, within the screen's room.
   void fitToScreen();
+  // Print is disabled while the choices conflict, the conflict on the
+  // message line and as Print's tool tip.
+  void showConflicts();
   void saveSettings();
   void printJob();
   // Whether the user still wants to print on a queue that would hold or
@@ -116,6 +119,7 @@ class PrintWindow : public QDialog {
   QString focusReasons_;  // why the focused control or its items are greyed
   bool showingMoves_ = false;
   bool fitted_ = false;
+  QString conflictShown_;  // the conflict line on the message line, if any
   int shownTab_ = -1;
   int lastJobID_ = 0;
 };

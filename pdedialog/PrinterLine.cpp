@@ -8,6 +8,7 @@
 #include "dialog/cups/DestinationOrder.h"
 #include "dialog/cups/LpoptionsFile.h"
 #include "dialog/job/PrintJob.h"
+#include "dialog/options/JobConflicts.h"
 #include "pdedialog/PresetDialog.h"
 #include "pdedialog/QtText.h"
 
@@ -152,8 +153,7 @@ void PrinterLine::refreshQueueState() {
 
 DialogStatus PrinterLine::saveAsDefaults() {
   const DestinationName& destination = session_.destination.destination;
-  RunPrintStep(*session_.dialog);
-  DialogStatus status = SaveDestinationOptions(destination, CollectJobOptions(*session_.dialog));
+  DialogStatus status = saveJobOptions(destination);
   emit saved(status, tr("Saved as the defaults of %1 in %2.")
                          .arg(QtText(destination.id()), QtText(UserLpoptionsPath())));
   return status;
@@ -162,14 +162,20 @@ DialogStatus PrinterLine::saveAsDefaults() {
 DialogStatus PrinterLine::saveAsPreset(const std::string& name) {
   DestinationName preset{session_.destination.destination.name, name};
   DialogStatus status = CheckInstanceName(name, "preset \"" + name + "\" refused");
-  if (status.ok()) {
-    RunPrintStep(*session_.dialog);
-    status = SaveDestinationOptions(preset, CollectJobOptions(*session_.dialog));
-  }
+  if (status.ok()) status = saveJobOptions(preset);
   if (status.ok()) fillPrinters();
   emit saved(status,
              tr("Saved as %1 in %2.").arg(QtText(preset.id()), QtText(UserLpoptionsPath())));
   return status;
+}
+
+DialogStatus PrinterLine::saveJobOptions(const DestinationName& destination) {
+  PrintDialog& dialog = *session_.dialog;
+  RunPrintStep(dialog);
+  JobOptions options = CollectJobOptions(dialog);
+  // Options the PPD forbids together are not saved for every later job.
+  DialogStatus status = CheckJobConflicts(dialog.ppd(), options);
+  return status.ok() ? SaveDestinationOptions(destination, options) : status;
 }
 
 DialogStatus PrinterLine::removePreset() {

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "dialog/options/GeneralControls.h"
 #include "host/cf/CFArray.h"
 #include "pdedialog/QtText.h"
 
@@ -15,14 +16,23 @@ SummaryTab::SummaryTab(PrintDialog& dialog, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
+QTreeWidgetItem* SummaryTab::addGroup(const QString& name) {
+  auto* group = new QTreeWidgetItem(this, {name});
+  QFont bold = group->font(0);
+  bold.setBold(true);
+  group->setFont(0, bold);
+  group->setFirstColumnSpanned(true);
+  return group;
+}
+
 void SummaryTab::refresh() {
   clear();
+  // The dialog's own settings first, as its General tab comes first.
+  QTreeWidgetItem* general = addGroup(tr("General"));
+  for (const HostControl& control : GeneralControls(dialog_))
+    new QTreeWidgetItem(general, {QtText(control.text), QtText(SummaryValue(control))});
   for (DialogPanel& entry : dialog_.panels()) {
-    auto* group = new QTreeWidgetItem(this, {QtText(entry.panel->panelName())});
-    QFont bold = group->font(0);
-    bold.setBold(true);
-    group->setFont(0, bold);
-    group->setFirstColumnSpanned(true);
+    QTreeWidgetItem* group = addGroup(QtText(entry.panel->panelName()));
 
     Owned<CFDictionaryRef> summary = entry.panel->summaryInfo();
     CFTypeRef order = CFDictionaryGetValue(summary, kPDESummaryDisplayOrderKey);

@@ -190,16 +190,55 @@ std::string StringOr(const ordered_json& value, const char* fallback) {
   return value.is_string() ? value.get<std::string>() : fallback;
 }
 
-void RenderPanel(const ordered_json& panel, const std::vector<std::vector<ordered_json>>& rows,
-                 const RowStyle& style, std::ostringstream& out) {
-  out << "\n" << Text(panel, "name", Say("(unnamed panel)", "(Bereich ohne Namen)")) << "\n";
-  for (const auto& row : rows) out << "  " << Row(row, style) << "\n";
+// A summary in display order, below its panel or section.
+void RenderSummary(const ordered_json& summary, std::ostringstream& out) {
   out << Say("  Summary:\n", "  Zusammenfassung:\n");
-  const ordered_json& summary = Field(panel, "summary");
   for (const ordered_json& title : Field(summary, "order")) {
     std::string key = StringOr(title, "");
     out << "    " << key << ": " << Text(Field(summary, "values"), key.c_str(), "") << "\n";
   }
+}
+
+void RenderPanel(const ordered_json& panel, const std::vector<std::vector<ordered_json>>& rows,
+                 const RowStyle& style, std::ostringstream& out) {
+  out << "\n" << Text(panel, "name", Say("(unnamed panel)", "(Bereich ohne Namen)")) << "\n";
+  for (const auto& row : rows) out << "  " << Row(row, style) << "\n";
+  RenderSummary(Field(panel, "summary"), out);
+}
+
+// What sets a host control on the command line: a PPD option's keyword for
+// --set, else the option's own flag.
+std::string HostKeyword(const std::string& option) {
+  static const std::pair<const char*, const char*> kFlags[] = {
+      {"copies", "--copies"},       {"collate", "--collate"},
+      {"page-ranges", "--pages"},   {"orientation-requested", "--orientation"},
+      {"number-up", "--number-up"}, {"number-up-layout", "--number-up-layout"},
+      {"sides", "--duplex"}};
+  for (const auto& [name, flag] : kFlags)
+    if (option == name) return flag;
+  return option;
+}
+
+// A control of the host's own, one row: its title, then its items (or its
+// value), as the panels' rows are drawn.
+std::string HostRow(const ordered_json& control, const RowStyle& style) {
+  std::string label = Text(control, "title", "") + ":";
+  std::string value = Field(control, "items").is_array() ? Items(control, style)
+                                                         : "\"" + Text(control, "text", "") + "\"";
+  if (style.keywords) value = "{" + HostKeyword(Text(control, "option", "")) + "} " + value;
+  if (Flag(control, "installable", false))
+    value = Say("(set by the administrator) ", "(vom Administrator gesetzt) ") + value;
+  size_t width = DisplayWidth(label);
+  if (width < style.labelColumn) label.append(style.labelColumn - width, ' ');
+  return label + "  " + value;
+}
+
+void RenderHostSection(const char* name, const ordered_json& section, const RowStyle& style,
+                       std::ostringstream& out) {
+  out << "\n" << name << "\n";
+  for (const ordered_json& control : Field(section, "controls"))
+    out << "  " << HostRow(control, style) << "\n";
+  RenderSummary(Field(section, "summary"), out);
 }
 
 }  // namespace
@@ -229,6 +268,9 @@ std::string RenderTextView(const ordered_json& state, const TextViewOptions& opt
       if (LeadingLabel(row))
         style.labelColumn = std::max(style.labelColumn, DisplayWidth(Control(row.front(), style)));
   }
+  // The dialog's own options first, as its General tab comes first.
+  if (state.contains("general"))
+    RenderHostSection(Say("General", "Allgemein"), Field(state, "general"), style, out);
   size_t index = 0;
   for (const ordered_json& panel : Field(state, "panels"))
     RenderPanel(panel, panelRows[index++], style, out);
@@ -236,6 +278,8 @@ std::string RenderTextView(const ordered_json& state, const TextViewOptions& opt
   for (const ordered_json& move : Field(state, "moves")) out << Text(move, "text", "") << "\n";
   for (const ordered_json& mismatch : Field(state, "mismatches"))
     out << Say("Mismatch: ", "Widerspruch: ") << Text(mismatch, "text", "") << "\n";
+  for (const ordered_json& conflict : Field(state, "conflicts"))
+    out << Say("Conflict: ", "Konflikt: ") << Text(conflict, "text", "") << "\n";
   if (state.contains("jobOptions")) {
     JobOptions options;
     for (const auto& [name, value] : Field(state, "jobOptions").items())

@@ -20,6 +20,9 @@
 #include "dialog/opening/OpenDialog.h"
 #include "dialog/opening/PrintDialog.h"
 #include "dialog/opening/UserActions.h"
+#include "dialog/options/GeneralControls.h"
+#include "dialog/options/HostControlJSON.h"
+#include "dialog/options/JobConflicts.h"
 #include "dialog/settings/SettingsFile.h"
 #include "dialog/state/PanelState.h"
 #include "host/foundation/NSLog.h"
@@ -155,6 +158,8 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
     AddExplanationToPanel(explainer.Explain(dialog, panel, before), &description, &mismatches);
     state["panels"].push_back(std::move(description));
   }
+  // General is shown after the panels' updates, whose choices grey its items.
+  state["general"] = DescribeHostControls(GeneralControls(dialog));
   state["moves"] = DescribeMoves(moves.Moves(dialog, explainer), &mismatches);
   state["mismatches"] = std::move(mismatches);
 
@@ -165,6 +170,12 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
     jobOptions = CollectJobOptions(dialog, &warnings);
     for (const std::string& warning : warnings)
       std::cerr << "pdehost: warning: " << warning << "\n";
+    // No job the PPD forbids is sent or saved, unless the user insists.
+    state["conflicts"] = DescribeJobConflicts(FindJobConflicts(dialog.ppd(), jobOptions));
+    DialogStatus allowed = CheckJobConflicts(dialog.ppd(), jobOptions);
+    if (!allowed.ok() && !options.allowConflicts)
+      return DialogStatus::Refused(allowed.message + " (--allow-conflicts prints all the same)");
+    if (!allowed.ok()) std::cerr << "pdehost: warning: " << allowed.message << "\n";
   }
   int jobID = 0;
   if (!options.printFile.empty()) {

@@ -9,6 +9,7 @@
 #include "dialog/explain/ChoiceMoves.h"
 #include "dialog/opening/DialogStatus.h"
 #include "dialog/opening/PrintDialog.h"
+#include "dialog/options/GeneralSettings.h"
 
 // One KEY=CHOICE: a user's choice in a control, or a change of a PPD option
 // that the host made.
@@ -20,9 +21,11 @@ struct KeyChoice {
 // As a user does it: shows the panel that has the value control identified
 // by the key, picks the pop-up item whose choice keyword is the choice (or
 // turns a check box on for "True" and off for "False") and sends the
-// control's action. Refused for an unknown key or choice, a hidden or
-// disabled control and a disabled item; the refusal of a key lists the keys
-// the panels show, that of an item the enabled choices with their titles.
+// control's action. A key that no panel has goes to the controls the host
+// shows itself (ChooseHostOption). Refused for an unknown key or choice, a
+// hidden or disabled control and a disabled item; the refusal of a key lists
+// the keys the dialog shows, that of an item the enabled choices with their
+// titles.
 DialogStatus ChooseInControl(PrintDialog& dialog, const KeyChoice& choice);
 
 // The host reports that a PPD option changed elsewhere: it marks the choice
@@ -53,6 +56,7 @@ struct DialogActions {
   std::string duplex;                  // "none", "long-edge", "short-edge" or empty
   std::string paper;                   // a PageSize choice or empty
   std::vector<KeyChoice> hostOptions;  // in the order given
+  GeneralChoices general;              // the General tab's other settings
   std::vector<KeyChoice> sets;         // in the order given
   bool restore = false;
 };
@@ -63,8 +67,8 @@ struct DialogActions {
 // what the action moved besides.
 using BeforeAction = std::function<void(const std::string& option, const std::string& relayed)>;
 
-// The host's changes first, then the user's choices in order, then the
-// restore: the order in which a dialog would see them. Stops at the first
+// The host's changes first, then the General tab's settings, then the
+// user's choices in order, then the restore: the order in which a dialog would see them. Stops at the first
 // refusal.
 DialogStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions,
                         const BeforeAction& beforeAction = {});

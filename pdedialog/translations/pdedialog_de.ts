@@ -11,28 +11,8 @@
 <context>
     <name>GeneralTab</name>
     <message>
-        <source>Copies:</source>
-        <translation>Kopien:</translation>
-    </message>
-    <message>
-        <source>Paper Size:</source>
-        <translation>Papierformat:</translation>
-    </message>
-    <message>
-        <source>Two-Sided:</source>
-        <translation>Beidseitig:</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>Long-Edge Binding</source>
-        <translation>Bindung an der langen Kante</translation>
-    </message>
-    <message>
-        <source>Short-Edge Binding</source>
-        <translation>Bindung an der kurzen Kante</translation>
+        <source>All</source>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
@@ -132,6 +112,10 @@
         <source>Print “%1”</source>
         <translation>„%1“ drucken</translation>
     </message>
+    <message>
+        <source>Conflicting options: %1</source>
+        <translation>Widersprüchliche Optionen: %1</translation>
+    </message>
 </context>
 <context>
     <name>PrinterLine</name>
@@ -205,6 +189,10 @@
     <message>
         <source>Value</source>
         <translation>Wert</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
     </message>
 </context>
 </TS>

@@ -11,27 +11,7 @@
 <context>
     <name>GeneralTab</name>
     <message>
-        <source>Copies:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paper Size:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two-Sided:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Long-Edge Binding</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Short-Edge Binding</source>
+        <source>All</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -132,6 +112,10 @@
         <source>Print “%1”</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Conflicting options: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrinterLine</name>
@@ -204,6 +188,10 @@
     </message>
     <message>
         <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -49,7 +49,7 @@ class WindowAccessibility : public WindowTest {
 
 TEST_F(WindowAccessibility, EveryVisibleControlIsNamedAndGreyedOnesSayWhy) {
   // A booklet forbids punching and face-up output, and image shift.
-  PrintWindow* window = Open({"--set", "ZRBooklet=True"});
+  PrintWindow* window = Open({"--duplex", "long-edge", "--set", "ZRBooklet=True"});
   ASSERT_NE(window, nullptr);
   int described = 0;
   for (int index = 0; index < window->tabs()->count(); ++index) {

@@ -108,22 +108,31 @@ TEST_P(WindowMnemonics, EveryLabelAndButtonHasOneOfItsOwn) {
     ASSERT_FALSE(Mnemonic(tab).isNull()) << tab.toStdString();
     // What is shown at once: the printer line, the tab titles, the page
     // and the buttons.
-    QMap<QChar, QString> seen;
+    QMultiMap<QChar, QString> seen;
     for (int other = 0; other < window->tabs()->count(); ++other) {
       const QString title = window->tabs()->tabText(other);
       EXPECT_FALSE(seen.contains(Mnemonic(title))) << title.toStdString();
-      seen[Mnemonic(title)] = title;
+      seen.insert(Mnemonic(title), title);
     }
-    for (QWidget* widget : MnemonicWidgets(window)) {
-      const QString text = TextOf(widget);
-      if (WithoutMnemonic(text).isEmpty()) continue;
+    QList<QString> texts;
+    for (QWidget* widget : MnemonicWidgets(window))
+      if (!WithoutMnemonic(TextOf(widget)).isEmpty()) texts << TextOf(widget);
+    for (const QString& text : texts) {
       const QChar letter = Mnemonic(text);
       EXPECT_FALSE(letter.isNull()) << tab.toStdString() << ": " << text.toStdString();
-      if (letter.isNull()) continue;
-      EXPECT_FALSE(seen.contains(letter))
-          << tab.toStdString() << ": " << text.toStdString() << " and "
-          << seen.value(letter).toStdString() << " share " << QString(letter).toStdString();
-      seen[letter] = text;
+      if (!letter.isNull()) seen.insert(letter, text);
+    }
+    // A letter is shared only by a text all of whose letters are taken.
+    for (const QString& text : texts) {
+      const QChar letter = Mnemonic(text);
+      if (letter.isNull() || seen.count(letter) == 1) continue;
+      for (QChar c : WithoutMnemonic(text)) {
+        if (!c.isLetterOrNumber()) continue;
+        EXPECT_TRUE(seen.contains(c.toLower()))
+            << tab.toStdString() << ": " << text.toStdString() << " shares "
+            << QString(letter).toStdString() << " though " << QString(c).toStdString()
+            << " is free";
+      }
     }
   }
 }

@@ -58,7 +58,8 @@ TEST_P(WindowSmallScreen, TheWindowFitsAndShowsEveryTextWhole) {
   std::string longFolder = config_.path() + "/" + std::string(80, 'p');
   std::filesystem::create_directories(longFolder);
   std::filesystem::copy_file(SamplePPD(), longFolder + "/QLSeries.ppd");
-  PrintWindow* window = OpenIn({longFolder + "/QLSeries.ppd", "--set", "ZRBooklet=True"});
+  PrintWindow* window =
+      OpenIn({longFolder + "/QLSeries.ppd", "--duplex", "long-edge", "--set", "ZRBooklet=True"});
   ASSERT_NE(window, nullptr);
   EXPECT_LE(window->frameGeometry().width(), room.width());
   EXPECT_LE(window->frameGeometry().height(), room.height());

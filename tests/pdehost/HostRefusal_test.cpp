@@ -47,7 +47,7 @@ const RefusalCase kRefusals[] = {
      "--set ZRPunchSet=Left refused: the control is disabled"},
     // A booklet (Image Layout) forbids corner staples (Finishing).
     {"item disabled by the other panel",
-     {"--set", "ZRBooklet=True", "--set", "ZRStapleLocation=TopLeft"},
+     {"--duplex", "long-edge", "--set", "ZRBooklet=True", "--set", "ZRStapleLocation=TopLeft"},
      "--set ZRStapleLocation=TopLeft refused: the choice is disabled; the enabled choices: None "
      "\"Off\", DualLeft \"Two Staples Left\", DualTop \"Two Staples Top\""},
     {"unknown choice",
@@ -56,12 +56,12 @@ const RefusalCase kRefusals[] = {
      "\"Off\", EndOfJob \"After Each Job\", EndOfSet \"After Each Set\""},
     {"unknown key",
      {"--set", "NoSuchOption=On"},
-     "no panel has a control NoSuchOption; the panels show Jog, ZRStapleLocation, ZRPunchSet, "
+     "the PPD has no option NoSuchOption; the dialog shows Jog, ZRStapleLocation, ZRPunchSet, "
      "ZRPunchHoles, ZRFoldType, OutputBin, OutputFaceup, ZRBooklet, ZRImageShift, Resolution, "
-     "ZRSmoothing, ZRTonerSave, ZRPrintPosition"},
+     "ZRSmoothing, ZRTonerSave, ZRPrintPosition, PageSize, InputSlot, Duplex"},
     {"unknown key where a control is hidden",
      {FixturePPD("finishing-no-punchholes.ppd"), "--set", "NoSuchOption=On"},
-     "the panels show Jog, ZRStapleLocation, ZRPunchSet, ZRFoldType,"},
+     "the dialog shows Jog, ZRStapleLocation, ZRPunchSet, ZRFoldType,"},
     {"host option the PPD lacks",
      {"--host-option", "NoSuchOption=On"},
      "--host-option NoSuchOption=On refused: the PPD has no option NoSuchOption"},

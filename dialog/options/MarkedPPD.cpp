@@ -1,0 +1,75 @@
+#include "dialog/options/MarkedPPD.h"
+
+#include "dialog/options/HostChoices.h"
+
+ScopedPPDMarks::ScopedPPDMarks(ppd_file_t* ppd) : ppd_(ppd) {
+  ForEachOption(ppd_, [this](ppd_option_t* option) {
+    // A PickMany option may have several choices marked.
+    for (int i = 0; i < option->num_choices; ++i)
+      if (option->choices[i].marked)
+        marked_.emplace_back(option->keyword, option->choices[i].choice);
+  });
+}
+
+ScopedPPDMarks::~ScopedPPDMarks() {
+  // libcups can mark but not unmark: the defaults come first, as when the
+  // dialog opened the PPD, so an option that had nothing marked then has
+  // nothing marked again.
+  ppdMarkDefaults(ppd_);
+  for (const auto& [option, choice] : marked_) ppdMarkOption(ppd_, option.c_str(), choice.c_str());
+}
+
+void MarkChoices(ppd_file_t* ppd, const JobTicket& choices) {
+  ppdMarkDefaults(ppd);
+  for (const auto& [option, choice] : choices) ppdMarkOption(ppd, option.c_str(), choice.c_str());
+}
+
+bool ChoiceConflicts(ppd_file_t* ppd, ppd_option_t* option, const char* choice) {
+  ppdMarkOption(ppd, option->keyword, choice);
+  return ppdConflicts(ppd) > 0 && option->conflicted;
+}
+
+NamedChoices CupsConflicts(ppd_file_t* ppd, const char* option, const char* choice) {
+  cups_option_t* conflicts = nullptr;
+  int count = cupsGetConflicts(ppd, option, choice, &conflicts);
+  NamedChoices named;
+  for (int i = 0; i < count; ++i) named.emplace_back(conflicts[i].name, conflicts[i].value);
+  cupsFreeOptions(count, conflicts);
+  return named;
+}
+
+namespace {
+
+ChoiceReason ReasonOf(ppd_file_t* ppd, const std::string& name, const std::string& value) {
+  ppd_option_t* other = ppdFindOption(ppd, name.c_str());
+  ChoiceReason reason;
+  reason.option = other ? other->keyword : name;
+  reason.choice = value;
+  reason.optionText = OptionText(other, name.c_str());
+  reason.choiceText = ChoiceText(other, value.c_str());
+  reason.installable = IsInstallableOption(ppd, other);
+  return reason;
+}
+
+bool ConflictTogether(ppd_file_t* ppd, ppd_option_t* option, const char* choice,
+                      const std::string& otherName, const std::string& otherChoice) {
+  ppd_option_t* other = ppdFindOption(ppd, otherName.c_str());
+  if (!other) return false;
+  ppdMarkDefaults(ppd);
+  ppdMarkOption(ppd, other->keyword, otherChoice.c_str());
+  ppdMarkOption(ppd, option->keyword, choice);
+  return ppdConflicts(ppd) > 0 && option->conflicted && other->conflicted;
+}
+
+}  // namespace
+
+ChoiceReasons ReasonsOfConflict(ppd_file_t* ppd, ppd_option_t* option, const char* choice,
+                                const NamedChoices& candidates) {
+  NamedChoices kept;
+  for (const auto& [name, value] : candidates)
+    if (ConflictTogether(ppd, option, choice, name, value)) kept.emplace_back(name, value);
+  ChoiceReasons reasons;
+  for (const auto& [name, value] : kept.empty() ? candidates : kept)
+    reasons.push_back(ReasonOf(ppd, name, value));
+  return reasons;
+}
