@@ -76,6 +76,7 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
   body_ = new QHBoxLayout();
   body_->addWidget(tabs_, 1);
   layout->addLayout(body_, 1);
+  addSidePane(preview_ = new PreviewPane(session_, this));
   layout->addWidget(buildButtonRow());
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
                         [this](QWidget*, QWidget* now) { focusChanged(now); });
@@ -115,7 +116,8 @@ void PrintWindow::addPage(QWidget* page, const QString& title) {
 }
 
 void PrintWindow::addSidePane(QWidget* pane) {
-  body_->addWidget(pane);
+  // A pane scrolls too, so that the window fits a small screen.
+  body_->addWidget(new TabPage(pane));
 }
 
 QList<QWidget*> PrintWindow::sidePanes() const {
@@ -152,10 +154,6 @@ QWidget* PrintWindow::buildButtonRow() {
   save_ = new QPushButton(tr("Sa&ve"), row);
   cancel_ = new QPushButton(tr("&Cancel"), row);
   print_ = new QPushButton(tr("&Print"), row);
-  // Return prints from any field; a focused button other than Print does
-  // not take Return for itself.
-  save_->setAutoDefault(false);
-  cancel_->setAutoDefault(false);
   print_->setDefault(true);
   print_->setEnabled(!PrintDestination(session_).empty());
   buttons->addWidget(save_);
@@ -178,6 +176,7 @@ void PrintWindow::refresh() {
                    explainer_.Explain(*session_.dialog, tab->panel(), moves_.choicesBefore()));
   }
   summary_->refresh();
+  preview_->refresh();
   updateKeyboardAccess();
 }
 
@@ -188,11 +187,11 @@ void PrintWindow::updateKeyboardAccess() {
   QList<QWidget*> always = printerLine_->findChildren<QWidget*>();
   for (QWidget* pane : sidePanes()) always << pane->findChildren<QWidget*>();
   always << save_ << cancel_ << print_;
-  QString taken;
-  AssignMnemonics(always, &taken);
   // Tab titles with a mnemonic of their own keep it; the others come after.
+  QString taken;
   for (int index = 0; index < tabs_->count(); ++index)
     taken += UsedMnemonicOf(tabs_->tabText(index));
+  AssignMnemonics(always, &taken);
   for (int index = 0; index < tabs_->count(); ++index)
     tabs_->setTabText(index, WithMnemonic(tabs_->tabText(index), &taken));
   for (int index = 0; index < tabs_->count(); ++index) {
@@ -200,6 +199,9 @@ void PrintWindow::updateKeyboardAccess() {
     AssignMnemonics(page(index)->findChildren<QWidget*>(), &pageTaken);
   }
   DescribeControls(this);
+  // Return prints from any field: no other button takes it for itself.
+  for (QPushButton* button : findChildren<QPushButton*>())
+    if (button != print_) button->setAutoDefault(false);
 
   tabStops_ = TabStopsByPosition(printerLine_);
   tabStops_ << tabs_->tabBar();
@@ -366,6 +368,8 @@ void PrintWindow::printJob() {
 
 DialogStatus PrintWindow::saveScreenshots(const std::string& dir) {
   if (!QDir().mkpath(QtText(dir))) return DialogStatus::Failed("cannot make folder " + dir);
+  // Drawn in memory: the window at its natural size, whatever the screen.
+  resize(sizeHint());
   for (int index = 0; index < tabs_->count(); ++index) {
     tabs_->setCurrentIndex(index);
     QWidget* shown = page(index);
@@ -375,5 +379,8 @@ DialogStatus PrintWindow::saveScreenshots(const std::string& dir) {
     if (!grab().save(path, "PNG"))
       return DialogStatus::Failed("cannot write " + path.toStdString());
   }
+  QString preview = QDir(QtText(dir)).filePath("Preview.png");
+  if (!preview_->grab().save(preview, "PNG"))
+    return DialogStatus::Failed("cannot write " + preview.toStdString());
   return DialogStatus::Success();
 }

@@ -28,6 +28,7 @@
 #include "pdedialog/DialogSession.h"
 #include "pdedialog/GeneralTab.h"
 #include "pdedialog/PanelTab.h"
+#include "pdedialog/PreviewPane.h"
 #include "pdedialog/PrinterLine.h"
 #include "pdedialog/SummaryTab.h"
 
@@ -46,6 +47,7 @@ class PrintWindow : public QDialog {
   GeneralTab* generalTab() const { return general_; }
   const std::vector<PanelTab*>& panelTabs() const { return panelTabs_; }
   SummaryTab* summaryTab() const { return summary_; }
+  PreviewPane* previewPane() const { return preview_; }
   PrinterLine* printerBar() const { return printerLine_; }
   QComboBox* printerLine() const { return printerLine_->printerBox(); }
   QLabel* messageLine() const { return messageLine_; }
@@ -64,7 +66,8 @@ class PrintWindow : public QDialog {
   // Brings every tab in line with the dialog's state.
   void refresh();
   // Renders every tab, the window showing it, to DIR/<name>.png (General,
-  // Summary, and each panel by the last part of its kind).
+  // Summary, and each panel by the last part of its kind), and the preview
+  // pane to DIR/Preview.png.
   DialogStatus saveScreenshots(const std::string& dir);
   // The message line: `success` when the status is one, else its message.
   void showStatus(const DialogStatus& status, const QString& success);
@@ -107,6 +110,7 @@ class PrintWindow : public QDialog {
   GeneralTab* general_ = nullptr;
   std::vector<PanelTab*> panelTabs_;
   SummaryTab* summary_ = nullptr;
+  PreviewPane* preview_ = nullptr;
   QLabel* messageLine_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QPushButton* save_ = nullptr;

@@ -47,6 +47,33 @@
     </message>
 </context>
 <context>
+    <name>PreviewPane</name>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>%1: %2: position not known</source>
+        <translation>%1: %2: Lage nicht bekannt</translation>
+    </message>
+    <message>
+        <source>Sheet %1 of %2</source>
+        <translation>Blatt %1 von %2</translation>
+    </message>
+    <message>
+        <source>Hide Preview</source>
+        <translation>Vorschau ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Preview</source>
+        <translation>Vorschau einblenden</translation>
+    </message>
+</context>
+<context>
     <name>PrintWindow</name>
     <message>
         <source>Print</source>

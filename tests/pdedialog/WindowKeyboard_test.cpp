@@ -182,7 +182,11 @@ TEST_F(WindowKeyboard, TabRunsTopToBottomAndLeftToRight) {
   EXPECT_EQ(visited.mid(visited.size() - 3),
             (QList<QWidget*>{window->saveButton(), window->cancelButton(), window->printButton()}));
   // The page's controls: each below the one before, or beside it and to its right.
+  // The page's controls, then the side panes'.
   QList<QWidget*> page = visited.mid(3, visited.size() - 6);
+  for (QWidget* pane : window->sidePanes()) {
+    while (!page.isEmpty() && pane->isAncestorOf(page.last())) page.removeLast();
+  }
   ASSERT_FALSE(page.isEmpty());
   for (QWidget* widget : page) EXPECT_TRUE(finishing->isAncestorOf(widget));
   for (int i = 1; i < page.size(); ++i) {
