@@ -1,11 +1,10 @@
 // What saying why costs beside the view update it explains: each panel's own
-// update (willShow) and the dialog's explanation of it, on the sample PPD or
-// on the PPD named by PDE_BENCH_PPD, through the dialog library with the
-// real plug-ins. The explainer's index, built once per dialog, is measured
-// apart. The counter "rows" is the number of constraint rows one
-// explanation reads.
+// update (willShow) with and without the engine recording its reasons, and
+// the dialog's formatting of them, on the sample PPD or on the PPD named by
+// PDE_BENCH_PPD, through the dialog library with the real plug-ins.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -35,11 +34,15 @@ std::unique_ptr<PrintDialog> OpenBenchDialog(benchmark::State& state) {
   return dialog;
 }
 
+// Arguments: the panel (0 Finishing, 1 Image Layout), and whether the
+// engine records its reasons (1) or not (0).
 void BM_ViewUpdate(benchmark::State& state) {
   auto dialog = OpenBenchDialog(state);
   if (!dialog) return;
   DialogPanel& panel = dialog->panels()[state.range(0)];
+  NSDisabledReasons::setRecordedForComparison(state.range(1) != 0);
   for (auto _ : state) panel.panel->willShow();
+  NSDisabledReasons::setRecordedForComparison(true);
 }
 
 void BM_Explain(benchmark::State& state) {
@@ -49,18 +52,15 @@ void BM_Explain(benchmark::State& state) {
   DialogPanel& panel = dialog->panels()[state.range(0)];
   panel.panel->willShow();
   for (auto _ : state) benchmark::DoNotOptimize(explainer.Explain(*dialog, panel));
-  state.counters["rows"] = double(explainer.rowsExamined());
 }
 
-void BM_ExplainerIndex(benchmark::State& state) {
-  auto dialog = OpenBenchDialog(state);
-  if (!dialog) return;
-  for (auto _ : state) benchmark::DoNotOptimize(DialogExplainer(dialog->ppd()));
+// With repetitions, the fastest run is the one least disturbed by the rest
+// of the machine: the fair figure for comparing the two.
+double Fastest(const std::vector<double>& runs) {
+  return runs.empty() ? 0.0 : *std::min_element(runs.begin(), runs.end());
 }
 
-// Argument: the panel, 0 Finishing, 1 Image Layout.
-BENCHMARK(BM_ViewUpdate)->Arg(0)->Arg(1);
+BENCHMARK(BM_ViewUpdate)->ArgsProduct({{0, 1}, {1, 0}})->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_Explain)->Arg(0)->Arg(1);
-BENCHMARK(BM_ExplainerIndex);
 
 }  // namespace

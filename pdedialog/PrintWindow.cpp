@@ -172,8 +172,7 @@ void PrintWindow::refresh() {
   general_->refresh();
   for (PanelTab* tab : panelTabs_) {
     tab->sync();
-    ShowReasonTips(tab->mirror(),
-                   explainer_.Explain(*session_.dialog, tab->panel(), moves_.choicesBefore()));
+    ShowReasonTips(tab->mirror(), explainer_.Explain(*session_.dialog, tab->panel()));
   }
   summary_->refresh();
   preview_->refresh();

@@ -23,9 +23,9 @@ void ShowItemTips(NSPopUpButton* popUp, QComboBox* combo, const ControlExplanati
   for (int row = 0; row < model->rowCount() && row < popUp->numberOfItems(); ++row) {
     QString tip;
     if (control) {
-      auto found =
-          control->items.find(QtText(popUp->itemAtIndex(row)->representedObject()).toStdString());
-      if (found != control->items.end()) tip = QtText(ReasonsSentence(found->second));
+      const ItemExplanation* item =
+          control->item(QtText(popUp->itemAtIndex(row)->representedObject()).toStdString());
+      if (item) tip = QtText(ReasonsSentence(item->reasons));
     }
     model->item(row)->setToolTip(tip);
   }
@@ -41,8 +41,7 @@ void ShowReasonTips(const ToolkitMirror& mirror, const PanelExplanation& explana
     const bool valueControl = combo || qobject_cast<QAbstractButton*>(entry.widget);
     if (!valueControl || !entry.view->identifier()) continue;
     const ControlExplanation* control = ExplanationOf(explanation, entry.view);
-    entry.widget->setToolTip(
-        control && control->disabled ? QtText(ReasonsSentence(control->reasons)) : QString());
+    entry.widget->setToolTip(control ? QtText(ControlReasonsSentence(*control)) : QString());
     if (popUp && combo) ShowItemTips(popUp, combo, control);
   }
 }

@@ -274,10 +274,8 @@ std::string RenderTextView(const ordered_json& state, const TextViewOptions& opt
   size_t index = 0;
   for (const ordered_json& panel : Field(state, "panels"))
     RenderPanel(panel, panelRows[index++], style, out);
-  if (!Field(state, "moves").empty() || !Field(state, "mismatches").empty()) out << "\n";
+  if (!Field(state, "moves").empty()) out << "\n";
   for (const ordered_json& move : Field(state, "moves")) out << Text(move, "text", "") << "\n";
-  for (const ordered_json& mismatch : Field(state, "mismatches"))
-    out << Say("Mismatch: ", "Widerspruch: ") << Text(mismatch, "text", "") << "\n";
   for (const ordered_json& conflict : Field(state, "conflicts"))
     out << Say("Conflict: ", "Konflikt: ") << Text(conflict, "text", "") << "\n";
   if (state.contains("jobOptions")) {

@@ -152,19 +152,15 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
   }
   state["printer"] = printerID ? ordered_json(*printerID) : ordered_json();
   state["panels"] = ordered_json::array();
-  ordered_json mismatches = ordered_json::array();
   for (DialogPanel& panel : dialog.panels()) {
-    // Showing a panel updates it; what it greys may hold by a choice that
-    // the update then moved.
-    const JobTicket before = ReadChoicesInForce(dialog);
+    // Showing a panel updates it, which records why it greys what it greys.
     ordered_json description = ShowAndDescribePanel(panel);
-    AddExplanationToPanel(explainer.Explain(dialog, panel, before), &description, &mismatches);
+    AddExplanationToPanel(explainer.Explain(dialog, panel), &description);
     state["panels"].push_back(std::move(description));
   }
   // General is shown after the panels' updates, whose choices grey its items.
   state["general"] = DescribeHostControls(GeneralControls(dialog));
-  state["moves"] = DescribeMoves(moves.Moves(dialog, explainer), &mismatches);
-  state["mismatches"] = std::move(mismatches);
+  state["moves"] = DescribeMoves(moves.Moves(dialog, explainer));
 
   ordered_json previewGeometry;
   if (!options.previewImage.empty() || options.previewJSON) {

@@ -1,13 +1,14 @@
 #include "dialog/explain/ChoiceMoves.h"
 
-#include "dialog/explain/CurrentChoices.h"
-
 void ChoiceMoves::WillAct(PrintDialog& dialog, const std::string& actedOn,
                           const std::string& relayed) {
   actedOn_.clear();
   ActedOn(dialog, actedOn, relayed);
   stored_ = ReadJobTicket(dialog);
-  inForce_ = ReadChoicesInForce(dialog, stored_);
+  ppdChoices_.clear();
+  ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
+    if (const char* choice = PPDChoice(dialog.ppd(), option)) ppdChoices_[option->keyword] = choice;
+  });
 }
 
 void ChoiceMoves::ActedOn(PrintDialog& dialog, const std::string& option,
@@ -22,10 +23,6 @@ std::vector<ChoiceMove> ChoiceMoves::Moves(PrintDialog& dialog,
                                            const DialogExplainer& explainer) const {
   std::vector<ChoiceMove> moves;
   const JobTicket after = ReadJobTicket(dialog);
-  // The panels read a relayed choice from the ticket where the host put it.
-  JobTicket read = inForce_;
-  for (const auto& [option, relayed] : actedOn_)
-    if (!relayed.empty()) read[option] = relayed;
   ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
     const std::string keyword = option->keyword;
     auto now = after.find(keyword);
@@ -38,15 +35,15 @@ std::vector<ChoiceMove> ChoiceMoves::Moves(PrintDialog& dialog,
       from = then->second;
     } else {
       // A new entry that holds the PPD default is a panel storing its
-      // default, not a move; otherwise it moved off the choice in force.
-      auto was = inForce_.find(keyword);
-      if (now->second == option->defchoice || was == inForce_.end()) return;
+      // default, not a move; otherwise it moved off the PPD's own choice.
+      auto was = ppdChoices_.find(keyword);
+      if (now->second == option->defchoice || was == ppdChoices_.end()) return;
       from = was->second;
     }
     if (from == now->second) return;
     moves.push_back({keyword, from, now->second, OptionText(option, option->keyword),
                      ChoiceText(option, from.c_str()), ChoiceText(option, now->second.c_str()),
-                     explainer.ReasonsAgainst(dialog, keyword, from, read)});
+                     explainer.ReasonsAgainst(dialog, keyword, from)});
   });
   return moves;
 }

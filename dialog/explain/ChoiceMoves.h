@@ -1,18 +1,18 @@
 // Choices that an action moved on its own: when the user or the host changes
 // one option, the panels may move the stored choice of another off a choice
 // that is now forbidden, and may at once move a choice the host relayed.
-// The record remembers the choices before each action and names, afterwards,
-// every ticket choice that changed for another option than the ones acted
-// on, and every relayed choice that the ticket does not hold, with the
-// reasons that forbid the old choice.
+// The record remembers the ticket's choices before each action and names,
+// afterwards, every ticket choice that changed for another option than the
+// ones acted on, and every relayed choice that the ticket does not hold,
+// with the reasons the panels recorded on the old choice.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "dialog/explain/CurrentChoices.h"
 #include "dialog/explain/Explanations.h"
+#include "dialog/explain/JobTicket.h"
 #include "dialog/opening/PrintDialog.h"
 
 struct ChoiceMove {
@@ -22,7 +22,7 @@ struct ChoiceMove {
   std::string optionText;  // the PPD's localized texts
   std::string fromText;
   std::string toText;
-  ChoiceReasons reasons;  // what forbids `from` now; empty when nothing was found
+  ChoiceReasons reasons;  // what forbids `from` now; empty when nothing was recorded
 };
 
 class ChoiceMoves {
@@ -38,16 +38,14 @@ class ChoiceMoves {
   void ActedOn(PrintDialog& dialog, const std::string& option, const std::string& relayed = "");
 
   // The moves since the last WillAct, in PPD option order. An option the
-  // ticket did not hold before moved from the choice then in force, unless the ticket now holds the
-  // PPD default. A relayed choice moved when the ticket now holds another one. A user's choice
-  // never moves: a control does not offer a forbidden choice.
+  // ticket did not hold before moved from the PPD's own choice (marked, else
+  // default), unless the ticket now holds the PPD default. A relayed choice
+  // moved when the ticket now holds another one. A user's choice never
+  // moves: a control does not offer a forbidden choice.
   std::vector<ChoiceMove> Moves(PrintDialog& dialog, const DialogExplainer& explainer) const;
-
-  // The choices in force at the last WillAct.
-  const JobTicket& choicesBefore() const { return inForce_; }
 
  private:
   std::map<std::string, std::string> actedOn_;  // option to relayed choice
   JobTicket stored_;
-  JobTicket inForce_;
+  JobTicket ppdChoices_;  // the PPD's own choice of each option, at WillAct
 };

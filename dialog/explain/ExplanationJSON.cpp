@@ -30,53 +30,43 @@ ordered_json DescribeReasons(const ChoiceReasons& reasons) {
   return list;
 }
 
-void AddMismatch(const ReasonMismatch& mismatch, ordered_json* mismatches) {
-  static const char* const kKinds[] = {"greyed-without-reason", "usable-despite-reason",
-                                       "moved-without-reason"};
-  mismatches->push_back({{"kind", kKinds[static_cast<int>(mismatch.kind)]},
-                         {"option", mismatch.option},
-                         {"choice", mismatch.choice},
-                         {"reasons", DescribeReasons(mismatch.reasons)},
-                         {"text", MismatchSentence(mismatch)}});
+// The reasons with the sentence that says them.
+void AddReasonsSaying(const ChoiceReasons& reasons, const std::string& why, ordered_json* target) {
+  (*target)["reasons"] = DescribeReasons(reasons);
+  (*target)["why"] = why;
 }
 
 }  // namespace
 
 void AddReasons(const ChoiceReasons& reasons, ordered_json* target) {
-  (*target)["reasons"] = DescribeReasons(reasons);
-  (*target)["why"] = ReasonsSentence(reasons);
+  AddReasonsSaying(reasons, ReasonsSentence(reasons), target);
 }
 
-void AddExplanationToPanel(const PanelExplanation& explanation, ordered_json* panel,
-                           ordered_json* mismatches) {
+void AddExplanationToPanel(const PanelExplanation& explanation, ordered_json* panel) {
   for (const ControlExplanation& control : explanation.controls) {
     for (ordered_json& description : (*panel)["controls"]) {
       if (description.value("identifier", "") != control.identifier ||
           description.value("type", "") == "label")
         continue;
-      if (control.disabled) AddReasons(control.reasons, &description);
+      if (control.disabled)
+        AddReasonsSaying(control.reasons, ControlReasonsSentence(control), &description);
       if (!description.contains("items")) break;
       for (ordered_json& item : description["items"]) {
-        auto found = control.items.find(item.value("choice", ""));
-        if (found != control.items.end()) AddReasons(found->second, &item);
+        if (const ItemExplanation* found = control.item(item.value("choice", "")))
+          AddReasons(found->reasons, &item);
       }
       break;
     }
   }
-  for (const ReasonMismatch& mismatch : explanation.mismatches) AddMismatch(mismatch, mismatches);
 }
 
-ordered_json DescribeMoves(const std::vector<ChoiceMove>& moves, ordered_json* mismatches) {
+ordered_json DescribeMoves(const std::vector<ChoiceMove>& moves) {
   ordered_json list = ordered_json::array();
-  for (const ChoiceMove& move : moves) {
+  for (const ChoiceMove& move : moves)
     list.push_back({{"option", move.option},
                     {"from", move.from},
                     {"to", move.to},
                     {"reasons", DescribeReasons(move.reasons)},
                     {"text", MoveSentence(move)}});
-    if (move.reasons.empty())
-      AddMismatch({ReasonMismatch::Kind::kMovedWithoutReason, move.option, move.from, {}},
-                  mismatches);
-  }
   return list;
 }

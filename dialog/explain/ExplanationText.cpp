@@ -9,28 +9,14 @@ struct Phrases {
   const char* notWith;           // before the causes of a greyed item or control
   const char* single;            // a pop-up with one usable item
   const char* none;              // a pop-up with no usable item
-  const char* notAvailableWith;  // between an old choice and its causes
-  const char* movedUnexplained;
-  const char* greyedUnexplained;
-  const char* usableDespite;
-  const char* thenChanged;  // after a cause whose choice the update then moved
+  const char* notAvailableWith;  // between a choice and its causes
+  const char* thenChanged;       // after a cause whose choice the update then moved
 };
 
-constexpr Phrases kEnglish = {"not with",
-                              "only one choice is available",
-                              "no choice is available",
-                              "is not available with",
-                              "moved, but no reason was found",
-                              "is greyed, but no reason was found",
-                              "is usable, yet forbidden with",
-                              ", which was then changed"};
-constexpr Phrases kGerman = {"nicht mit",
-                             "nur eine Auswahl ist möglich",
-                             "keine Auswahl ist möglich",
-                             "ist nicht möglich mit",
-                             "verschoben, aber kein Grund gefunden",
-                             "ist ausgegraut, aber kein Grund gefunden",
-                             "ist wählbar, obwohl verboten mit",
+constexpr Phrases kEnglish = {"not with", "only one choice is available", "no choice is available",
+                              "is not available with", ", which was then changed"};
+constexpr Phrases kGerman = {"nicht mit", "nur eine Auswahl ist möglich",
+                             "keine Auswahl ist möglich", "ist nicht möglich mit",
                              ", danach geändert"};
 
 const Phrases& Current() {
@@ -57,12 +43,25 @@ bool DialogSpeaksGerman() {
 }
 
 std::string ReasonsSentence(const ChoiceReasons& reasons) {
-  if (reasons.empty()) return "";
   const Phrases& phrases = Current();
-  // The causes of the other items stand at those items.
-  if (reasons.front().kind == ChoiceReason::Kind::kSingleChoice) return phrases.single;
-  if (reasons.front().kind == ChoiceReason::Kind::kNoChoice) return phrases.none;
-  return std::string(phrases.notWith) + " " + Causes(phrases, reasons);
+  const std::string causes = Causes(phrases, reasons);
+  return causes.empty() ? causes : std::string(phrases.notWith) + " " + causes;
+}
+
+std::string ControlReasonsSentence(const ControlExplanation& control) {
+  if (!control.disabled || control.reasons.empty()) return "";
+  const ChoiceReason::Kind kind = control.reasons.front().kind;
+  if (kind == ChoiceReason::Kind::kConstraint) return ReasonsSentence(control.reasons);
+  const Phrases& phrases = Current();
+  std::string text;
+  for (const ItemExplanation& item : control.items) {
+    const std::string causes = Causes(phrases, item.reasons);
+    if (causes.empty()) continue;
+    if (!text.empty()) text += "; ";
+    text += item.text + " " + phrases.notAvailableWith + " " + causes;
+  }
+  if (!text.empty()) return text;
+  return kind == ChoiceReason::Kind::kSingleChoice ? phrases.single : phrases.none;
 }
 
 std::string MoveSentence(const ChoiceMove& move) {
@@ -72,18 +71,4 @@ std::string MoveSentence(const ChoiceMove& move) {
     text += " (" + move.fromText + " " + phrases.notAvailableWith + " " +
             Causes(phrases, move.reasons) + ")";
   return text;
-}
-
-std::string MismatchSentence(const ReasonMismatch& mismatch) {
-  const Phrases& phrases = Current();
-  std::string subject = mismatch.option + (mismatch.choice.empty() ? "" : ": " + mismatch.choice);
-  switch (mismatch.kind) {
-    case ReasonMismatch::Kind::kGreyedWithoutReason:
-      return subject + " " + phrases.greyedUnexplained;
-    case ReasonMismatch::Kind::kMovedWithoutReason:
-      return subject + " " + phrases.movedUnexplained;
-    case ReasonMismatch::Kind::kUsableDespiteReason:
-      break;
-  }
-  return subject + " " + phrases.usableDespite + " " + Causes(phrases, mismatch.reasons);
 }

@@ -17,13 +17,17 @@ Phrase InDialogLanguage(Phrase english, Phrase german) {
   return DialogSpeaksGerman() ? german : english;
 }
 
-// "not with Offset Output: After Each Job", "only one choice is available";
+// The reasons of a greyed item: "not with Offset Output: After Each Job";
 // empty for no reasons.
 std::string ReasonsSentence(const ChoiceReasons& reasons);
+
+// The reasons of a disabled control: those of the rows that disabled it,
+// as above; for a pop-up disabled for the items it has left, the causes of
+// those items, "On is not available with Staple: Top Left", or "only one
+// choice is available" when no row greyed an item. Empty for an enabled
+// control or no reasons.
+std::string ControlReasonsSentence(const ControlExplanation& control);
 
 // "Fold: Tri-Fold -> Half Fold (Tri-Fold is not available with Offset
 // Output: After Each Job)".
 std::string MoveSentence(const ChoiceMove& move);
-
-// "Fold: Half Fold is greyed, but no reason was found".
-std::string MismatchSentence(const ReasonMismatch& mismatch);

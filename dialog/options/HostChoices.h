@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "dialog/explain/CurrentChoices.h"
+#include "dialog/options/ChoicesInForce.h"
 #include "dialog/job/PrintJob.h"
 #include "dialog/opening/DialogStatus.h"
 #include "dialog/opening/PrintDialog.h"

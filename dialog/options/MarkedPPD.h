@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "dialog/explain/CurrentChoices.h"
+#include "dialog/options/ChoicesInForce.h"
 #include "dialog/explain/Explanations.h"
 #include "host/print/cups_ppd.h"
 

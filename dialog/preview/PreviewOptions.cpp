@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dialog/cups/SavedOptions.h"
-#include "dialog/explain/CurrentChoices.h"
+#include "dialog/options/ChoicesInForce.h"
 
 JobOptions PreviewJobOptions(PrintDialog& dialog, const Destination& destination) {
   JobOptions options = CollectJobOptions(dialog);

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <climits>
 
-#include "dialog/explain/CurrentChoices.h"
+#include "dialog/explain/JobTicket.h"
 #include "dialog/opening/TwoSided.h"
 #include "dialog/options/GeneralSettings.h"
 

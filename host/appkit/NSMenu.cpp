@@ -36,7 +36,13 @@ bool NSMenuItem::isEnabled() const {
 }
 
 void NSMenuItem::setEnabled(bool enabled) {
-  if (!nil_) enabled_ = enabled;
+  if (nil_) return;
+  enabled_ = enabled;
+  if (enabled) reasons_.clearReasons();
+}
+
+void NSMenuItem::addDisabledReason(const NSDisabledReason& reason) {
+  if (!nil_) reasons_.addReason(reason);
 }
 
 NSMenu::NSMenu(NSNilTag) : autoenablesItems_(false), nil_(true) {

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "host/appkit/NSDisabledReasons.h"
 #include "host/appkit/NSInstance.h"
 #include "host/cf/CFString.h"
 
@@ -34,7 +35,11 @@ class NSMenuItem : public NSObject {
 
   // As shown: true under the menu's automatic enabling, else the own flag.
   bool isEnabled() const;
+  // Enabling also clears the reasons below.
   void setEnabled(bool enabled);
+  // Why the item is disabled, as whoever disabled it said.
+  const NSDisabledReasons& disabledReasons() const { return reasons_; }
+  void addDisabledReason(const NSDisabledReason& reason);
   // The item's own flag, whatever the menu's automatic enabling.
   bool ownEnabledFlag() const { return !nil_ && enabled_; }
 
@@ -47,6 +52,7 @@ class NSMenuItem : public NSObject {
   Owned<CFStringRef> title_;
   Owned<CFTypeRef> representedObject_;
   bool enabled_ = true;
+  NSDisabledReasons reasons_;
   bool nil_ = false;
   NSMenu* menu_ = nullptr;  // the menu that holds the item, not retained
 };

@@ -50,7 +50,17 @@ bool NSView::isHiddenOrHasHiddenAncestor() const {
 }
 
 void NSView::setEnabled(bool enabled) {
-  if (!nil_) enabled_ = enabled;
+  if (nil_) return;
+  enabled_ = enabled;
+  if (enabled) reasons_.clearReasons();
+}
+
+void NSView::addDisabledReason(const NSDisabledReason& reason) {
+  if (!nil_) reasons_.addReason(reason);
+}
+
+void NSView::addDisabledReasonsOf(const NSDisabledReasons& reasons) {
+  if (!nil_) reasons_.addReasonsOf(reasons);
 }
 
 void NSView::display() {

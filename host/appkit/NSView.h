@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/appkit/NSDisabledReasons.h"
 #include "host/appkit/NSGeometry.h"
 #include "host/appkit/NSInstance.h"
 #include "host/cf/CFDictionary.h"
@@ -39,7 +40,12 @@ class NSView : public NSObject {
   // Whether the user can operate the view. A plain view keeps the flag for
   // its owner; controls refuse user input while it is off.
   bool isEnabled() const { return !nil_ && enabled_; }
+  // Enabling also clears the reasons below.
   void setEnabled(bool enabled);
+  // Why the view is disabled, as whoever disabled it said.
+  const NSDisabledReasons& disabledReasons() const { return reasons_; }
+  void addDisabledReason(const NSDisabledReason& reason);
+  void addDisabledReasonsOf(const NSDisabledReasons& reasons);
 
   void display();
   CFIndex displayCount() const { return displayCount_; }
@@ -87,6 +93,7 @@ class NSView : public NSObject {
   NSRect frame_;
   bool hidden_ = false;
   bool enabled_ = true;
+  NSDisabledReasons reasons_;
   bool nil_ = false;
   CFIndex displayCount_ = 0;
   Owned<CFStringRef> outlet_;

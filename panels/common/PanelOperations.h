@@ -150,7 +150,7 @@ class PanelOperations : public PDEPanel {
   bool shouldPrint() override {
     Panel& p = self();
     ticketCopyToRoot(p.pdePluginCallbackObject->printSettings(),
-                     p.pdePluginCallbackObject->printSession());
+                     p.pdePluginCallbackObject->printSession(), p.ppd);
     return true;
   }
 

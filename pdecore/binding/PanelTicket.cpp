@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/appkit/AppKit.h"
+#include "host/cf/CFDictionary.h"
 #include "pdecore/ppd/PPDUIOption.h"
 #include "pdecore/support/TicketEntry.h"
 
@@ -84,9 +85,22 @@ void ticketGetPrintSettings(PanelControlRecord* records, PMPrintSettings setting
   }
 }
 
-void ticketCopyToRoot(PMPrintSettings settings, PMPrintSession session) {
+void ticketCopyToRoot(PMPrintSettings settings, PMPrintSession session, ppd_file_t* ppd) {
   CFMutableDictionaryRef model = ticketGetModelDictionary(settings, session);
-  if (model != nullptr) ticketCFDictionaryMapToTicket(settings, model);
+  if (model == nullptr) return;
+  ticketCFDictionaryMapToTicket(settings, model);
+  // An entry that an older version kept under another spelling of one of
+  // the PPD's options travels once, under the PPD's spelling; the entry the
+  // panels keep under that spelling wins.
+  for (const CFDictionary::Entry& entry : model->entries()) {
+    if (CFGetTypeID(entry.key) != kCFStringTypeID) continue;
+    const auto key = static_cast<CFStringRef>(entry.key);
+    Owned<CFStringRef> own = ticketCopyOptionKey(ppd, key);
+    if (CFEqual(own, key)) continue;
+    PMPrintSettingsSetValue(settings, key, nullptr, false);
+    if (!CFDictionaryContainsKey(model, own))
+      PMPrintSettingsSetValue(settings, own, entry.value, false);
+  }
 }
 
 void ticketCFDictionaryMapToTicket(PMPrintSettings settings, CFDictionaryRef dictionary) {

@@ -40,6 +40,8 @@ void ticketGetPrintSettings(PanelControlRecord* records, PMPrintSettings setting
                             PMPrintSession session);
 
 // Before printing: the model dictionary's string-keyed entries are copied to
-// the top level of the print settings, so they travel with the job.
-void ticketCopyToRoot(PMPrintSettings settings, PMPrintSession session);
+// the top level of the print settings, so they travel with the job. An
+// entry keyed by another spelling of an option of `ppd` (or null) travels
+// under the PPD's spelling, unless the ticket holds that spelling too.
+void ticketCopyToRoot(PMPrintSettings settings, PMPrintSession session, ppd_file_t* ppd);
 void ticketCFDictionaryMapToTicket(PMPrintSettings settings, CFDictionaryRef dictionary);

@@ -235,12 +235,36 @@ ppd_option_t* UIConstraintsRowKeywords::option(int32_t number, ppd_file_t* ppd) 
     options_.assign(keywords_.size(), nullptr);
     optionLookedUp_.assign(keywords_.size(), false);
     choice2Indices_.clear();
+    reasonOfRow_.clear();
+    reasons_.clear();
+    reasonNumbers_.clear();
   }
   if (!optionLookedUp_[number]) {
     options_[number] = ppdFindOption(ppd, *keywords_[number]);
     optionLookedUp_[number] = true;
   }
   return options_[number];
+}
+
+const NSDisabledReason& UIConstraintsRowKeywords::reason(int32_t row,
+                                                         const PPDConstraintRow& rowData,
+                                                         ppd_file_t* ppd) const {
+  const RowNumbers& numbers = rows_[size_t(row)];
+  // Another PPD's options reset the reasons with them.
+  if (optionsOf_ != ppd) option(numbers.option1, ppd);
+  if (reasonOfRow_.empty()) reasonOfRow_.assign(rows_.size(), -1);
+  int32_t& made = reasonOfRow_[size_t(row)];
+  if (made < 0) {
+    const int64_t key = (int64_t(numbers.option1) << 32) | uint32_t(numbers.choice1);
+    auto [number, added] = reasonNumbers_.try_emplace(key, int32_t(reasons_.size()));
+    if (added) {
+      const bool installable = IsInstallableOption(ppd, option(numbers.option1, ppd));
+      reasons_.push_back(
+          NSDisabledReason::Constraint(rowData.option1, rowData.choice1, installable));
+    }
+    made = number->second;
+  }
+  return reasons_[size_t(made)];
 }
 
 int32_t UIConstraintsRowKeywords::choice2Index(int32_t row, const char* choice2,

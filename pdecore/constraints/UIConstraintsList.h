@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "host/appkit/NSDisabledReasons.h"
 #include "host/cf/CFString.h"
 #include "host/print/cups_ppd.h"
 #include "pdecore/constraints/UIConstraintsTypes.h"
@@ -75,6 +77,13 @@ class UIConstraintsRowKeywords {
   // The option of keyword `number` in `ppd`, or null; looked up once per
   // PPD. The host keeps a panel's PPD for the panel's whole life.
   ppd_option_t* option(int32_t number, ppd_file_t* ppd) const;
+  // The reason that row `row` (`rowData`, one of the rows numbered) records
+  // on what it disables: its option1 and choice1, and whether option1 is an
+  // installable option of `ppd` (IsInstallableOption). Made once per PPD for
+  // each distinct option1 and choice1, since a restriction of every update
+  // records it. Lent until the next call.
+  const NSDisabledReason& reason(int32_t row, const PPDConstraintRow& rowData,
+                                 ppd_file_t* ppd) const;
   // The index of the first choice of row `row`'s option2 in `ppd` whose
   // keyword is exactly `choice2`, the row's choice2, or -1; looked up once
   // per PPD.
@@ -121,6 +130,9 @@ class UIConstraintsRowKeywords {
   mutable std::vector<ppd_option_t*> options_;
   mutable std::vector<bool> optionLookedUp_;
   mutable std::vector<int32_t> choice2Indices_;  // -2: not looked up
+  mutable std::vector<int32_t> reasonOfRow_;     // into reasons_; -1: not made
+  mutable std::vector<NSDisabledReason> reasons_;
+  mutable std::unordered_map<int64_t, int32_t> reasonNumbers_;  // option1, choice1
   mutable std::vector<UIConstraintsKeywordMemo> memos_;
   mutable bool memosTaken_ = false;
 };

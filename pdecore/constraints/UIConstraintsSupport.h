@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "host/appkit/NSDisabledReasons.h"
 #include "host/cf/CFString.h"
 #include "host/print/cups_ppd.h"
 
@@ -56,6 +57,17 @@ inline int32_t FirstChoiceIndex(const ppd_option_t* option, const char* choice) 
   return -1;
 }
 
+// Whether `option` (or null) is one of the PPD's installable options: an
+// option directly in the first group named "InstallableOptions".
+inline bool IsInstallableOption(const ppd_file_t* ppd, const ppd_option_t* option) {
+  for (int g = 0; option != nullptr && g < ppd->num_groups; ++g) {
+    const ppd_group_t& group = ppd->groups[g];
+    if (std::strcmp(group.name, "InstallableOptions") != 0) continue;
+    return option >= group.options && option < group.options + group.num_options;
+  }
+  return false;
+}
+
 // What restricting a control reads besides the control itself, asked for
 // only when needed: the row pass answers from what its run already knows,
 // a single restriction looks it up.
@@ -70,6 +82,11 @@ class UIConstraintsControlFacts {
   // The job ticket's choice under the control's PPD keyword, or null when
   // the ticket holds none. Valid until the next store.
   virtual CFStringRef ticketChoice() = 0;
+  // The reason the restricting row records on what it disables: its
+  // option1 and choice1, and whether option1 is an installable option
+  // (IsInstallableOption).
+  // Lent until the restriction ends.
+  virtual const NSDisabledReason& rowReason() = 0;
 
  protected:
   ~UIConstraintsControlFacts() = default;

@@ -17,15 +17,11 @@
 namespace {
 
 // The choice an option record's curIndex names after setup: the marked
-// choice, else the PPD default, else the first choice.
-const char* PPDCurrentChoice(const ppd_option_t* option) {
-  // libcups sets a choice's flag whenever it puts the choice into the PPD's
-  // marked set and clears it when it takes it out, and so does PPDMarkChoice:
-  // the flags answer what ppdFindMarkedChoice would, without looking the
-  // option up again.
-  for (int i = 0; i < option->num_choices; ++i) {
-    if (option->choices[i].marked) return option->choices[i].choice;
-  }
+// choice as ppdFindMarkedChoice gives it (of a PickMany option with several
+// marked, not necessarily the first in the PPD's order), else the PPD
+// default, else the first choice.
+const char* PPDCurrentChoice(ppd_file_t* ppd, ppd_option_t* option) {
+  if (const ppd_choice_t* marked = PPDMarkedChoiceOf(ppd, option)) return marked->choice;
   for (int i = 0; i < option->num_choices; ++i) {
     if (std::strcmp(option->choices[i].choice, option->defchoice) == 0) return option->defchoice;
   }
@@ -120,8 +116,13 @@ class RowPass {
   // A restriction's facts about the control of row `row`'s option2.
   class ControlFacts final : public UIConstraintsControlFacts {
    public:
-    ControlFacts(RowPass& pass, int32_t row, const PDEControlData* entry)
-        : pass_(pass), row_(row), number_(pass.keywords_.option2(row)), entry_(entry) {}
+    ControlFacts(RowPass& pass, int32_t row, const PPDConstraintRow& rowData,
+                 const PDEControlData* entry)
+        : pass_(pass),
+          row_(row),
+          rowData_(rowData),
+          number_(pass.keywords_.option2(row)),
+          entry_(entry) {}
     const ppd_option_t* settableOption() override {
       return pass_.settableKeyOption(number_, entry_);
     }
@@ -133,10 +134,14 @@ class RowPass {
       return FirstChoiceIndex(option, choice2);
     }
     CFStringRef ticketChoice() override { return pass_.ticketChoice(number_); }
+    const NSDisabledReason& rowReason() override {
+      return pass_.keywords_.reason(row_, rowData_, pass_.ppd_);
+    }
 
    private:
     RowPass& pass_;
     int32_t row_;
+    const PPDConstraintRow& rowData_;
     int32_t number_;
     const PDEControlData* entry_;
   };
@@ -174,7 +179,7 @@ void RowPass::run(const PPDConstraintRow* rows, int32_t rowCount, PDEControlData
               row.choice2);
     // Without a control here option2 belongs to the other panel or to none.
     if (PDEControlData* entry = control(i, table)) {
-      ControlFacts facts(*this, i, entry);
+      ControlFacts facts(*this, i, row, entry);
       if (UIConstraintsRestrictControl(entry, ppd_, &row, session_, facts)) ++ticketGeneration_;
       restricted(i);
     }
@@ -243,34 +248,36 @@ void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
     memo.currentChoice = keywords_.choiceNumber(memo.ticketChoice->utf8());
     return;
   }
-  // A ticket miss: the PPD's choice, until the next store of the run.
+  // A ticket miss: the PPD's choice, until the next store of the run. While
+  // the ticket cannot be read at all, each row reads it again, so that each
+  // failed read is logged as it happens.
   const char* current =
-      memo.duplexChoice != nullptr ? memo.duplexChoice : PPDCurrentChoice(memo.option);
+      memo.duplexChoice != nullptr ? memo.duplexChoice : PPDCurrentChoice(ppd_, memo.option);
   memo.currentChoice = keywords_.choiceNumber(current);
+  if (model_ == nullptr) memo.resolved = false;
 }
 
 CFStringRef RowPass::ticketChoice(int32_t number) {
   UIConstraintsKeywordMemo& memo = memos_[number];
-  if (memo.ticketReadIn != ticketGeneration_) {
-    memo.ticketReadIn = ticketGeneration_;
-    memo.ticket = nullptr;
-    CFStringRef keyword = keywords_.keywordString(number);
-    if (modelFoundIn_ != ticketGeneration_) {
-      model_ = PDECoreFindModelDictionary(session_);
-      modelFoundIn_ = ticketGeneration_;
-    }
-    CFStringRef stored = nullptr;
-    if (keyword && model_ != nullptr) {
-      // PDECustomGetJobTicketPPDDict's read, without finding the model
-      // dictionary for each keyword.
-      stored = static_cast<CFStringRef>(
-          CFDictionaryGetValueWithType(model_, keyword, kCFValueTypeString));
-    } else if (keyword) {
-      // Missing: the read that says so.
-      PDECustomGetJobTicketPPDDict(session_, keyword, &stored);
-    }
-    memo.ticket = stored;
+  // A memo is written only while the ticket can be read.
+  if (memo.ticketReadIn == ticketGeneration_) return memo.ticket;
+  if (modelFoundIn_ != ticketGeneration_) {
+    model_ = PDECoreFindModelDictionary(session_);
+    modelFoundIn_ = ticketGeneration_;
   }
+  CFStringRef keyword = keywords_.keywordString(number);
+  if (model_ == nullptr) {
+    // Missing: the read that says so, every time, and nothing to remember.
+    CFStringRef stored = nullptr;
+    if (keyword) PDECustomGetJobTicketPPDDict(session_, keyword, &stored);
+    return stored;
+  }
+  memo.ticketReadIn = ticketGeneration_;
+  // PDECustomGetJobTicketPPDDict's read, without finding the model
+  // dictionary for each keyword.
+  memo.ticket = keyword ? static_cast<CFStringRef>(
+                              CFDictionaryGetValueWithType(model_, keyword, kCFValueTypeString))
+                        : nullptr;
   return memo.ticket;
 }
 

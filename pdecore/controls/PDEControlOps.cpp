@@ -59,9 +59,10 @@ CFIndex ChoiceIndexOrDefault(const PPDUIOption* option, CFStringRef value) {
   return index >= 0 ? index : PPDUIOptionGetDefaultIndex(option);
 }
 
-// Whether the option is a Boolean one, by its choices: "True" or "False".
+// Whether the option is a Boolean one, by its choices: both "True" and
+// "False". With only one of them the choices go by index.
 bool HasBooleanChoices(const PPDUIOption* option) {
-  return PPDUIOptionKeyToIndex(option, CFSTR("True")) >= 0 ||
+  return PPDUIOptionKeyToIndex(option, CFSTR("True")) >= 0 &&
          PPDUIOptionKeyToIndex(option, CFSTR("False")) >= 0;
 }
 

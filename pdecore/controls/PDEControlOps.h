@@ -28,8 +28,9 @@ void PDEControlDataSetIntValue(PDEControlData* entry, SInt32 value, bool zeroBas
 // The choice a control stands for, as a 0-based index into its option
 // record: a pop-up's selected item, a radio group's selected cell, and for
 // a check box its option's "True" choice when on and "False" when off,
-// wherever the PPD lists them. A check box whose option has no such choice,
-// or no option record, stands for the choice index equal to its state.
+// wherever the PPD lists them. A check box whose option lacks either of
+// them, or has no option record, stands for the choice index equal to its
+// state.
 // -1 for none (a mixed check box, nothing selected).
 SInt32 PDEControlDataGetChoiceIndex(const PDEControlData* entry);
 // Shows choice `index` of the option: selects its item or cell, or turns a

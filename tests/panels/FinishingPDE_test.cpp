@@ -335,6 +335,31 @@ TEST_F(FinishingPanel, AnOptionSpelledOtherwiseInThePPDIsKeptOnce) {
   EXPECT_EQ(host.ticket("jog"), "<none>");
 }
 
+// Print settings of an older version keep Jog as the panels' tables spell
+// it, in the ticket and at the top level, where the PPD spells it "jog":
+// the job carries the option once, under the PPD's spelling, with the
+// choice the panel shows.
+TEST_F(FinishingPanel, AnOlderSpellingOfAnOptionTravelsOnceUnderThePPDs) {
+  DialogHost host(PanelFixture("jog-lower-case.ppd"));
+  PMPrintSettingsSetValue(host.settings(), CFSTR("Jog"), CFSTR("None"), false);
+  Owned<PDEPanel*> panel = host.makePanel(factory_);
+  ASSERT_TRUE(panel);
+  CFDictionarySetValue(
+      const_cast<CFMutableDictionaryRef>(static_cast<CFDictionaryRef>(host.model())), CFSTR("Jog"),
+      CFSTR("EndOfSet"));
+  ASSERT_TRUE(PopUpFor(panel, "Jog")->clickItemAtIndex(1));
+  EXPECT_TRUE(panel->shouldPrint());
+  EXPECT_EQ(host.root("jog"), "EndOfJob");
+  EXPECT_EQ(host.root("Jog"), "<none>");
+
+  // Without the PPD's spelling in the ticket the older entry takes it.
+  CFDictionaryRemoveValue(
+      const_cast<CFMutableDictionaryRef>(static_cast<CFDictionaryRef>(host.model())), CFSTR("jog"));
+  EXPECT_TRUE(panel->shouldPrint());
+  EXPECT_EQ(host.root("jog"), "EndOfSet");
+  EXPECT_EQ(host.root("Jog"), "<none>");
+}
+
 TEST_F(FinishingPanel, TeardownLeavesNoObserver) {
   NSNotificationCenter* center = NSNotificationCenter::defaultCenter();
   size_t before = center->observerCount();

@@ -66,6 +66,26 @@ TEST_F(ImageLayoutPanel, TheCheckBoxFollowsTheChoiceKeywordsInEitherOrder) {
   }
 }
 
+// An option with True but no False is no Boolean pair: the box stands for
+// its choices by index, off for the first (Off) and on for the second, so
+// an untick is stored as the option's Off.
+TEST_F(ImageLayoutPanel, ACheckBoxWithTrueButNoFalseStandsForItsChoicesByIndex) {
+  DialogHost host(PanelFixture("imageshift-off-true.ppd"));
+  Owned<PDEPanel*> panel = host.makePanel(factory_);
+  ASSERT_TRUE(panel);
+  NSButton* checkBox = CheckBoxFor(panel, "ZRImageShift");
+  ASSERT_NE(checkBox, nullptr);
+  EXPECT_EQ(checkBox->state(), NSOffState);
+  EXPECT_EQ(host.ticket("ZRImageShift"), "Off");
+  ASSERT_TRUE(checkBox->click());
+  EXPECT_EQ(host.ticket("ZRImageShift"), "True");
+  ASSERT_TRUE(checkBox->click());
+  EXPECT_EQ(checkBox->state(), NSOffState);
+  EXPECT_EQ(host.ticket("ZRImageShift"), "Off");
+  EXPECT_TRUE(panel->shouldPrint());
+  EXPECT_EQ(host.root("ZRImageShift"), "Off");
+}
+
 TEST_F(ImageLayoutPanel, MissingRowsGiveTheCompactedPositions) {
   struct Case {
     const char* ppd;

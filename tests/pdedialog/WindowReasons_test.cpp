@@ -49,6 +49,22 @@ TEST_F(WindowReasons, GreyedItemsAndControlsCarryTheirReasons) {
   EXPECT_EQ(CheckBoxFor(imageLayout, "ZRImageShift")->toolTip(), "not with Booklet: On");
 }
 
+// A pop-up left with one usable item names the causes of the others
+// (two-sided, so that printing one-sided does not grey the booklet too).
+TEST_F(WindowReasons, APopUpLeftWithOneItemNamesTheCausesOfTheOthers) {
+  PrintWindow* window = Open({SamplePPD(), "--duplex", "long-edge"});
+  ASSERT_NE(window, nullptr);
+  PanelTab* finishing = TabNamed(window, "Finishing");
+  ClickTab(window, finishing);
+  Choose(finishing, "ZRStapleLocation", "TopLeft");
+  PanelTab* imageLayout = TabNamed(window, "ImageLayout");
+  ClickTab(window, imageLayout);
+  EXPECT_FALSE(ComboFor(imageLayout, "ZRBooklet")->isEnabled());
+  EXPECT_EQ(ComboFor(imageLayout, "ZRBooklet")->toolTip(),
+            "On is not available with Staple: Top Left");
+  EXPECT_EQ(ItemTip(imageLayout, "ZRBooklet", "True"), "not with Staple: Top Left");
+}
+
 TEST_F(WindowReasons, MessageLineNamesAMoveUntilTheNextChange) {
   PrintWindow* window = Open({FixturePPD("explain.ppd")});
   ASSERT_NE(window, nullptr);

@@ -1,6 +1,6 @@
 // Why the panels grey a choice or move one, as pdehost shows it: the reasons
-// on disabled items and controls, the moved choices of the last action, and
-// no disagreement between the host's reading and the panels' views.
+// the panels recorded on disabled items and controls, and the moved choices
+// of the last action.
 #include <gtest/gtest.h>
 
 #include "support/HostRun.h"
@@ -101,8 +101,9 @@ TEST(Explanations, InstallableOptionAndSingleUsableItem) {
   EXPECT_EQ(FindControl(state, "ZRFoldType", "popup")["reasons"], json::array({finisher}));
 
   std::string text = RunText(args);
-  EXPECT_NE(text.find("(disabled: only one choice is available) [Standard Tray] | ~Finisher "
-                      "Tray 1~ (not with Finisher Unit: Not Installed)"),
+  EXPECT_NE(text.find("(disabled: Finisher Tray 1 is not available with Finisher Unit: Not "
+                      "Installed) [Standard Tray] | ~Finisher Tray 1~ (not with Finisher Unit: "
+                      "Not Installed)"),
             std::string::npos)
       << text;
 }
@@ -132,7 +133,6 @@ TEST(Explanations, DuplexAsFirstOption) {
                                  "Duplex=DuplexNoTumble"}}) {
     json state = RunJSON(args);
     EXPECT_TRUE(ItemEnabled(FindControl(state, "ZRBooklet", "popup"), "True"));
-    EXPECT_EQ(state["mismatches"], json::array());
   }
 }
 
@@ -186,12 +186,10 @@ TEST(Explanations, ItemGreyedByAChoiceTheSameUpdateMoved) {
     punchTop["moved"] = true;
     EXPECT_EQ(Item(FindControl(state, "ZRPunchHoles", "popup"), "4Holes")["reasons"],
               json::array({punchTop}));
-    EXPECT_EQ(state["mismatches"], json::array());
     std::string text = RunText(args);
     EXPECT_NE(text.find("~4 Holes~ (not with Punch: Top Edge, which was then changed)"),
               std::string::npos)
         << text;
-    EXPECT_EQ(text.find("Mismatch"), std::string::npos) << text;
   }
 }
 
@@ -212,7 +210,6 @@ TEST(Explanations, RelayedChoiceThatThePanelsMoved) {
   halfFold["moved"] = true;
   EXPECT_EQ(Item(FindControl(state, "ZRStapleLocation", "popup"), "TopLeft")["reasons"],
             json::array({halfFold}));
-  EXPECT_EQ(state["mismatches"], json::array());
   EXPECT_NE(RunText(args).find("\nFold: Half Fold -> Off (Half Fold is not available with "
                                "Finisher Unit: Not Installed)\n"),
             std::string::npos);
@@ -250,12 +247,14 @@ TEST(Explanations, GermanTextsFromThePPDAndTheHost) {
                             "~4 Löcher~ (nicht mit Lochung: Obere Kante, danach geändert)"})
     EXPECT_NE(moved.find(words), std::string::npos) << words << "\n" << moved;
   json single = RunJSON({ExplainPPD(), "--lang", "de", "--duplex", "none"});
-  EXPECT_EQ(FindControl(single, "ZRBooklet", "popup")["why"], "nur eine Auswahl ist möglich");
+  EXPECT_EQ(FindControl(single, "ZRBooklet", "popup")["why"],
+            "Ein ist nicht möglich mit Beidseitiger Druck: Aus");
 }
 
-// The host's reading agrees with what the panels show, on the sample and the
-// fixture, over actions that grey and move in both panels.
-TEST(Explanations, NoMismatchOnTheSampleAndTheFixture) {
+// Every greyed item and control and every move has its reasons, and nothing
+// usable has any, on the sample and the fixtures, over actions that grey and
+// move in both panels.
+TEST(Explanations, EveryGreyedChoiceAndMoveHasItsReasons) {
   ScratchDir dir;
   RunJSON({"--set", "ZRFoldType=TriFold", "--set", "OutputBin=FinisherTray1", "--set",
            "ZRPunchSet=Left", "--save", dir.file("sample.plist")});
@@ -291,7 +290,7 @@ TEST(Explanations, NoMismatchOnTheSampleAndTheFixture) {
   for (const std::vector<std::string>& args : cases) {
     json state = RunJSON(args);
     if (!state.is_object()) continue;
-    EXPECT_EQ(state["mismatches"], json::array()) << ::testing::PrintToString(args);
+    EXPECT_FALSE(state.contains("mismatches"));
     ExpectReasonsExactlyOnGreyed(state);
     for (const json& move : state["moves"]) EXPECT_FALSE(move["reasons"].empty()) << move;
   }

@@ -29,7 +29,7 @@ TEST(HostMemory, RunningOutOfMemoryIsReported) {
     rows += "*UIConstraints: *Jog EndOfJob *ZRStapleLocation TopLeft\n";
   std::string path = scratch.write("huge.ppd", ppd + rows);
 
-  HostRun run = RunHost({path}, HostLimits{.memoryBytes = 200ll << 20});
+  HostRun run = RunHost({path}, HostLimits{.memoryBytes = 120ll << 20});
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_EQ(run.err,
             "pdehost: out of memory: the PPD or the settings need more memory than this process "

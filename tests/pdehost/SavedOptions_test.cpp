@@ -154,7 +154,6 @@ TEST_F(SavedOptions, SavedChoiceThatThePanelsMoveIsReported) {
   EXPECT_EQ(move["to"], SelectedChoice(FindControl(state, "ZRPunchSet", "popup")));
   EXPECT_EQ(move["reasons"][0]["option"], "ZRStapleLocation");
   EXPECT_EQ(move["reasons"][0]["choice"], "TopRight");
-  EXPECT_EQ(state["mismatches"], nlohmann::json::array());
 
   HostRun text = RunHost({"--queue", queue_});
   EXPECT_NE(text.out.find("\nPunch: Left Edge -> Off (Left Edge is not available with Staple: "

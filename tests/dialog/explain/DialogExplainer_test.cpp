@@ -1,10 +1,12 @@
-// The explainer of the dialog library against the real panels: the rows an
-// update reads, and a disagreement with a panel's view reported as such.
+// The explainer of the dialog library against the real panels: it reads
+// the reasons the panels' engine recorded and says them in the dialog's
+// language.
 #include <gtest/gtest.h>
 
 #include "dialog/explain/ChoiceMoves.h"
 #include "dialog/explain/ExplanationText.h"
 #include "dialog/explain/Explanations.h"
+#include "dialog/opening/CommandLine.h"
 #include "dialog/opening/UserActions.h"
 
 namespace {
@@ -13,8 +15,12 @@ std::string Fixture(const std::string& name) {
   return std::string(PDE_FIXTURE_DIR) + "/ppd/" + name;
 }
 
+std::string Sample() {
+  return std::string(PDE_SOURCE_DIR) + "/examples/QLSeries.ppd";
+}
+
 struct OpenDialog {
-  explicit OpenDialog(const std::string& path, const std::string& printerID) {
+  OpenDialog(const std::string& path, const std::string& printerID) {
     PPDHandle ppd;
     EXPECT_TRUE(OpenDialogPPD(path, "", &ppd).ok()) << path;
     dialog = std::make_unique<PrintDialog>(std::move(ppd), PMHostCreatePrintSettings(), printerID);
@@ -31,26 +37,10 @@ const ControlExplanation* ControlOf(const PanelExplanation& explanation,
   return nullptr;
 }
 
-// An update reads the rows whose second option is a shown control, once
-// each, and no others.
-TEST(DialogExplainer, ReadsOnlyTheRowsNamingTheShownOptions) {
-  OpenDialog open(Fixture("explain.ppd"), "explain");
-  DialogExplainer explainer(open.dialog->ppd());
-  DialogPanel& finishing = open.dialog->panels()[0];
-  PanelExplanation explanation = explainer.Explain(*open.dialog, finishing);
-  EXPECT_EQ(explanation.controls.size(), 4u);
-  // Of the 15 rows, 8 forbid a choice of Jog, ZRStapleLocation, ZRFoldType
-  // or OutputBin.
-  EXPECT_EQ(explainer.rowsExamined(), 8u);
-  EXPECT_TRUE(explanation.mismatches.empty());
-}
-
 // Within one update the panel goes on with the stored Output Tray it read
 // first, Upper, after it has moved it to Standard: Half Fold stays greyed by
-// a row that no longer holds. Told the choices from before the update, the
-// host names that row as one whose choice was then changed; without them it
-// reports the greyed item as a mismatch rather than guess.
-TEST(DialogExplainer, NamesTheChoiceAnUpdateReadBeforeItMovedIt) {
+// a row whose choice the ticket no longer holds, and says so.
+TEST(DialogExplainer, NamesAChoiceTheUpdateReadBeforeItMovedIt) {
   OpenDialog open(Fixture("cst-cache.ppd"), "cst-cache");
   DialogExplainer explainer(open.dialog->ppd());
   ASSERT_TRUE(ChooseInControl(*open.dialog, {"OutputBin", "Upper"}).ok());
@@ -59,21 +49,16 @@ TEST(DialogExplainer, NamesTheChoiceAnUpdateReadBeforeItMovedIt) {
   ASSERT_TRUE(ChooseInControl(*open.dialog, {"Jog", "EndOfJob"}).ok());
 
   DialogPanel& finishing = open.dialog->panels()[0];
-  PanelExplanation explanation = explainer.Explain(*open.dialog, finishing, moves.choicesBefore());
-  EXPECT_TRUE(explanation.mismatches.empty());
+  PanelExplanation explanation = explainer.Explain(*open.dialog, finishing);
   ASSERT_NE(ControlOf(explanation, "ZRFoldType"), nullptr);
-  const ChoiceReasons& reasons = ControlOf(explanation, "ZRFoldType")->items.at("HalfFold");
-  ASSERT_EQ(reasons.size(), 1u);
-  EXPECT_EQ(reasons[0].option, "OutputBin");
-  EXPECT_EQ(reasons[0].choice, "Upper");
-  EXPECT_TRUE(reasons[0].moved);
-  EXPECT_EQ(ReasonsSentence(reasons), "not with OutputBin: Upper, which was then changed");
-
-  PanelExplanation blind = explainer.Explain(*open.dialog, finishing);
-  ASSERT_EQ(blind.mismatches.size(), 1u);
-  EXPECT_EQ(blind.mismatches[0].kind, ReasonMismatch::Kind::kGreyedWithoutReason);
-  EXPECT_EQ(blind.mismatches[0].option, "ZRFoldType");
-  EXPECT_EQ(blind.mismatches[0].choice, "HalfFold");
+  const ItemExplanation* halfFold = ControlOf(explanation, "ZRFoldType")->item("HalfFold");
+  ASSERT_NE(halfFold, nullptr);
+  ASSERT_EQ(halfFold->reasons.size(), 1u);
+  EXPECT_EQ(halfFold->reasons[0].option, "OutputBin");
+  EXPECT_EQ(halfFold->reasons[0].choice, "Upper");
+  EXPECT_TRUE(halfFold->reasons[0].moved);
+  EXPECT_EQ(ReasonsSentence(halfFold->reasons),
+            "not with OutputBin: Upper, which was then changed");
 
   std::vector<ChoiceMove> moved = moves.Moves(*open.dialog, explainer);
   ASSERT_EQ(moved.size(), 1u);
@@ -81,9 +66,74 @@ TEST(DialogExplainer, NamesTheChoiceAnUpdateReadBeforeItMovedIt) {
   EXPECT_EQ(moved[0].from, "Upper");
   EXPECT_EQ(moved[0].to, "Standard");
 
-  // The next update reads the moved choice, and the two agree again.
+  // The next update reads the moved choice: Half Fold is usable again.
   finishing.panel->willShow();
-  EXPECT_TRUE(explainer.Explain(*open.dialog, finishing).mismatches.empty());
+  explanation = explainer.Explain(*open.dialog, finishing);
+  EXPECT_EQ(ControlOf(explanation, "ZRFoldType")->item("HalfFold"), nullptr);
+}
+
+// A pop-up disabled for the one item it has left names what greys the
+// others, in the dialog's language.
+void ExpectBookletSentence(const char* language, const char* sentence) {
+  SetDialogLanguage(language);
+  OpenDialog open(Sample(), "QLSeries");
+  DialogExplainer explainer(open.dialog->ppd());
+  ASSERT_TRUE(ChooseInControl(*open.dialog, {"ZRStapleLocation", "TopLeft"}).ok());
+  DialogPanel& imageLayout = open.dialog->panels()[1];
+  imageLayout.panel->willShow();
+  const PanelExplanation explanation = explainer.Explain(*open.dialog, imageLayout);
+  const ControlExplanation* booklet = ControlOf(explanation, "ZRBooklet");
+  ASSERT_NE(booklet, nullptr);
+  EXPECT_TRUE(booklet->disabled);
+  ASSERT_EQ(booklet->reasons.size(), 2u);
+  EXPECT_EQ(booklet->reasons[0].kind, ChoiceReason::Kind::kSingleChoice);
+  EXPECT_EQ(booklet->reasons[1].option, "ZRStapleLocation");
+  EXPECT_EQ(booklet->reasons[1].choice, "TopLeft");
+  EXPECT_EQ(ControlReasonsSentence(*booklet), sentence);
+}
+
+TEST(DialogExplainer, APopUpLeftWithOneItemNamesTheCausesOfTheOthers) {
+  ExpectBookletSentence("en", "On is not available with Staple: Top Left");
+}
+
+TEST(DialogExplainer, APopUpLeftWithOneItemNamesTheCausesOfTheOthersInGerman) {
+  ExpectBookletSentence("de", "Ein ist nicht möglich mit Heftung: Oben links");
+  SetDialogLanguage("en");
+}
+
+// A move is the ticket's change with the reasons on the old item: the row
+// that greys it, or for a move off an option forbidden outright, the row on
+// the pop-up, also after later updates.
+TEST(DialogExplainer, AMoveCarriesTheReasonsOfItsOldItem) {
+  const struct {
+    const char* option;
+    const char* from;
+    const char* to;
+    const char* sentence;
+  } cases[] = {
+      {"ZRFoldType", "HalfFold", "None",
+       "Fold: Half Fold -> Off (Half Fold is not available with Offset Output: After Each Job)"},
+      {"ZRStapleLocation", "TopLeft", "None",
+       "Staple: Top Left -> Off (Top Left is not available with Offset Output: After Each Set)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    OpenDialog open(Fixture("explain.ppd"), "explain");
+    DialogExplainer explainer(open.dialog->ppd());
+    ASSERT_TRUE(ChooseInControl(*open.dialog, {c.option, c.from}).ok());
+    ChoiceMoves moves;
+    moves.WillAct(*open.dialog, "Jog");
+    const char* jog = std::string(c.option) == "ZRFoldType" ? "EndOfJob" : "EndOfSet";
+    ASSERT_TRUE(ChooseInControl(*open.dialog, {"Jog", jog}).ok());
+    for (DialogPanel& panel : open.dialog->panels()) panel.panel->willShow();
+    std::vector<ChoiceMove> moved = moves.Moves(*open.dialog, explainer);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].from, c.from);
+    EXPECT_EQ(moved[0].to, c.to);
+    ASSERT_EQ(moved[0].reasons.size(), 1u);
+    EXPECT_EQ(moved[0].reasons[0].option, "Jog");
+    EXPECT_EQ(MoveSentence(moved[0]), c.sentence);
+  }
 }
 
 }  // namespace

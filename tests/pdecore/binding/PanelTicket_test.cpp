@@ -81,7 +81,7 @@ TEST_F(PanelTicket, CopyToRootTakesStringKeysAndLeavesTheTicketInPlace) {
   CFDictionarySetValue(model, CFSTR("Copies"), number);
   // An entry named like the ticket must not replace the ticket.
   CFDictionarySetValue(model, CFSTR("QLSeries"), CFSTR("clobber"));
-  ticketCopyToRoot(settings_, session_);
+  ticketCopyToRoot(settings_, session_, nullptr);
   EXPECT_EQ(Utf8(root(CFSTR("Jog"))), "EndOfSet");
   EXPECT_EQ(root(CFSTR("Copies")), number.get());
   EXPECT_EQ(ticketGetModelDictionary(settings_, session_), model);
@@ -116,7 +116,7 @@ TEST_F(PanelTicket, DamagedEntriesReadAsNoTicketAndAreReplacedByTheFirstWrite) {
     SystemLogCapture log;
     EXPECT_EQ(ticketGetModelDictionary(settings, session_), nullptr);
     ticketGetPrintSettings(table_, settings, session_);
-    ticketCopyToRoot(settings, session_);
+    ticketCopyToRoot(settings, session_, nullptr);
     EXPECT_EQ(root(CFSTR("Jog")), nullptr);
     CFTypeRef stored = nullptr;
     PMPrintSettingsGetValue(settings, CFSTR("QLSeries"), &stored);
@@ -137,7 +137,7 @@ TEST_F(PanelTicket, DamagedEntriesReadAsNoTicketAndAreReplacedByTheFirstWrite) {
     CFTypeRef copies = nullptr;
     PMPrintSettingsGetValue(settings, CFSTR("Copies"), &copies);
     EXPECT_EQ(copies, number.get());
-    ticketCopyToRoot(settings, session_);
+    ticketCopyToRoot(settings, session_, nullptr);
     PMPrintSettingsGetValue(settings, CFSTR("Jog"), &stored);
     EXPECT_EQ(Utf8(stored), "EndOfSet");
   }

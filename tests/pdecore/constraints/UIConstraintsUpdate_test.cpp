@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/appkit/NSMenu.h"
 #include "host/foundation/NSLog.h"
 #include "host/print/PrintHost.h"
 #include "pdecore/constraints/support/TestPanel.h"
@@ -114,6 +115,50 @@ TEST(ConstraintUpdate, AWholeOptionConstraintMakesThePPDDefaultItemUsableBeforeT
   EXPECT_EQ(panel.ItemsEnabled(kPunchSet), (Items{false, true, true}));
   EXPECT_EQ(panel.Selected(kPunchSet), 2);
   EXPECT_EQ(panel.Stored("ZRPunchSet"), "Left");
+}
+
+// A row without a second choice forbids every choice but None, Off and
+// False, as in PPD files and libcups: the move goes there when the option
+// has such a choice, wherever the PPD lists it, else to the first usable
+// item from the top.
+TEST(ConstraintUpdate, AWholeOptionConstraintMovesToTheOptionsOffChoice) {
+  struct Case {
+    const char* outputBin;
+    const char* stored;  // of the forbidden option, before the update
+    SInt32 id;
+    const char* keyword;
+    CFIndex selected;
+    const char* after;
+  };
+  for (const Case& c : {Case{"FDTop", "EndOfSet", kJog, "Jog", 2, "Off"},
+                        Case{"FDTop", "Off", kJog, "Jog", 2, "Off"},
+                        Case{"Lower", "Top", kPunchSet, "ZRPunchSet", 1, "Left"}}) {
+    SCOPED_TRACE(testing::Message() << c.keyword << "=" << c.stored);
+    TestPanel panel("cst-whole-off.ppd", PanelKind::Finishing);
+    panel.Store("OutputBin", c.outputBin);
+    panel.Store(c.keyword, c.stored);
+    panel.Update();
+    EXPECT_FALSE(panel.Enabled(c.id));
+    EXPECT_EQ(panel.Selected(c.id), c.selected);
+    EXPECT_EQ(panel.Stored(c.keyword), c.after);
+  }
+}
+
+// A PickMany option may have several marked choices; its current choice is
+// the one ppdFindMarkedChoice gives, not the first marked in the PPD's order.
+TEST(ConstraintUpdate, APickManyOptionCountsByTheMarkedChoiceLibcupsGives) {
+  TestPanel panel("cst-pickmany.ppd", PanelKind::Finishing);
+  ppdMarkOption(panel.ppd(), "ZRInsert", "C");
+  ppdMarkOption(panel.ppd(), "ZRInsert", "A");
+  const ppd_option_t* inserts = ppdFindOption(panel.ppd(), "ZRInsert");
+  ASSERT_TRUE(inserts->choices[0].marked && inserts->choices[2].marked);
+  const std::string counted = ppdFindMarkedChoice(panel.ppd(), "ZRInsert")->choice;
+  ASSERT_NE(counted, "A");  // the first flagged one
+  panel.Update();
+  // None, HalfFold (A), TriFold (B), ZFold (C).
+  Items expected{true, true, true, true};
+  expected[size_t(counted[0] - 'A' + 1)] = false;
+  EXPECT_EQ(panel.ItemsEnabled(kFold), expected);
 }
 
 TEST(ConstraintUpdate, EnablesEverythingAgainOnceTheConstraintStopsApplying) {
@@ -240,6 +285,86 @@ TEST(ConstraintUpdate, TestsTheTicketAsAnEarlierRestrictionOfTheRunLeftIt) {
   EXPECT_EQ(panel.Stored("ZRFoldType"), "TriFold");
   // TriFold was stored by the second row: the third, forbidding ZFold,
   // leaves it.
+}
+
+// Every ticket read that fails is written to the system log as it happens:
+// one per row whose first option takes part (an empty first choice too),
+// and one per restriction of a choice.
+TEST(ConstraintUpdate, LogsEachFailedTicketRead) {
+  TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
+  panel.DropPrintSettings();
+  const PPDConstraintRow rows[] = {
+      {"Jog", "EndOfJob", "ZRFoldType", "None"},           // read
+      {"Jog", "EndOfSet", "ZRFoldType", "HalfFold"},       // read
+      {"Jog", "", "ZRFoldType", "ZFold"},                  // read
+      {"Jog", "None", "ZRFoldType", "ZFold"},              // read, restriction read
+      {"OutputBin", "Standard", "ZRFoldType", "TriFold"},  // read, restriction read
+      {"NoSuchOption", "X", "ZRFoldType", "TriFold"},      // skipped
+  };
+  SystemLogCapture log;
+  mEnableALL(panel.table());
+  UpdateUIConstraintsPPDArgument(rows, 6, panel.keyTable(), panel.keyCount(), panel.table(),
+                                 panel.session());
+  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{true, true, false, false}));
+  std::vector<std::string> expected;
+  for (int read = 0; read < 7; ++read)
+    expected.insert(expected.end(),
+                    {"PDECoreGetModelDictionary error1:0", "PDECoreGetModelDictionary error3",
+                     "PDECoreGetModelDictionary ERR"});
+  EXPECT_EQ(log.lines(), expected);
+}
+
+// The evaluation records each applying row on what it disables, the kind
+// of a pop-up disabled for the items it has left with their rows, and the
+// row of a move on the old item; the next reset clears them.
+TEST(ConstraintUpdate, RecordsWhyItDisablesBesideTheFlags) {
+  using Kind = NSDisabledReason::Kind;
+  const NSDisabledReason endOfJob = NSDisabledReason::Constraint("Jog", "EndOfJob", false);
+  const NSDisabledReason endOfSet = NSDisabledReason::Constraint("Jog", "EndOfSet", false);
+  const auto controlReasons = [](const TestPanel& panel, SInt32 id) {
+    return NS<NSView>(PDEControlDataControl(panel.Entry(id)))->disabledReasons().reasons();
+  };
+  const auto itemReasons = [](const TestPanel& panel, SInt32 id, CFIndex index) {
+    NSPopUpButton* popUp = NS<NSPopUpButton>(PDEControlDataControl(panel.Entry(id)));
+    return NS<NSMenuItem>(popUp->itemAtIndex(index))->disabledReasons().reasons();
+  };
+  using Reasons = std::vector<NSDisabledReason>;
+
+  TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
+  panel.Store("Jog", "EndOfJob");
+  panel.Store("ZRFoldType", "TriFold");
+  panel.Store("OutputBin", "Lower");
+  panel.Update();
+  EXPECT_EQ(itemReasons(panel, kFold, 0), Reasons{endOfJob});
+  EXPECT_EQ(itemReasons(panel, kFold, 1), Reasons{});
+  EXPECT_EQ(itemReasons(panel, kFold, 2), Reasons{endOfJob});  // moved off, to HalfFold
+  EXPECT_EQ(controlReasons(panel, kFold), Reasons{});
+  // No item left, one left, and a single choice without any row.
+  // The rows of all three items; a reader says a repeated one once.
+  EXPECT_EQ(controlReasons(panel, kOutputBin),
+            (Reasons{NSDisabledReason::OfKind(Kind::kNoChoice), endOfJob, endOfJob, endOfJob}));
+  EXPECT_EQ(controlReasons(panel, kFaceup),
+            (Reasons{NSDisabledReason::OfKind(Kind::kSingleChoice), endOfJob}));
+  EXPECT_EQ(controlReasons(panel, kPunchHoles),
+            Reasons{NSDisabledReason::OfKind(Kind::kSingleChoice)});
+
+  // A whole option: the row on the pop-up and on the item it moved off.
+  panel.Store("Jog", "EndOfSet");
+  panel.Store("ZRPunchSet", "Top");
+  panel.Update();
+  EXPECT_EQ(controlReasons(panel, kPunchSet), Reasons{endOfSet});
+  EXPECT_EQ(itemReasons(panel, kPunchSet, 2), Reasons{endOfSet});
+  EXPECT_EQ(itemReasons(panel, kPunchSet, 0), Reasons{});  // moved to None
+  EXPECT_EQ(itemReasons(panel, kFold, 0), Reasons{});
+  EXPECT_EQ(controlReasons(panel, kOutputBin), Reasons{});
+
+  // Without recording the same update records nothing.
+  NSDisabledReasons::setRecordedForComparison(false);
+  panel.Update();
+  NSDisabledReasons::setRecordedForComparison(true);
+  EXPECT_FALSE(panel.Enabled(kPunchSet));
+  EXPECT_EQ(controlReasons(panel, kPunchSet), Reasons{});
+  EXPECT_EQ(controlReasons(panel, kPunchHoles), Reasons{});
 }
 
 TEST(ConstraintUpdate, FlipsAndDisablesTheCheckBoxWhenTheTicketHoldsTheForbiddenState) {

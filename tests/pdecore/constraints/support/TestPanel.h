@@ -35,6 +35,8 @@ class TestPanel {
   std::string Stored(const char* keyword);
   // The host's duplex mode in the print settings (0 removes it).
   void SetDuplexMode(int mode);
+  // The host takes its print settings away: every ticket access fails.
+  void DropPrintSettings() { callback_->setPrintSettings(nullptr); }
 
   PDEControlData* Entry(SInt32 id) const { return PDEControlDataGetByID(table_, id); }
   bool Enabled(SInt32 id) const;

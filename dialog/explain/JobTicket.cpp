@@ -1,8 +1,6 @@
-#include "dialog/explain/CurrentChoices.h"
+#include "dialog/explain/JobTicket.h"
 
 #include <cstring>
-
-#include "dialog/opening/UserActions.h"
 
 namespace {
 
@@ -33,49 +31,12 @@ JobTicket ReadJobTicket(PrintDialog& dialog) {
   return ticket;
 }
 
-JobTicket ReadChoicesInForce(PrintDialog& dialog) {
-  return ReadChoicesInForce(dialog, ReadJobTicket(dialog));
-}
-
-JobTicket ReadChoicesInForce(PrintDialog& dialog, JobTicket choices) {
-  ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
-    if (choices.count(option->keyword)) return;
-    const char* choice = std::strcmp(option->keyword, "Duplex") == 0
-                             ? HostDuplexChoice(dialog, option)
-                             : PPDChoice(dialog.ppd(), option);
-    if (choice) choices[option->keyword] = choice;
-  });
-  return choices;
-}
-
 const char* PPDChoice(ppd_file_t* ppd, const ppd_option_t* option) {
   if (!option || option->num_choices <= 0) return nullptr;
   if (const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, option->keyword)) return marked->choice;
   for (int i = 0; i < option->num_choices; ++i)
     if (std::strcmp(option->choices[i].choice, option->defchoice) == 0) return option->defchoice;
   return option->choices[0].choice;
-}
-
-const char* HostDuplexChoice(PrintDialog& dialog, const ppd_option_t* duplex) {
-  SInt32 mode = 0;
-  if (!GetHostDuplexMode(dialog.settings(), &mode)) return nullptr;
-  const char* wanted = mode == kPMDuplexNone       ? "None"
-                       : mode == kPMDuplexNoTumble ? "DuplexNoTumble"
-                       : mode == kPMDuplexTumble   ? "DuplexTumble"
-                                                   : nullptr;
-  if (!wanted || !duplex) return nullptr;
-  for (int i = 0; i < duplex->num_choices; ++i)
-    if (std::strcmp(duplex->choices[i].choice, wanted) == 0) return duplex->choices[i].choice;
-  return nullptr;
-}
-
-bool TakesPartInConstraints(PrintDialog& dialog, const ppd_option_t* option) {
-  if (!option || option->num_choices <= 0) return false;
-  const char* keyword = option->keyword;
-  for (const char* page : {"InputSlot", "PageSize", "PageRegion"})
-    if (std::strcmp(keyword, page) == 0 && !ppdFindMarkedChoice(dialog.ppd(), keyword))
-      return false;
-  return std::strcmp(keyword, "Duplex") != 0 || HostDuplexChoice(dialog, option);
 }
 
 std::string OptionText(const ppd_option_t* option, const char* keyword) {
