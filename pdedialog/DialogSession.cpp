@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "dialog/cups/SavedOptions.h"
+#include "dialog/cups/StoredTicket.h"
 #include "dialog/job/PrintJob.h"
 #include "dialog/opening/OpenDialog.h"
 #include "dialog/options/JobConflicts.h"
@@ -14,7 +15,7 @@ DialogStatus OpenDialogSession(const WindowOptions& options, DialogSession* sess
                                PMPrintSettings carried) {
   session->settingsPath =
       options.settingsPath.empty() ? UserPrintSettingsPath() : options.settingsPath;
-  auto readSettings = [&](const Destination&, Owned<PMPrintSettings>* settings) {
+  auto readOwnRule = [&](Owned<PMPrintSettings>* settings) {
     if (carried) {
       *settings =
           PMHostCreatePrintSettingsWithDictionary(PMHostPrintSettingsGetDictionary(carried));
@@ -31,6 +32,13 @@ DialogStatus OpenDialogSession(const WindowOptions& options, DialogSession* sess
       *settings = PMHostCreatePrintSettings();
       return DialogStatus::Success();
     }
+    return status;
+  };
+  auto readSettings = [&](const Destination& destination, Owned<PMPrintSettings>* settings) {
+    DialogStatus status = readOwnRule(settings);
+    if (status.ok() && !destination.destination.name.empty())
+      session->ticketOverrides =
+          TicketOverridesSavedOptions(*settings, destination.destination.id(), destination.options);
     return status;
   };
   DialogRequest request{options.ppdPath,   options.queue,     options.document,

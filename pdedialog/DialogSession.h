@@ -5,9 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "dialog/explain/ChoiceMoves.h"
 #include "dialog/cups/Destinations.h"
+#include "dialog/explain/ChoiceMoves.h"
 #include "dialog/opening/DialogStatus.h"
 #include "dialog/opening/PrintDialog.h"
 #include "pdedialog/WindowOptions.h"
@@ -23,6 +24,9 @@ struct DialogSession {
   // Why the user's own settings file could not be read, so that the window
   // started with empty print settings; empty when it was read.
   std::string settingsWarning;
+  // The destination's saved options that the dialog's own saved choices
+  // (its job ticket, read with the settings) override.
+  std::vector<std::string> ticketOverrides;
 };
 
 // Opens the PPD (file or queue), reads the print settings (the user's
@@ -34,7 +38,7 @@ struct DialogSession {
 // ticket does not know yet starts from its saved options. A document that
 // cannot be read is refused first.
 DialogStatus OpenDialogSession(const WindowOptions& options, DialogSession* session,
-                             PMPrintSettings carried = nullptr);
+                               PMPrintSettings carried = nullptr);
 
 // Where Print sends the job: the queue, else the current printer when there
 // is a document; empty when there is nothing to print on.

@@ -1,5 +1,7 @@
 #include "pdedialog/DialogWindows.h"
 
+#include "dialog/cups/StoredTicket.h"
+
 DialogWindows::DialogWindows(const WindowOptions& options) : options_(options) {}
 
 DialogWindows::~DialogWindows() {
@@ -28,6 +30,21 @@ DialogStatus DialogWindows::switchTo(const std::string& destination) {
   return status;
 }
 
+DialogStatus DialogWindows::resetToPrinterDefaults() {
+  WindowOptions same = options_;
+  same.actions = {};
+  same.queue = session_->destination.destination.id();
+  same.printerID = same.queue;
+  Owned<PMPrintSettings> settings = PMHostCreatePrintSettingsWithDictionary(
+      PMHostPrintSettingsGetDictionary(session_->dialog->settings()));
+  DropStoredTicket(settings, same.queue);
+  DialogStatus status = openOn(same, settings);
+  window_->showStatus(status, tr("The choices this dialog saved for %1 are dropped: its saved "
+                                 "options and the server's defaults apply.")
+                                  .arg(QString::fromStdString(same.queue)));
+  return status;
+}
+
 DialogStatus DialogWindows::openOn(const WindowOptions& options, PMPrintSettings carried) {
   auto session = std::make_unique<DialogSession>();
   DialogStatus status = OpenDialogSession(options, session.get(), carried);
@@ -35,6 +52,13 @@ DialogStatus DialogWindows::openOn(const WindowOptions& options, PMPrintSettings
   auto window = std::make_unique<PrintWindow>(*session);
   connect(window->printerBar(), &PrinterLine::destinationChosen, this,
           [this](const QString& chosen) { switchTo(chosen.toStdString()); });
+  connect(window->printerBar(), &PrinterLine::presetRemoved, this,
+          [this](const QString& queue, const QString& note) {
+            if (switchTo(queue.toStdString()).ok()) window_->addNote(note);
+          });
+  connect(window->printerBar(), &PrinterLine::resetRequested, this,
+          &DialogWindows::resetToPrinterDefaults);
+  connect(window.get(), &QDialog::finished, this, &DialogWindows::finished);
 
   retiredWindow_.reset();
   retiredSession_.reset();

@@ -25,8 +25,17 @@ class DialogWindows : public QObject {
   // command line). When that fails, the open window stays and says why.
   DialogStatus switchTo(const std::string& destination);
 
+  // Opens the dialog anew on the open destination without the dialog's
+  // own saved choices for it, so that its saved options apply again.
+  DialogStatus resetToPrinterDefaults();
+
   PrintWindow* window() const { return window_.get(); }
   DialogSession& session() const { return *session_; }
+
+ signals:
+  // The window that is open finished: accepted after Print, rejected by
+  // Cancel, Escape or closing it.
+  void finished(int result);
 
  private:
   DialogStatus openOn(const WindowOptions& options, PMPrintSettings carried);

@@ -1,71 +1,142 @@
 #include "pdedialog/PrintWindow.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialog/explain/ExplanationText.h"
 #include "dialog/options/JobConflicts.h"
 #include "dialog/settings/UserSettings.h"
+#include "pdedialog/KeyboardAccess.h"
 #include "pdedialog/QtText.h"
 #include "pdedialog/ReasonTips.h"
-#include "pdedialog/WindowStrings.h"
+#include "pdedialog/WindowTranslator.h"
+
+namespace {
+
+// A tab's page in a scroll area that asks for the page's whole size, so
+// that the window opens at its natural size, and scrolls only when the
+// window is made smaller than that.
+class TabPage : public QScrollArea {
+ public:
+  explicit TabPage(QWidget* page) {
+    setWidget(page);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    // Tab goes to the page's controls; the area scrolls to the one it reaches.
+    setFocusPolicy(Qt::NoFocus);
+  }
+  QSize sizeHint() const override { return widget()->sizeHint().expandedTo(QSize(1, 1)); }
+};
+
+}  // namespace
 
 PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), explainer_(session.dialog->ppd()) {
+    : QDialog(parent), session_(session), explainer_(session.dialog->ppd()) {
+  UseWindowLanguage();
   // The document's name tells one print window from another.
   setWindowTitle(session.document.empty()
-                     ? WindowString("WindowTitle")
-                     : WindowString("WindowTitleDocument")
-                           .arg(QFileInfo(QtText(session.document)).fileName()));
+                     ? tr("Print")
+                     : tr("Print “%1”").arg(QFileInfo(QtText(session.document)).fileName()));
+  setSizeGripEnabled(true);
   PrintDialog& dialog = *session_.dialog;
 
+  printerLine_ = new PrinterLine(session_, this);
+  connect(printerLine_, &PrinterLine::saved, this, &PrintWindow::showStatus);
   tabs_ = new QTabWidget(this);
-  general_ = new GeneralTab(dialog, tabs_);
-  tabs_->addTab(general_, WindowString("General"));
+  tabs_->setUsesScrollButtons(true);
+  general_ = new GeneralTab(dialog);
+  addPage(general_, tr("&General"));
   connect(general_, &GeneralTab::hostChanged, this,
           [this](const QString& option) { changed(option.toStdString()); });
-  connect(general_, &GeneralTab::refused, this,
-          [this](const QString& message) { messageLine_->setText(message); });
+  connect(general_, &GeneralTab::refused, this, [this](const QString& message) {
+    showStatus(DialogStatus::Refused(message.toStdString()), {});
+  });
   for (DialogPanel& panel : dialog.panels()) {
-    auto* tab = new PanelTab(panel, tabs_);
-    tabs_->addTab(tab, tab->title());
+    auto* tab = new PanelTab(panel);
+    addPage(tab, tab->title());
     connect(tab, &PanelTab::userChanged, this,
             [this](const QString& option) { changed(option.toStdString()); });
     panelTabs_.push_back(tab);
   }
-  summary_ = new SummaryTab(dialog, tabs_);
-  tabs_->addTab(summary_, WindowString("Summary"));
+  summary_ = new SummaryTab(dialog);
+  addPage(summary_, tr("Su&mmary"));
   shownTab_ = tabs_->currentIndex();
   connect(tabs_, &QTabWidget::currentChanged, this, &PrintWindow::tabChanged);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(buildPrinterLine());
-  auto* middle = new QHBoxLayout();
-  middle->addWidget(tabs_);
-  middle->addWidget(preview_ = new PreviewPane(session_, this));
-  layout->addLayout(middle);
+  layout->addWidget(printerLine_);
+  body_ = new QHBoxLayout();
+  body_->addWidget(tabs_, 1);
+  layout->addLayout(body_, 1);
+  addSidePane(preview_ = new PreviewPane(session_, this));
   layout->addWidget(buildButtonRow());
-  // A print dialog has the size its tallest pane needs, and no other.
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget*, QWidget* now) { focusChanged(now); });
+
   // What the starting actions moved is named as the window opens.
   moves_ = session_.startMoves;
   refresh();
   reportMoves(true);
   showConflicts();
-  // An unread settings file is said first, above those moves.
-  if (!session_.settingsWarning.empty()) {
-    QString warning = WindowString("SettingsUnread").arg(QtText(session_.settingsWarning));
-    messageLine_->setText(showingMoves_ ? warning + '\n' + messageLine_->text() : warning);
+  // The dialog's own saved choices win over the printer's saved options:
+  // say so where the two differ.
+  if (!session_.ticketOverrides.empty()) {
+    QStringList names;
+    for (const std::string& key : session_.ticketOverrides) {
+      ppd_option_t* option = ppdFindOption(dialog.ppd(), key.c_str());
+      names << (option ? QString::fromUtf8(option->text) : QtText(key));
+    }
+    addNote(tr("The choices this dialog saved for %1 are in force; the printer's saved options "
+               "differ in %2. Presets ▸ Reset to Printer Defaults uses the printer's.")
+                .arg(QtText(session_.destination.destination.id()), names.join(", ")));
   }
+  // An unread settings file is said first, above those.
+  if (!session_.settingsWarning.empty())
+    addNote(tr("Your print settings could not be read (%1). The window starts with empty print "
+               "settings; Save replaces the file.")
+                .arg(QtText(session_.settingsWarning)));
 }
 
-QWidget* PrintWindow::buildPrinterLine() {
-  printerLine_ = new PrinterLine(session_, this);
-  connect(printerLine_, &PrinterLine::saved, this, &PrintWindow::showStatus);
-  return printerLine_;
+PrintWindow::~PrintWindow() {
+  // The widgets below give up the focus as they go, after this part of
+  // the window is gone.
+  disconnect(focusWatch_);
+}
+
+void PrintWindow::addPage(QWidget* page, const QString& title) {
+  tabs_->addTab(new TabPage(page), title);
+}
+
+void PrintWindow::addSidePane(QWidget* pane) {
+  // A pane scrolls too, so that the window fits a small screen.
+  body_->addWidget(new TabPage(pane));
+}
+
+QList<QWidget*> PrintWindow::sidePanes() const {
+  QList<QWidget*> panes;
+  // The tabs come first in the body.
+  for (int i = 1; i < body_->count(); ++i)
+    if (QWidget* pane = body_->itemAt(i)->widget()) panes << pane;
+  return panes;
+}
+
+QWidget* PrintWindow::page(int index) const {
+  auto* area = qobject_cast<QScrollArea*>(tabs_->widget(index));
+  return area ? area->widget() : nullptr;
+}
+
+int PrintWindow::indexOfPage(QWidget* page) const {
+  for (int index = 0; index < tabs_->count(); ++index)
+    if (this->page(index) == page) return index;
+  return -1;
 }
 
 QWidget* PrintWindow::buildButtonRow() {
@@ -80,9 +151,9 @@ QWidget* PrintWindow::buildButtonRow() {
   layout->addWidget(messageLine_);
 
   auto* buttons = new QHBoxLayout();
-  save_ = new QPushButton(WindowString("Save"), row);
-  cancel_ = new QPushButton(WindowString("Cancel"), row);
-  print_ = new QPushButton(WindowString("Print"), row);
+  save_ = new QPushButton(tr("Sa&ve"), row);
+  cancel_ = new QPushButton(tr("&Cancel"), row);
+  print_ = new QPushButton(tr("&Print"), row);
   print_->setDefault(true);
   print_->setEnabled(!PrintDestination(session_).empty());
   buttons->addWidget(save_);
@@ -91,7 +162,7 @@ QWidget* PrintWindow::buildButtonRow() {
   buttons->addWidget(print_);
   layout->addLayout(buttons);
 
-  connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(save_, &QPushButton::clicked, this, &PrintWindow::saveSettings);
   connect(print_, &QPushButton::clicked, this, &PrintWindow::printJob);
   return row;
@@ -105,6 +176,55 @@ void PrintWindow::refresh() {
   }
   summary_->refresh();
   preview_->refresh();
+  updateKeyboardAccess();
+}
+
+void PrintWindow::updateKeyboardAccess() {
+  // The printer line, the side panes, the tab titles and the buttons are
+  // always there; each page's controls take the letters left.
+  BuddyFormLabels(this);
+  QList<QWidget*> always = printerLine_->findChildren<QWidget*>();
+  for (QWidget* pane : sidePanes()) always << pane->findChildren<QWidget*>();
+  always << save_ << cancel_ << print_;
+  // Tab titles with a mnemonic of their own keep it; the others come after.
+  QString taken;
+  for (int index = 0; index < tabs_->count(); ++index)
+    taken += UsedMnemonicOf(tabs_->tabText(index));
+  AssignMnemonics(always, &taken);
+  for (int index = 0; index < tabs_->count(); ++index)
+    tabs_->setTabText(index, WithMnemonic(tabs_->tabText(index), &taken));
+  for (int index = 0; index < tabs_->count(); ++index) {
+    QString pageTaken = taken;
+    AssignMnemonics(page(index)->findChildren<QWidget*>(), &pageTaken);
+  }
+  DescribeControls(this);
+  // Return prints from any field: no other button takes it for itself.
+  for (QPushButton* button : findChildren<QPushButton*>())
+    if (button != print_) button->setAutoDefault(false);
+
+  tabStops_ = TabStopsByPosition(printerLine_);
+  tabStops_ << tabs_->tabBar();
+  for (int index = 0; index < tabs_->count(); ++index) tabStops_ << TabStopsByPosition(page(index));
+  for (QWidget* pane : sidePanes()) tabStops_ << TabStopsByPosition(pane);
+  tabStops_ << save_ << cancel_ << print_;
+  focusChanged(QApplication::focusWidget());
+}
+
+bool PrintWindow::focusNextPrevChild(bool next) {
+  QWidget* focused = QApplication::focusWidget();
+  const int at = tabStops_.indexOf(focused);
+  if (at < 0) return QDialog::focusNextPrevChild(next);
+  for (int step = 1; step < tabStops_.size(); ++step) {
+    const int count = static_cast<int>(tabStops_.size());
+    QWidget* candidate = tabStops_[((at + (next ? step : -step)) % count + count) % count];
+    if (!candidate->isVisible() || !candidate->isEnabled()) continue;
+    candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // A control further down a long tab scrolls into sight.
+    for (QWidget* up = candidate->parentWidget(); up; up = up->parentWidget())
+      if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(candidate);
+    return true;
+  }
+  return false;
 }
 
 void PrintWindow::changed(const std::string& option) {
@@ -119,20 +239,43 @@ void PrintWindow::reportMoves(bool newChange) {
   for (const ChoiceMove& move : moves_.Moves(*session_.dialog, explainer_))
     lines << QtText(MoveSentence(move));
   if (!lines.isEmpty()) {
-    if (showingMoves_ && !newChange) lines.prepend(messageLine_->text());
-    messageLine_->setText(lines.join('\n'));
+    if (showingMoves_ && !newChange) lines.prepend(status_);
+    status_ = lines.join('\n');
     showingMoves_ = true;
   } else if (showingMoves_ && newChange) {
-    messageLine_->clear();
+    status_.clear();
     showingMoves_ = false;
   }
+  showMessage();
   moves_.WillAct(*session_.dialog, "");
 }
 
+void PrintWindow::addNote(const QString& note) {
+  status_ = status_.isEmpty() ? note : note + '\n' + status_;
+  showMessage();
+}
+
+void PrintWindow::showMessage() {
+  QStringList parts;
+  if (!status_.isEmpty()) parts << status_;
+  if (!focusReasons_.isEmpty()) parts << focusReasons_;
+  messageLine_->setText(parts.join('\n'));
+}
+
+void PrintWindow::focusChanged(QWidget* now) {
+  // The style draws the focus frame only after a key moved the focus; it
+  // shows whichever way the focus came, so that it is always seen.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+  const QString reasons = now && isAncestorOf(now) ? now->accessibleDescription() : QString();
+  if (reasons == focusReasons_) return;
+  focusReasons_ = reasons;
+  showMessage();
+}
+
 void PrintWindow::tabChanged(int index) {
-  if (auto* left = qobject_cast<PanelTab*>(tabs_->widget(shownTab_))) left->shouldHide();
+  if (auto* left = qobject_cast<PanelTab*>(page(shownTab_))) left->shouldHide();
   shownTab_ = index;
-  if (auto* shown = qobject_cast<PanelTab*>(tabs_->widget(index))) shown->willShow();
+  if (auto* shown = qobject_cast<PanelTab*>(page(index))) shown->willShow();
   // Showing a panel may change what the others see (constraints across
   // panels move stored choices).
   refresh();
@@ -148,40 +291,89 @@ void PrintWindow::showConflicts() {
   print_->setEnabled(conflicts.empty() && !PrintDestination(session_).empty());
   print_->setToolTip(text);
   // Below the moves, if any; gone once the conflict is.
-  QStringList lines = messageLine_->text().split('\n', Qt::SkipEmptyParts);
+  QStringList lines = status_.split('\n', Qt::SkipEmptyParts);
   lines.removeAll(conflictShown_);
   if (!text.isEmpty()) lines << text;
-  messageLine_->setText(lines.join('\n'));
+  status_ = lines.join('\n');
   conflictShown_ = text;
+  showMessage();
 }
 
 void PrintWindow::showStatus(const DialogStatus& status, const QString& success) {
-  messageLine_->setText(status.ok() ? success : QtText(status.message));
+  status_ = status.ok() ? success : QtText(status.message);
   showingMoves_ = false;
+  showMessage();
+}
+
+void PrintWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (fitted_) return;
+  fitted_ = true;
+  fitToScreen();
+  // Positions are known now: the Tab order follows them.
+  updateKeyboardAccess();
+}
+
+void PrintWindow::fitToScreen() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  QSize natural = sizeHint();
+  if (screen) {
+    // The window manager's frame takes its share of the screen too.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    natural = natural.boundedTo(screen->availableGeometry().size() - frame);
+  }
+  resize(natural);
 }
 
 void PrintWindow::saveSettings() {
   DialogStatus status = SaveDialogSettings(*session_.dialog, session_.settingsPath);
-  showStatus(status, WindowString("Saved").arg(QtText(session_.settingsPath)));
+  showStatus(status, tr("Print settings saved to %1.").arg(QtText(session_.settingsPath)));
+}
+
+bool PrintWindow::confirmQueueState() {
+  if (session_.queue.empty()) return true;
+  printerLine_->refreshQueueState();
+  const QueueState& state = printerLine_->queueState();
+  if (!state.holdsJobs()) return true;
+  const QString queue = QtText(session_.queue);
+  const QString why = PrinterLine::StateText(state);
+  const QString question =
+      !state.acceptingJobs
+          ? tr("%1 does not accept jobs now (%2). Send the job anyway?").arg(queue, why)
+          : tr("%1 is stopped (%2). The job will wait until the queue is started again. Print "
+               "anyway?")
+                .arg(queue, why);
+  QMessageBox box(QMessageBox::Warning, tr("Print"), question, QMessageBox::NoButton, this);
+  QPushButton* print = box.addButton(tr("&Print Anyway"), QMessageBox::AcceptRole);
+  box.addButton(tr("&Don't Print"), QMessageBox::RejectRole);
+  box.setDefaultButton(print);
+  box.exec();
+  return box.clickedButton() == print;
 }
 
 void PrintWindow::printJob() {
+  if (!confirmQueueState()) {
+    showStatus(DialogStatus::Success(), tr("Nothing was printed."));
+    return;
+  }
   int jobID = 0;
   DialogStatus status = PrintSession(session_, general_->copies(), &jobID);
   refresh();
-  showStatus(status, WindowString("Sent").arg(jobID).arg(QtText(PrintDestination(session_))));
+  showStatus(status, tr("Job %1 sent to %2.").arg(jobID).arg(QtText(PrintDestination(session_))));
   if (!status.ok()) return;
   lastJobID_ = jobID;
-  close();
+  accept();
 }
 
 DialogStatus PrintWindow::saveScreenshots(const std::string& dir) {
   if (!QDir().mkpath(QtText(dir))) return DialogStatus::Failed("cannot make folder " + dir);
+  // Drawn in memory: the window at its natural size, whatever the screen.
+  resize(sizeHint());
   for (int index = 0; index < tabs_->count(); ++index) {
     tabs_->setCurrentIndex(index);
-    QWidget* page = tabs_->widget(index);
-    auto* panelTab = qobject_cast<PanelTab*>(page);
-    QString name = panelTab ? panelTab->fileName() : page == general_ ? "General" : "Summary";
+    QWidget* shown = page(index);
+    auto* panelTab = qobject_cast<PanelTab*>(shown);
+    QString name = panelTab ? panelTab->fileName() : shown == general_ ? "General" : "Summary";
     QString path = QDir(QtText(dir)).filePath(name + ".png");
     if (!grab().save(path, "PNG"))
       return DialogStatus::Failed("cannot write " + path.toStdString());

@@ -1,15 +1,21 @@
 // The print dialog window: the printer line, the tabs (General, one per
-// panel, Summary), a message line and the button row.
+// panel, Summary) beside any side panes, a message line and the button row.
+// It is a dialog: Print (the default button, so Return prints) accepts it,
+// Cancel and Escape reject it.
 //
 // Every change, the user's in a panel or the host's in General, ends in
 // `refresh`: every panel tab takes its toolkit's state again, with the
-// reasons of its greyed controls and items as their tool tips, and the
-// summary is asked anew. A panel tab that comes to the front is shown to
-// its panel first (willShow), as a print dialog does. Choices that a change
-// moved on its own are named on the message line until the next change,
-// and so are those that the starting actions moved, once the window opens.
+// reasons of its greyed controls and items as their tool tips and
+// accessible descriptions, and the summary is asked anew. A panel tab that
+// comes to the front is shown to its panel first (willShow), as a print
+// dialog does. Choices that a change moved on its own are named on the
+// message line until the next change, and so are those that the starting
+// actions moved, once the window opens; the reasons of the control that
+// has the keyboard focus follow them there.
 #pragma once
 
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -26,14 +32,18 @@
 #include "pdedialog/PrinterLine.h"
 #include "pdedialog/SummaryTab.h"
 
-class PrintWindow : public QWidget {
+class PrintWindow : public QDialog {
   Q_OBJECT
 
  public:
   // `session` outlives the window.
   explicit PrintWindow(DialogSession& session, QWidget* parent = nullptr);
+  ~PrintWindow() override;
 
   QTabWidget* tabs() const { return tabs_; }
+  // The page of tab `index` (each sits in a scroll area of its tab).
+  QWidget* page(int index) const;
+  int indexOfPage(QWidget* page) const;
   GeneralTab* generalTab() const { return general_; }
   const std::vector<PanelTab*>& panelTabs() const { return panelTabs_; }
   SummaryTab* summaryTab() const { return summary_; }
@@ -47,6 +57,12 @@ class PrintWindow : public QWidget {
   // The server's ID of the job that Print sent last; 0 before.
   int lastJobID() const { return lastJobID_; }
 
+  // A tab after the others, its page scrolling when the window is smaller.
+  void addPage(QWidget* page, const QString& title);
+  // A pane beside the tabs.
+  void addSidePane(QWidget* pane);
+  QList<QWidget*> sidePanes() const;
+
   // Brings every tab in line with the dialog's state.
   void refresh();
   // Renders every tab, the window showing it, to DIR/<name>.png (General,
@@ -55,23 +71,41 @@ class PrintWindow : public QWidget {
   DialogStatus saveScreenshots(const std::string& dir);
   // The message line: `success` when the status is one, else its message.
   void showStatus(const DialogStatus& status, const QString& success);
+  // Lines for the message line, above what it says.
+  void addNote(const QString& note);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  // Tab and Shift+Tab run through the printer line, the tab bar, the
+  // pages' controls by position, the side panes and the buttons.
+  bool focusNextPrevChild(bool next) override;
 
  private:
-  QWidget* buildPrinterLine();
   QWidget* buildButtonRow();
   void tabChanged(int index);
   void changed(const std::string& option);
   // The moves since the last change on the message line: they replace the
   // last change's moves, or, after a tab came to the front, are added.
   void reportMoves(bool newChange);
+  // The message line: the status, then the focused control's reasons.
+  void showMessage();
+  void focusChanged(QWidget* now);
+  // Mnemonics, Tab order and accessible texts after the widgets changed.
+  void updateKeyboardAccess();
+  // The size the window's contents ask for, within the screen's room.
+  void fitToScreen();
   // Print is disabled while the choices conflict, the conflict on the
   // message line and as Print's tool tip.
   void showConflicts();
   void saveSettings();
   void printJob();
+  // Whether the user still wants to print on a queue that would hold or
+  // refuse the job.
+  bool confirmQueueState();
 
   DialogSession& session_;
   PrinterLine* printerLine_ = nullptr;
+  QHBoxLayout* body_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   GeneralTab* general_ = nullptr;
   std::vector<PanelTab*> panelTabs_;
@@ -83,7 +117,12 @@ class PrintWindow : public QWidget {
   QPushButton* print_ = nullptr;
   DialogExplainer explainer_;
   ChoiceMoves moves_;
+  QMetaObject::Connection focusWatch_;
+  QList<QWidget*> tabStops_;
+  QString status_;        // moves, a save's result, notes
+  QString focusReasons_;  // why the focused control or its items are greyed
   bool showingMoves_ = false;
+  bool fitted_ = false;
   QString conflictShown_;  // the conflict line on the message line, if any
   int shownTab_ = -1;
   int lastJobID_ = 0;

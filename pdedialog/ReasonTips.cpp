@@ -35,7 +35,7 @@ void ShowItemTips(NSPopUpButton* popUp, QComboBox* combo, const ControlExplanati
 
 void ShowReasonTips(const ToolkitMirror& mirror, const PanelExplanation& explanation) {
   for (const MirroredView& entry : mirror.views) {
-    // Labels share their control's identifier; only value controls explain.
+    // Only value controls explain; labels carry no identifier.
     auto* popUp = dynamic_cast<NSPopUpButton*>(entry.view);
     auto* combo = qobject_cast<QComboBox*>(entry.widget);
     const bool valueControl = combo || qobject_cast<QAbstractButton*>(entry.widget);

@@ -5,12 +5,11 @@
 #include "dialog/options/GeneralControls.h"
 #include "host/cf/CFArray.h"
 #include "pdedialog/QtText.h"
-#include "pdedialog/WindowStrings.h"
 
 SummaryTab::SummaryTab(PrintDialog& dialog, QWidget* parent)
     : QTreeWidget(parent), dialog_(dialog) {
   setColumnCount(2);
-  setHeaderLabels({WindowString("Option"), WindowString("Value")});
+  setHeaderLabels({tr("Option"), tr("Value")});
   header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   setRootIsDecorated(false);
   setSelectionMode(QAbstractItemView::NoSelection);
@@ -29,7 +28,7 @@ QTreeWidgetItem* SummaryTab::addGroup(const QString& name) {
 void SummaryTab::refresh() {
   clear();
   // The dialog's own settings first, as its General tab comes first.
-  QTreeWidgetItem* general = addGroup(WindowString("General"));
+  QTreeWidgetItem* general = addGroup(tr("General"));
   for (const HostControl& control : GeneralControls(dialog_))
     new QTreeWidgetItem(general, {QtText(control.text), QtText(SummaryValue(control))});
   for (DialogPanel& entry : dialog_.panels()) {

@@ -17,6 +17,7 @@
 #include "host/appkit/NSMatrix.h"
 #include "host/appkit/NSPopUpButton.h"
 #include "host/appkit/NSTextField.h"
+#include "pdedialog/KeyboardAccess.h"
 #include "pdedialog/QtText.h"
 
 namespace {
@@ -61,7 +62,7 @@ void SyncPopUp(NSPopUpButton* popUp, QComboBox* combo) {
 }
 
 void SyncButton(NSButton* button, QAbstractButton* widget) {
-  widget->setText(QtText(button->title()));
+  widget->setText(EscapeMnemonics(QtText(button->title())));
   if (auto* checkBox = qobject_cast<QCheckBox*>(widget)) {
     const int state = button->state();
     checkBox->setTristate(state == NSMixedState);
@@ -89,7 +90,9 @@ void SyncTextColor(NSTextField* field, QWidget* widget) {
 void SyncLabelText(QLabel* label, const QString& text) {
   label->setAccessibleName(text);
   const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
-  label->setText(shown);
+  // A label with a buddy takes "&" as its mnemonic marker (the window adds
+  // one after every sync).
+  label->setText(label->buddy() ? EscapeMnemonics(shown) : shown);
   label->setToolTip(shown == text ? QString() : text);
 }
 
@@ -108,7 +111,7 @@ void SyncMatrix(NSMatrix* matrix, QWidget* widget) {
   for (QAbstractButton* radio : group->buttons()) {
     const int id = group->id(radio);
     NSCell* cell = matrix->cellAtRow(id / columns, id % columns);
-    radio->setText(QtText(cell->title()));
+    radio->setText(EscapeMnemonics(QtText(cell->title())));
     radio->setChecked(cell->state() == 1);
     radio->setEnabled(cell->isEnabled());
   }

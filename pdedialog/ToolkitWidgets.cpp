@@ -111,6 +111,45 @@ void BuildBelow(NSView* view, QWidget* widget, const AfterInput& afterInput,
   }
 }
 
+bool IsLabel(NSView* view) {
+  auto* field = dynamic_cast<NSTextField*>(view);
+  return field && !field->isEditable();
+}
+
+bool IsValueControl(NSView* view) {
+  return dynamic_cast<NSPopUpButton*>(view) || dynamic_cast<NSButton*>(view) ||
+         dynamic_cast<NSMatrix*>(view) || (dynamic_cast<NSTextField*>(view) && !IsLabel(view));
+}
+
+// A label names the control beside it: the one of its superview that
+// starts right of it on the same row, the nearest if there are several.
+// It becomes that control's buddy, so that the label's mnemonic reaches
+// the control and the label names it for assistive tools.
+void LabelControls(const ToolkitMirror& mirror) {
+  for (const MirroredView& label : mirror.views) {
+    auto* labelWidget = qobject_cast<QLabel*>(label.widget);
+    if (!labelWidget || !IsLabel(label.view)) continue;
+    const NSRect text = label.view->frame();
+    const CGFloat middle = text.origin.y + text.size.height / 2;
+    const MirroredView* best = nullptr;
+    for (const MirroredView& control : mirror.views) {
+      if (control.view->superview() != label.view->superview() || !IsValueControl(control.view))
+        continue;
+      const NSRect frame = control.view->frame();
+      const bool sameRow = middle >= frame.origin.y && middle <= frame.origin.y + frame.size.height;
+      const bool right = frame.origin.x >= text.origin.x + text.size.width - 1;
+      if (sameRow && right && (!best || frame.origin.x < best->view->frame().origin.x))
+        best = &control;
+    }
+    if (!best) continue;
+    QWidget* buddy = best->widget;
+    // A matrix is reached through its first cell.
+    if (auto* cells = buddy->findChild<QButtonGroup*>(); cells && !cells->buttons().isEmpty())
+      buddy = cells->buttons().first();
+    labelWidget->setBuddy(buddy);
+  }
+}
+
 }  // namespace
 
 ToolkitMirror BuildToolkitMirror(NSView* root, QWidget* container,
@@ -118,5 +157,6 @@ ToolkitMirror BuildToolkitMirror(NSView* root, QWidget* container,
   ToolkitMirror mirror;
   mirror.root = {root, container};
   if (root) BuildBelow(root, container, afterInput, &mirror.views);
+  LabelControls(mirror);
   return mirror;
 }

@@ -4,7 +4,9 @@
 // with --screenshot it renders every tab to PNG files instead, without a
 // display.
 //
-// Exit status: 0 success, 2 refused input, 1 other failures.
+// Exit status: 0 when Print sent the job (and with --screenshot when the
+// files are written), 1 when the dialog was cancelled (Cancel, Escape,
+// closing the window) or another failure, 2 refused input.
 #include <QApplication>
 #include <iostream>
 
@@ -48,8 +50,11 @@ int Main(int argc, char** argv) {
   windows.window()->show();
   if (!options.screenshotDir.empty())
     return Finish(windows.window()->saveScreenshots(options.screenshotDir));
-  app.exec();
-  return 0;
+  // The dialog ends the program, whichever window of it is open then.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QObject::connect(&windows, &DialogWindows::finished, &app,
+                   [](int result) { QApplication::exit(result == QDialog::Accepted ? 0 : 1); });
+  return app.exec();
 }
 
 }  // namespace

@@ -36,18 +36,30 @@ bool IsPrinterAttribute(const char* name) {
 
 }  // namespace
 
-DialogStatus CheckInstanceName(const std::string& instance, const std::string& what) {
-  if (instance.empty()) return DialogStatus::Refused(what + ": the instance name is empty");
-  if (instance.size() > kMaxNameLength)
-    return DialogStatus::Refused(what + ": the instance name is longer than " +
-                                 std::to_string(kMaxNameLength) + " bytes");
-  for (unsigned char c : instance) {
+InstanceNameFault FindInstanceNameFault(const std::string& instance) {
+  if (instance.empty()) return InstanceNameFault::kEmpty;
+  if (instance.size() > kMaxNameLength) return InstanceNameFault::kTooLong;
+  for (unsigned char c : instance)
     if (c <= ' ' || c == 0x7f || std::strchr("/#\\'\"", c))
-      return DialogStatus::Refused(what +
-                                   ": an instance name takes no spaces, control characters, "
-                                   "/, #, quotes or backslashes");
+      return InstanceNameFault::kForbiddenCharacter;
+  return InstanceNameFault::kNone;
+}
+
+DialogStatus CheckInstanceName(const std::string& instance, const std::string& what) {
+  switch (FindInstanceNameFault(instance)) {
+    case InstanceNameFault::kNone:
+      return DialogStatus::Success();
+    case InstanceNameFault::kEmpty:
+      return DialogStatus::Refused(what + ": the instance name is empty");
+    case InstanceNameFault::kTooLong:
+      return DialogStatus::Refused(what + ": the instance name is longer than " +
+                                   std::to_string(kMaxNameLength) + " bytes");
+    case InstanceNameFault::kForbiddenCharacter:
+      break;
   }
-  return DialogStatus::Success();
+  return DialogStatus::Refused(what +
+                               ": an instance name takes no spaces, control characters, "
+                               "/, #, quotes or backslashes");
 }
 
 DialogStatus ParseDestinationName(const std::string& text, DestinationName* out) {
@@ -87,9 +99,11 @@ DialogStatus ListDestinations(std::vector<DestinationEntry>* out) {
   for (int i = 0; i < count; ++i) {
     const cups_dest_t& dest = dests[i];
     const char* model = cupsGetOption("printer-make-and-model", dest.num_options, dest.options);
+    const char* location = cupsGetOption("printer-location", dest.num_options, dest.options);
     out->push_back({{dest.name, dest.instance ? dest.instance : ""},
                     &dest == defaultDest,
-                    model ? model : ""});
+                    model ? model : "",
+                    location ? location : ""});
   }
   return DialogStatus::Success();
 }

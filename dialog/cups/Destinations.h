@@ -24,6 +24,7 @@ struct DestinationEntry {
   DestinationName destination;
   bool isDefault = false;
   std::string makeAndModel;  // empty when the server does not say
+  std::string location;      // printer-location; empty when the server has none
 };
 
 // A destination with its saved options: the server's defaults, then the
@@ -38,9 +39,17 @@ struct Destination {
 // cannot hold are refused.
 DialogStatus ParseDestinationName(const std::string& text, DestinationName* out);
 
-// Refuses an instance name that an lpoptions line cannot carry: empty,
-// longer than CUPS allows, or with spaces, control characters, "/", "#",
-// quotes or backslashes. `what` names it in the message.
+// What keeps a name from being an instance name that an lpoptions line can
+// carry, if anything.
+enum class InstanceNameFault {
+  kNone,
+  kEmpty,
+  kTooLong,             // longer than CUPS keeps names
+  kForbiddenCharacter,  // spaces, control characters, "/", "#", quotes or backslashes
+};
+InstanceNameFault FindInstanceNameFault(const std::string& instance);
+
+// Refuses an instance name with a fault; `what` names it in the message.
 DialogStatus CheckInstanceName(const std::string& instance, const std::string& what);
 
 // Every destination, sorted as CUPS sorts them; the default is the one lp

@@ -78,7 +78,7 @@ void BM_PickToRepaintedTab(benchmark::State& state) {
   }
   std::vector<int> rows;
   for (PanelTab* tab : window.panelTabs()) {
-    window.tabs()->setCurrentWidget(tab);
+    window.tabs()->setCurrentIndex(window.indexOfPage(tab));
     QComboBox* combo = ClickableCombo(tab, &rows);
     if (!combo) continue;
     size_t next = 0;

@@ -6,61 +6,45 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QInputDialog>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
-#include <iterator>
+#include <functional>
 
 #include "pdedialog/DialogWindows.h"
-#include "support/PrivateServerWindow.h"
+#include "pdedialog/PresetDialog.h"
+#include "support/CupsWindowHarness.h"
 
 namespace {
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Types `name` into the next input dialog and accepts it, as a user does.
-void AnswerNextInputDialog(const QString& name) {
+// Types `name` into the next preset box as a user does, key by key, hands
+// the box to `check` and then clicks Save, or Cancel when Save is greyed.
+void AnswerNextPresetBox(
+    const QString& name, std::function<void(PresetDialog*)> check = [](PresetDialog*) {}) {
   auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, [poll, name] {
-    auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-    if (!input) return;
+  QObject::connect(poll, &QTimer::timeout, [poll, name, check] {
+    auto* box = qobject_cast<PresetDialog*>(QApplication::activeModalWidget());
+    if (!box) return;
     poll->stop();
     poll->deleteLater();
-    input->setTextValue(name);
-    input->accept();
+    QTest::keyClicks(box->nameField(), name);
+    check(box);
+    if (box->saveButton()->isEnabled())
+      QTest::mouseClick(box->saveButton(), Qt::LeftButton);
+    else
+      box->reject();
   });
   poll->start(10);
 }
 
-class WindowDestinations : public PrivateServerWindowTest {
+class WindowDestinations : public CupsWindowTest {
  protected:
   void SetUp() override {
-    PrivateServerWindowTest::SetUp();
+    CupsWindowTest::SetUp();
     if (IsSkipped()) return;
     // An instance of the server's queue, saved as lpoptions saves it.
     config_.write(".cups/lpoptions", "Dest QLTest/stapled ZRStapleLocation=TopRight\n");
   }
-
-  DialogWindows* Open(const std::vector<std::string>& args) {
-    WindowOptions options;
-    DialogStatus status;
-    EXPECT_TRUE(ParseTestWindowOptions(args, &options, &status)) << status.message;
-    windows_ = std::make_unique<DialogWindows>(options);
-    status = windows_->open();
-    EXPECT_TRUE(status.ok()) << status.message;
-    if (!status.ok()) return nullptr;
-    windows_->window()->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(windows_->window()));
-    return windows_.get();
-  }
-
-  std::string Lpoptions() const { return ReadBytes(config_.path() + "/.cups/lpoptions"); }
-
-  std::unique_ptr<DialogWindows> windows_;
+  DialogWindows* Open(const std::vector<std::string>& args) { return OpenWindows(args); }
 };
 
 TEST_F(WindowDestinations, PopUpListsThePPDFileAndTheDestinations) {
@@ -68,11 +52,13 @@ TEST_F(WindowDestinations, PopUpListsThePPDFileAndTheDestinations) {
   ASSERT_NE(windows, nullptr);
   QComboBox* printer = windows->window()->printerLine();
   EXPECT_EQ(printer->currentIndex(), 0);
-  EXPECT_EQ(printer->itemText(0).toStdString(), SamplePPD());
+  // The PPD file by its name, with the whole path as its tool tip.
+  EXPECT_EQ(printer->itemText(0), "QLSeries.ppd");
+  EXPECT_EQ(printer->itemData(0, Qt::ToolTipRole).toString().toStdString(), SamplePPD());
   for (const char* destination : {"QLTest", "QLTest/stapled", "QLRaw"})
     EXPECT_GE(printer->findData(destination), 1) << destination;
   // A PPD file has no saved options to write.
-  EXPECT_FALSE(windows->window()->printerBar()->saveDefaultsButton()->isEnabled());
+  EXPECT_FALSE(windows->window()->printerBar()->saveDefaultsAction()->isEnabled());
 }
 
 TEST_F(WindowDestinations, ChoosingADestinationOpensItsSavedOptions) {
@@ -86,14 +72,14 @@ TEST_F(WindowDestinations, ChoosingADestinationOpensItsSavedOptions) {
   ClickComboRow(printer, printer->findData("QLTest/stapled"));
   PrintWindow* window = windows->window();
   ASSERT_TRUE(window->isVisible());
-  EXPECT_EQ(window->printerLine()->currentText(), "QLTest/stapled");
+  EXPECT_EQ(window->printerLine()->currentData(), "QLTest/stapled");
   EXPECT_EQ(*windows->session().dialog->printerID(), "QLTest/stapled");
   EXPECT_EQ(windows->session().queue, "QLTest");
   EXPECT_EQ(TicketChoice(windows->session(), "ZRStapleLocation"), "TopRight");
   finishing = TabNamed(window, "Finishing");
   EXPECT_EQ(ComboFor(finishing, "ZRStapleLocation")->currentIndex(),
             RowOfChoice(finishing, "ZRStapleLocation", "TopRight"));
-  EXPECT_TRUE(window->printerBar()->saveDefaultsButton()->isEnabled());
+  EXPECT_TRUE(window->printerBar()->saveDefaultsAction()->isEnabled());
 
   // Back on the PPD file, the choice made there is still there.
   printer = window->printerLine();
@@ -114,7 +100,8 @@ TEST_F(WindowDestinations, AQueueWithoutAPPDLeavesTheWindowAsItWas) {
       << window->messageLine()->text().toStdString();
   // The pop-up names the printer the tabs are still for.
   EXPECT_EQ(printer->currentData(), "QLTest/stapled");
-  EXPECT_EQ(printer->currentText(), "QLTest/stapled");
+  EXPECT_TRUE(printer->currentText().endsWith("QLTest/stapled"))
+      << printer->currentText().toStdString();
   EXPECT_EQ(*windows->session().dialog->printerID(), "QLTest/stapled");
 }
 
@@ -126,24 +113,37 @@ TEST_F(WindowDestinations, SaveButtonsWriteTheUsersLpoptions) {
   ClickTab(window, finishing);
   ClickComboRow(ComboFor(finishing, "Jog"), RowOfChoice(finishing, "Jog", "EndOfSet"));
 
-  QTest::mouseClick(window->printerBar()->saveDefaultsButton(), Qt::LeftButton);
+  window->printerBar()->saveDefaultsAction()->trigger();
   EXPECT_TRUE(window->messageLine()->text().startsWith("Saved as the defaults of QLTest"))
       << window->messageLine()->text().toStdString();
   EXPECT_NE(Lpoptions().find("Dest QLTest Jog=EndOfSet"), std::string::npos) << Lpoptions();
   EXPECT_NE(Lpoptions().find("Dest QLTest/stapled ZRStapleLocation=TopRight\n"), std::string::npos)
       << Lpoptions();
 
-  AnswerNextInputDialog("offset");
-  QTest::mouseClick(window->printerBar()->savePresetButton(), Qt::LeftButton);
+  AnswerNextPresetBox("offset");
+  window->printerBar()->savePresetAction()->trigger();
   EXPECT_NE(Lpoptions().find("Dest QLTest/offset Jog=EndOfSet"), std::string::npos) << Lpoptions();
   EXPECT_GE(window->printerLine()->findData("QLTest/offset"), 0);
 
-  // A name that an lpoptions line cannot carry is refused and saves nothing.
+  // A name that an lpoptions line cannot carry is refused as it is typed:
+  // the box says why and cannot be saved, and nothing is written.
   std::string before = Lpoptions();
-  AnswerNextInputDialog("two words");
-  QTest::mouseClick(window->printerBar()->savePresetButton(), Qt::LeftButton);
-  EXPECT_TRUE(window->messageLine()->text().contains("refused"))
-      << window->messageLine()->text().toStdString();
+  bool checked = false;
+  AnswerNextPresetBox("two words", [&](PresetDialog* box) {
+    checked = true;
+    EXPECT_FALSE(box->saveButton()->isEnabled());
+    EXPECT_FALSE(box->problemLine()->text().isEmpty());
+    // Taking the space back makes the name good again.
+    QTest::keyClick(box->nameField(), Qt::Key_Backspace);
+    QTest::keyClick(box->nameField(), Qt::Key_Home);
+    EXPECT_FALSE(box->saveButton()->isEnabled()) << "still a space in it";
+    box->nameField()->setText("twowords");
+    EXPECT_TRUE(box->saveButton()->isEnabled());
+    EXPECT_TRUE(box->problemLine()->text().isEmpty());
+    box->nameField()->setText("two words");
+  });
+  window->printerBar()->savePresetAction()->trigger();
+  EXPECT_TRUE(checked);
   EXPECT_EQ(Lpoptions(), before);
 }
 

@@ -44,7 +44,7 @@ TEST_F(WindowGeneralPrint, ConflictingOptionsAreNotSaved) {
   PrintWindow* window = Open({"--queue", "QLTest", "--paper", "A5", "--duplex", "long-edge"});
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(window->printButton()->isEnabled());
-  QTest::mouseClick(window->printerBar()->saveDefaultsButton(), Qt::LeftButton);
+  window->printerBar()->saveDefaultsAction()->trigger();
   EXPECT_TRUE(window->messageLine()->text().contains(
       "the job's options conflict: Page Size: A5 conflicts with Two-Sided Printing: Long-Edge "
       "Binding"))

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <map>
 
-#include "support/PrivateServerWindow.h"
+#include "support/CupsWindowHarness.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST_P(WindowPrintJob, TheJobCarriesTheChosenOptions) {
     args.push_back(config_.write("letter.ps", "%!PS\n72 720 moveto showpage\n"));
   PrintWindow* window = Open(args);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->printerLine()->currentText(), "QLTest");
+  EXPECT_EQ(window->printerLine()->currentData(), "QLTest");
   ASSERT_TRUE(window->printButton()->isEnabled());
 
   QComboBox* duplex = window->generalTab()->duplexBox();
@@ -109,7 +109,11 @@ TEST_F(WindowPrintRejected, TheWindowStaysOpenNamesTheErrorAndChangesNothing) {
   ClickComboRow(ComboFor(finishing, "ZRStapleLocation"),
                 RowOfChoice(finishing, "ZRStapleLocation", "DualTop"));
 
+  // The window asks first; printing anyway, the server refuses the job.
+  QString question;
+  AnswerNextMessageBox("Print Anyway", &question);
   QTest::mouseClick(window->printButton(), Qt::LeftButton);
+  EXPECT_TRUE(question.contains("does not accept jobs")) << question.toStdString();
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->lastJobID(), 0);
   const std::string message = window->messageLine()->text().toStdString();

@@ -40,14 +40,15 @@ TEST_F(WindowScreenshot, EveryTabBecomesAPNGOfTheWindowsSize) {
   ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
   EXPECT_EQ(process.readAllStandardError().toStdString(), "");
 
-  // The same window in this process gives the expected size.
+  // The same window in this process gives the expected size: its natural
+  // one, whatever the screen of the platform that drew it.
   PrintWindow* window = Open(args);
   ASSERT_NE(window, nullptr);
   for (const char* tab : {"General", "Finishing", "ImageLayout", "Summary"}) {
     SCOPED_TRACE(tab);
     QImage image(QString::fromStdString(config_.path() + "/shots/" + tab + ".png"));
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), window->size());
+    EXPECT_EQ(image.size(), window->sizeHint());
     EXPECT_GT(ColorCount(image), 8u);
   }
   QImage finishing(QString::fromStdString(config_.path() + "/shots/Finishing.png"));

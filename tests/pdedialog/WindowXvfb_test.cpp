@@ -27,6 +27,9 @@ TEST_F(WindowOnX, MapsTakesAClickAndIsCaptured) {
   EXPECT_EQ(TicketChoice(opened_->session, "ZRStapleLocation"), "TopLeft");
   ExpectMirrorAgrees(finishing);
 
+  // The pointer leaves the pop-up's place for the message line, so that
+  // no control is drawn hovered on the screen alone.
+  QTest::mouseMove(window->messageLine());
   // The server draws the repainted tab when it comes to it: the screen's
   // window is read until it shows what the window painted.
   const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -221,7 +221,7 @@ TEST_F(WindowGeneral, TheTabsAreTallEnoughForTheTallestPanel) {
     tallest = std::max(tallest, tab->mirror().root.widget->height());
   EXPECT_EQ(tallest, TabNamed(window, "ImageLayout")->mirror().root.widget->height());
   for (int i = 0; i < window->tabs()->count(); ++i) {
-    ClickTab(window, window->tabs()->widget(i));
+    ClickTab(window, window->page(i));
     EXPECT_GE(window->tabs()->currentWidget()->height(), tallest) << i;
   }
 }
@@ -230,9 +230,9 @@ TEST_F(WindowGeneral, WindowStringsFollowTheLanguage) {
   NSBundle::setCurrentLanguage(CFSTR("de"));
   PrintWindow* window = Open();
   NSBundle::setCurrentLanguage(CFSTR("en"));
-  EXPECT_EQ(window->cancelButton()->text(), "Abbrechen");
-  EXPECT_EQ(window->printButton()->text(), "Drucken");
-  EXPECT_EQ(window->tabs()->tabText(0), "Allgemein");
+  EXPECT_EQ(window->cancelButton()->text(), "Abbre&chen");
+  EXPECT_EQ(window->printButton()->text(), "D&rucken");
+  EXPECT_EQ(window->tabs()->tabText(0), "&Allgemein");
   EXPECT_EQ(TabNamed(window, "Finishing")->title(), "Endverarbeitung");
 }
 

@@ -13,6 +13,7 @@
 #include "host/appkit/NSButton.h"
 #include "host/appkit/NSPopUpButton.h"
 #include "host/appkit/NSTextField.h"
+#include "pdedialog/KeyboardAccess.h"
 
 std::string SamplePPD() {
   return std::string(PDE_SOURCE_DIR) + "/examples/QLSeries.ppd";
@@ -57,6 +58,9 @@ PrintWindow* WindowTest::Open(const std::vector<std::string>& args) {
   if (!opened_->window) return nullptr;
   opened_->window->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(opened_->window.get()));
+  // Keys go to the active window, as they go to the window a user works in.
+  opened_->window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(opened_->window.get()));
   return opened_->window.get();
 }
 
@@ -69,7 +73,7 @@ PanelTab* TabNamed(PrintWindow* window, const QString& fileName) {
 
 void ClickTab(PrintWindow* window, QWidget* page) {
   QTabBar* bar = window->tabs()->tabBar();
-  int index = window->tabs()->indexOf(page);
+  int index = window->indexOfPage(page);
   ASSERT_GE(index, 0);
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
   ASSERT_EQ(window->tabs()->currentIndex(), index);
@@ -246,7 +250,7 @@ void ExpectMirrorAgrees(PanelTab* tab) {
     } else if (auto* button = dynamic_cast<NSButton*>(view)) {
       auto* checkBox = qobject_cast<QCheckBox*>(widget);
       ASSERT_NE(checkBox, nullptr) << what;
-      EXPECT_EQ(checkBox->text(), QtText(button->title())) << what;
+      EXPECT_EQ(WithoutMnemonic(checkBox->text()), QtText(button->title())) << what;
       EXPECT_EQ(checkBox->checkState(), button->state() == NSOnState    ? Qt::Checked
                                         : button->state() == NSOffState ? Qt::Unchecked
                                                                         : Qt::PartiallyChecked)
