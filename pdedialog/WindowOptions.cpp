@@ -50,17 +50,23 @@ DialogStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, b
 
   std::string printerID;
   std::vector<std::string> sets;
+  // An empty value names nothing: refused rather than read as the default.
+  const CLI::Validator nonEmpty(EmptyValueFault, "");
   app.add_option("PPD", options->ppdPath,
-                 "PPD file (.ppd or .ppd.gz); default: the sample PPD, none with --queue");
-  app.add_option("FILE", options->document, "the document that Print sends; default: a test page");
+                 "PPD file (.ppd or .ppd.gz); default: the sample PPD, none with --queue")
+      ->check(nonEmpty);
+  app.add_option("FILE", options->document, "the document that Print sends; default: a test page")
+      ->check(nonEmpty);
   auto* queue =
-      app.add_option("--queue", options->queue, "take the PPD of this CUPS queue and print to it");
+      app.add_option("--queue", options->queue, "take the PPD of this CUPS queue and print to it")
+          ->check(nonEmpty);
   auto* printer = app.add_option("--printer", printerID,
                                  "current printer ID (default: the PPD file's base name)");
-  app.add_option("--plugins", options->pluginDir, "plug-in folder");
+  app.add_option("--plugins", options->pluginDir, "plug-in folder")->check(nonEmpty);
   app.add_option("--settings", options->settingsPath,
                  "read the print settings from this file, and Save there "
-                 "(default: the user's, in the preferences folder)");
+                 "(default: the user's, in the preferences folder)")
+      ->check(nonEmpty);
   app.add_option("--set", sets, "choose CHOICE in the control KEY before the window shows")
       ->type_name("KEY=CHOICE")
       ->allow_extra_args(false);
@@ -71,7 +77,8 @@ DialogStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, b
   app.add_option("--screenshot", options->screenshotDir,
                  "render every tab to DIR/<tab>.png and the preview to DIR/Preview.png "
                  "without a display, then exit")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(nonEmpty);
   queue->excludes(printer);
 
   try {

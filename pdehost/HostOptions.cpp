@@ -11,11 +11,7 @@ namespace {
 
 // An empty word where a name is needed would otherwise quietly mean the
 // default (--queue "") or nothing at all (--save "").
-const CLI::Validator kNonEmpty(
-    [](const std::string& value) {
-      return value.empty() ? std::string("an empty value names nothing") : std::string();
-    },
-    "");
+const CLI::Validator kNonEmpty(EmptyValueFault, "");
 
 }  // namespace
 

@@ -7,6 +7,10 @@
 #include "dialog/opening/DialogPPD.h"
 #include "host/foundation/NSBundle.h"
 
+std::string EmptyValueFault(const std::string& value) {
+  return value.empty() ? "an empty value names nothing" : "";
+}
+
 bool SplitKeyChoice(const std::string& text, KeyChoice* out) {
   size_t equals = text.find('=');
   if (equals == std::string::npos || equals == 0) return false;

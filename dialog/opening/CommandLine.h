@@ -8,6 +8,10 @@
 #include "dialog/opening/DialogStatus.h"
 #include "dialog/opening/UserActions.h"
 
+// Why an option's value cannot be taken as given: an empty value names
+// nothing (no file, queue or folder). Empty when the value is fine.
+std::string EmptyValueFault(const std::string& value);
+
 // "KEY=CHOICE" into its parts; the choice may be empty, the key may not.
 bool SplitKeyChoice(const std::string& text, KeyChoice* out);
 

@@ -68,6 +68,9 @@ TEST(WindowOptions, UsageErrorsAreRefusedWithTheirCause) {
       {{"--set", "NoEquals"}, "--set \"NoEquals\": expected KEY=CHOICE"},
       {{"--duplex", "sideways"}, "sideways not in {none,long-edge,short-edge}"},
       {{"--json"}, "--json"},
+      {{""}, "PPD: an empty value names nothing"},
+      {{"--queue", ""}, "--queue: an empty value names nothing"},
+      {{"my.ppd", "--settings", ""}, "--settings: an empty value names nothing"},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.words));
