@@ -19,15 +19,16 @@ SummaryTab::SummaryTab(PrintDialog& dialog, QWidget* parent)
 void SummaryTab::refresh() {
   clear();
   for (DialogPanel& entry : dialog_.panels()) {
+    Owned<CFDictionaryRef> summary = entry.panel->summaryInfo();
+    CFTypeRef order = CFDictionaryGetValue(summary, kPDESummaryDisplayOrderKey);
+    // A panel with nothing to report gets no heading either.
+    if (CFGetTypeID(order) != CFArrayGetTypeID() || CFArrayGetCount(static_cast<CFArrayRef>(order)) == 0)
+      continue;
     auto* group = new QTreeWidgetItem(this, {QtText(entry.panel->panelName())});
     QFont bold = group->font(0);
     bold.setBold(true);
     group->setFont(0, bold);
     group->setFirstColumnSpanned(true);
-
-    Owned<CFDictionaryRef> summary = entry.panel->summaryInfo();
-    CFTypeRef order = CFDictionaryGetValue(summary, kPDESummaryDisplayOrderKey);
-    if (CFGetTypeID(order) != CFArrayGetTypeID()) continue;
     for (CFTypeRef title : static_cast<CFArrayRef>(order)->values())
       new QTreeWidgetItem(group, {QtText(title), QtText(CFDictionaryGetValue(summary, title))});
   }
