@@ -22,7 +22,8 @@ void SummaryTab::refresh() {
     Owned<CFDictionaryRef> summary = entry.panel->summaryInfo();
     CFTypeRef order = CFDictionaryGetValue(summary, kPDESummaryDisplayOrderKey);
     // A panel with nothing to report gets no heading either.
-    if (CFGetTypeID(order) != CFArrayGetTypeID() || CFArrayGetCount(static_cast<CFArrayRef>(order)) == 0)
+    if (CFGetTypeID(order) != CFArrayGetTypeID() ||
+        CFArrayGetCount(static_cast<CFArrayRef>(order)) == 0)
       continue;
     auto* group = new QTreeWidgetItem(this, {QtText(entry.panel->panelName())});
     QFont bold = group->font(0);

@@ -9,7 +9,7 @@ namespace {
 
 // What the General tab shows of the PPD's options; PageRegion goes with
 // PageSize, as CUPS treats the two.
-constexpr const char* kGeneralOptions[] = {"PageSize", "PageRegion", "InputSlot",
+constexpr const char* kGeneralOptions[] = {"PageSize",  "PageRegion", "InputSlot",
                                            "MediaType", "Duplex",     "Collate"};
 
 bool SameKeyword(const char* a, const char* b) {
@@ -28,8 +28,10 @@ bool HasFixedChoice(const ppd_option_t& option) {
 
 void AddGroup(const ppd_group_t& group, const std::vector<std::string>& panelKeys,
               std::vector<FeatureGroup>* groups) {
-  FeatureGroup feature{group.name, group.text[0] ? group.text : group.name,
-                       std::strcmp(group.name, "InstallableOptions") == 0, {}};
+  FeatureGroup feature{group.name,
+                       group.text[0] ? group.text : group.name,
+                       std::strcmp(group.name, "InstallableOptions") == 0,
+                       {}};
   for (int o = 0; o < group.num_options; ++o) {
     ppd_option_t& option = group.options[o];
     if (!IsClaimedOption(panelKeys, option.keyword) && HasFixedChoice(option))

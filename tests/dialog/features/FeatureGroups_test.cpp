@@ -39,7 +39,8 @@ TEST(FeatureGroups, LeaveOutWhatPanelsAndGeneralShowAndEmptyGroups) {
       // one option that the Finishing panel does not show.
       {"features.ppd",
        {"!InstallableOptions/Installable Options: ZRFinisher ZRInserter",
-        "Finishing/Finishing: ZRStapleType", "Quality/Print Quality: ZRColorMode ZRGlossy ZRDensity",
+        "Finishing/Finishing: ZRStapleType",
+        "Quality/Print Quality: ZRColorMode ZRGlossy ZRDensity",
         "Inserts/Insert Sheets: ZRInserts"}},
       // The panels find `jog` as Jog, as CUPS finds options.
       {"jog-lower-case.ppd",
