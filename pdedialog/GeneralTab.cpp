@@ -7,6 +7,7 @@
 
 #include "dialog/opening/UserActions.h"
 #include "pdedialog/WindowStrings.h"
+#include "dialog/opening/TwoSided.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ std::string CurrentPaperName(PrintDialog& dialog) {
 const char* CurrentDuplexMode(PrintDialog& dialog) {
   SInt32 mode = kPMDuplexNone;
   GetHostDuplexMode(dialog.settings(), &mode);
-  return mode == kPMDuplexNoTumble ? "long-edge" : mode == kPMDuplexTumble ? "short-edge" : "none";
+  const TwoSided* twoSided = TwoSidedForDuplexMode(mode);
+  return twoSided ? twoSided->word : "none";
 }
 
 }  // namespace

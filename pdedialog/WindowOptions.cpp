@@ -6,6 +6,7 @@
 
 #include "dialog/opening/CommandLine.h"
 #include "dialog/opening/InstallPaths.h"
+#include "dialog/opening/TwoSided.h"
 
 DialogStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, bool* exitNow) {
   *exitNow = true;  // until the whole command line is understood
@@ -29,7 +30,7 @@ DialogStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, b
       ->type_name("KEY=CHOICE")
       ->allow_extra_args(false);
   app.add_option("--duplex", options->actions.duplex, "the two-sided setting to start with")
-      ->check(CLI::IsMember({"none", "long-edge", "short-edge"}));
+      ->check(CLI::IsMember(TwoSidedWords()));
   app.add_option("--paper", options->actions.paper, "the paper to start with, by PageSize choice");
   app.add_option("--lang", options->language, "language of the window, the panels and the PPD");
   app.add_option("--screenshot", options->screenshotDir,

@@ -5,6 +5,7 @@
 #include "dialog/opening/CommandLine.h"
 #include "dialog/cups/Destinations.h"
 #include "dialog/opening/InstallPaths.h"
+#include "dialog/opening/TwoSided.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ DialogStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool*
       ->type_name("KEY=CHOICE")
       ->allow_extra_args(false);
   app.add_option("--duplex", options->actions.duplex, "the host's two-sided setting")
-      ->check(CLI::IsMember({"none", "long-edge", "short-edge"}));
+      ->check(CLI::IsMember(TwoSidedWords()));
   app.add_option("--paper", options->actions.paper, "the document paper, by PageSize choice");
   app.add_flag("--restore", options->actions.restore,
                "restore every panel's values after the actions");

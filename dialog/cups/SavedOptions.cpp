@@ -1,4 +1,5 @@
 #include "dialog/cups/SavedOptions.h"
+#include "dialog/opening/TwoSided.h"
 
 #include <cmath>
 #include <sstream>
@@ -9,12 +10,8 @@ namespace {
 
 // The host's two-sided mode for an IPP "sides" value or a PPD Duplex choice.
 std::string DuplexMode(const std::string& value) {
-  if (SameCupsName(value, "one-sided") || SameCupsName(value, "None")) return "none";
-  if (SameCupsName(value, "two-sided-long-edge") || SameCupsName(value, "DuplexNoTumble"))
-    return "long-edge";
-  if (SameCupsName(value, "two-sided-short-edge") || SameCupsName(value, "DuplexTumble"))
-    return "short-edge";
-  return "";
+  const TwoSided* twoSided = TwoSidedForSavedValue(value);
+  return twoSided ? twoSided->word : "";
 }
 
 // The PageSize choice of the PPD that is the paper `name`: a PPD name, a PWG

@@ -1,4 +1,5 @@
 #include "dialog/job/PrintJob.h"
+#include "dialog/opening/TwoSided.h"
 
 #include <strings.h>
 
@@ -22,16 +23,8 @@ bool HasOption(const JobOptions& options, const std::string& name) {
 const char* SidesForDuplex(PMPrintSettings settings) {
   SInt32 mode = 0;
   if (!GetHostDuplexMode(settings, &mode)) return nullptr;
-  switch (mode) {
-    case kPMDuplexNone:
-      return "one-sided";
-    case kPMDuplexNoTumble:
-      return "two-sided-long-edge";
-    case kPMDuplexTumble:
-      return "two-sided-short-edge";
-    default:
-      return nullptr;
-  }
+  const TwoSided* twoSided = TwoSidedForDuplexMode(mode);
+  return twoSided ? twoSided->sides : nullptr;
 }
 
 // Whether the PPD's option takes the value: one of its choices, or a custom

@@ -1,4 +1,5 @@
 #include "dialog/opening/UserActions.h"
+#include "dialog/opening/TwoSided.h"
 
 #include "host/appkit/NSButton.h"
 #include "host/appkit/NSPopUpButton.h"
@@ -108,9 +109,8 @@ DialogStatus ReportHostOption(PrintDialog& dialog, const KeyChoice& option) {
 }
 
 void SetHostDuplex(PrintDialog& dialog, const std::string& mode) {
-  SInt32 duplex = mode == "long-edge"    ? kPMDuplexNoTumble
-                  : mode == "short-edge" ? kPMDuplexTumble
-                                         : kPMDuplexNone;
+  const TwoSided* twoSided = TwoSidedForWord(mode);
+  SInt32 duplex = twoSided ? twoSided->duplexMode : SInt32(kPMDuplexNone);
   Owned<CFNumberRef> value = CFNumberCreate(kCFNumberSInt32Type, &duplex);
   PMPrintSettingsSetValue(dialog.settings(), kPMDuplexingKey, value, false);
   NSNotificationCenter::defaultCenter()->postNotificationName(CFSTR("NSPrintInfoDidChange"),

@@ -31,7 +31,7 @@ constexpr CFIndex kMaxMatrixCells = 1024;
 // One view of a resource as its description gives it, checked: everything
 // needed to build the view and its subviews again and again without reading
 // the description anew.
-struct ViewSpec {
+struct ViewDescription {
   enum class Kind { kView, kPopUp, kButton, kTextField, kMatrix, kImageView };
   Kind kind = Kind::kView;
   NSRect frame{};
@@ -44,7 +44,7 @@ struct ViewSpec {
   bool editable = false;
   CFIndex rows = 0, columns = 0;
   std::string imagePath;  // empty: no image
-  std::vector<ViewSpec> subviews;
+  std::vector<ViewDescription> subviews;
 };
 
 // Reads one resource file into a view description. The first fault ends
@@ -53,7 +53,7 @@ class ViewReader {
  public:
   explicit ViewReader(std::string folder) : folder_(std::move(folder)) {}
 
-  bool read(CFTypeRef entry, ViewSpec* spec);
+  bool read(CFTypeRef entry, ViewDescription* spec);
   const std::string& error() const { return error_; }
 
  private:
@@ -71,8 +71,8 @@ class ViewReader {
   bool getStrings(CFDictionaryRef entry, const char* key, std::vector<CFStringRef>* values);
   bool getFrame(CFDictionaryRef entry, NSRect* frame);
 
-  bool readKind(CFStringRef className, CFDictionaryRef entry, ViewSpec* spec);
-  bool readCommon(CFDictionaryRef entry, ViewSpec* spec);
+  bool readKind(CFStringRef className, CFDictionaryRef entry, ViewDescription* spec);
+  bool readCommon(CFDictionaryRef entry, ViewDescription* spec);
 
   std::string folder_;
   std::string error_;
@@ -193,8 +193,8 @@ bool ViewReader::getFrame(CFDictionaryRef entry, NSRect* frame) {
   return true;
 }
 
-bool ViewReader::readKind(CFStringRef className, CFDictionaryRef entry, ViewSpec* spec) {
-  using Kind = ViewSpec::Kind;
+bool ViewReader::readKind(CFStringRef className, CFDictionaryRef entry, ViewDescription* spec) {
+  using Kind = ViewDescription::Kind;
   const std::string name = CFStringGetUTF8(className);
   if (name == "NSView") {
     spec->kind = Kind::kView;
@@ -277,7 +277,7 @@ bool ViewReader::readKind(CFStringRef className, CFDictionaryRef entry, ViewSpec
 }
 
 // The entries every kind of view takes: names, flags, action and subviews.
-bool ViewReader::readCommon(CFDictionaryRef entry, ViewSpec* spec) {
+bool ViewReader::readCommon(CFDictionaryRef entry, ViewDescription* spec) {
   CFStringRef outlet = nullptr, identifier = nullptr, action = nullptr;
   bool hidden = false, enabled = true;
   CFArrayRef subviews = nullptr;
@@ -292,7 +292,7 @@ bool ViewReader::readCommon(CFDictionaryRef entry, ViewSpec* spec) {
   spec->enabled = enabled;
   if (action) {
     // Every kind but the plain view is a control.
-    if (spec->kind == ViewSpec::Kind::kView) return fail("NSView takes no \"action\"");
+    if (spec->kind == ViewDescription::Kind::kView) return fail("NSView takes no \"action\"");
     spec->action = CFStringGetUTF8(action);
   }
   spec->subviews.resize(size_t(std::max<CFIndex>(CFArrayGetCount(subviews), 0)));
@@ -302,7 +302,7 @@ bool ViewReader::readCommon(CFDictionaryRef entry, ViewSpec* spec) {
   return true;
 }
 
-bool ViewReader::read(CFTypeRef value, ViewSpec* spec) {
+bool ViewReader::read(CFTypeRef value, ViewDescription* spec) {
   if (CFGetTypeID(value) != kCFDictionaryTypeID) return fail("a view is described by a dictionary");
   auto entry = static_cast<CFDictionaryRef>(value);
   CFStringRef className = nullptr;
@@ -313,8 +313,8 @@ bool ViewReader::read(CFTypeRef value, ViewSpec* spec) {
 
 // A new widget tree as `spec` describes it; null with `reason` set when an
 // image cannot be read.
-Owned<NSView*> BuildView(const ViewSpec& spec, std::string* reason) {
-  using Kind = ViewSpec::Kind;
+Owned<NSView*> BuildView(const ViewDescription& spec, std::string* reason) {
+  using Kind = ViewDescription::Kind;
   Owned<NSView*> view;
   switch (spec.kind) {
     case Kind::kView:
@@ -369,7 +369,7 @@ Owned<NSView*> BuildView(const ViewSpec& spec, std::string* reason) {
   view->setHidden(spec.hidden);
   view->setEnabled(spec.enabled);
   if (!spec.action.empty()) NS<NSControl>(view.get())->setAction(spec.action);
-  for (const ViewSpec& subspec : spec.subviews) {
+  for (const ViewDescription& subspec : spec.subviews) {
     Owned<NSView*> subview = BuildView(subspec, reason);
     if (!subview) return nullptr;
     view->addSubview(subview);
@@ -394,7 +394,7 @@ class ResourceCache {
   }
 
   // The description of the file at `path`, or null with `reason` set.
-  std::shared_ptr<const ViewSpec> spec(CFStringRef path, std::string* reason) {
+  std::shared_ptr<const ViewDescription> spec(CFStringRef path, std::string* reason) {
     const std::string file = CFStringGetUTF8(path);
     struct stat info {};
     if (stat(file.c_str(), &info) != 0) {
@@ -408,7 +408,7 @@ class ResourceCache {
       auto found = entries_.find(file);
       if (found != entries_.end() && found->second.stamp == stamp) return found->second.spec;
     }
-    std::shared_ptr<const ViewSpec> spec = read(path, file, reason);
+    std::shared_ptr<const ViewDescription> spec = read(path, file, reason);
     if (spec) {
       std::lock_guard lock(mutex_);
       entries_[file] = Entry{stamp, spec};
@@ -427,11 +427,11 @@ class ResourceCache {
   };
   struct Entry {
     Stamp stamp;
-    std::shared_ptr<const ViewSpec> spec;
+    std::shared_ptr<const ViewDescription> spec;
   };
 
-  static std::shared_ptr<const ViewSpec> read(CFStringRef path, const std::string& file,
-                                              std::string* reason) {
+  static std::shared_ptr<const ViewDescription> read(CFStringRef path, const std::string& file,
+                                                     std::string* reason) {
     Owned<CFURLRef> url = CFURLCreateWithFileSystemPath(path, kCFURLPOSIXPathStyle, false);
     Owned<CFDataRef> data;
     SInt32 status = 0;
@@ -447,7 +447,7 @@ class ResourceCache {
     }
     const size_t slash = file.rfind('/');
     ViewReader reader(slash == std::string::npos ? "." : file.substr(0, slash));
-    auto spec = std::make_shared<ViewSpec>();
+    auto spec = std::make_shared<ViewDescription>();
     if (!reader.read(root, spec.get())) {
       *reason = reader.error();
       return nullptr;
@@ -473,7 +473,7 @@ Owned<NSView*> NSNibCreateViewFromFile(CFStringRef path, Owned<CFStringRef>* err
     return nullptr;
   }
   std::string reason;
-  std::shared_ptr<const ViewSpec> spec = ResourceCache::shared().spec(path, &reason);
+  std::shared_ptr<const ViewDescription> spec = ResourceCache::shared().spec(path, &reason);
   Owned<NSView*> view = spec ? BuildView(*spec, &reason) : nullptr;
   if (!view) SetError(error, path, reason);
   return view;
