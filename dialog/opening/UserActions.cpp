@@ -1,5 +1,6 @@
 #include "dialog/opening/UserActions.h"
 #include "dialog/opening/TwoSided.h"
+#include "dialog/options/ChooseHostOption.h"
 
 #include "host/appkit/NSButton.h"
 #include "host/appkit/NSPopUpButton.h"
@@ -84,11 +85,12 @@ DialogStatus ChooseInControl(PrintDialog& dialog, const KeyChoice& choice) {
       return ChooseItem(popUp, choice.choice, what);
     return SetCheckBox(dynamic_cast<NSButton*>(control), choice.choice, what);
   }
+  // No panel has the control: it may be one the host shows itself.
   std::string keys;
   for (DialogPanel& entry : dialog.panels()) AddVisibleKeys(entry.view, &keys);
-  return DialogStatus::Refused(
-      what + ": no panel has a control " + choice.key +
-      (keys.empty() ? "; the panels show none" : "; the panels show " + keys));
+  std::string hostKeys = HostShownKeys(dialog);
+  if (!hostKeys.empty()) keys.append(keys.empty() ? "" : ", ").append(hostKeys);
+  return ChooseHostOption(dialog, choice, what, keys);
 }
 
 DialogStatus ReportHostOption(PrintDialog& dialog, const KeyChoice& option) {

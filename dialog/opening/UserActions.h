@@ -20,9 +20,11 @@ struct KeyChoice {
 // As a user does it: shows the panel that has the value control identified
 // by the key, picks the pop-up item whose choice keyword is the choice (or
 // turns a check box on for "True" and off for "False") and sends the
-// control's action. Refused for an unknown key or choice, a hidden or
-// disabled control and a disabled item; the refusal of a key lists the keys
-// the panels show, that of an item the enabled choices with their titles.
+// control's action. A key that no panel has goes to the controls the host
+// shows itself (ChooseHostOption). Refused for an unknown key or choice, a
+// hidden or disabled control and a disabled item; the refusal of a key lists
+// the keys the dialog shows, that of an item the enabled choices with their
+// titles.
 DialogStatus ChooseInControl(PrintDialog& dialog, const KeyChoice& choice);
 
 // The host reports that a PPD option changed elsewhere: it marks the choice

@@ -52,12 +52,12 @@ const RefusalCase kRefusals[] = {
      "\"Off\", EndOfJob \"After Each Job\", EndOfSet \"After Each Set\""},
     {"unknown key",
      {"--set", "NoSuchOption=On"},
-     "no panel has a control NoSuchOption; the panels show Jog, ZRStapleLocation, ZRPunchSet, "
+     "the PPD has no option NoSuchOption; the dialog shows Jog, ZRStapleLocation, ZRPunchSet, "
      "ZRPunchHoles, ZRFoldType, OutputBin, OutputFaceup, ZRBooklet, ZRImageShift, Resolution, "
-     "ZRSmoothing, ZRTonerSave, ZRPrintPosition"},
+     "ZRSmoothing, ZRTonerSave, ZRPrintPosition, PageSize, InputSlot, Duplex"},
     {"unknown key where a control is hidden",
      {FixturePPD("finishing-no-punchholes.ppd"), "--set", "NoSuchOption=On"},
-     "the panels show Jog, ZRStapleLocation, ZRPunchSet, ZRFoldType,"},
+     "the dialog shows Jog, ZRStapleLocation, ZRPunchSet, ZRFoldType,"},
     {"host option the PPD lacks",
      {"--host-option", "NoSuchOption=On"},
      "--host-option NoSuchOption=On refused: the PPD has no option NoSuchOption"},

@@ -1,0 +1,84 @@
+#include "dialog/options/HostChoices.h"
+
+#include <cstring>
+
+#include "dialog/opening/TwoSided.h"
+#include "dialog/opening/UserActions.h"
+#include "dialog/options/ShownOptions.h"
+
+namespace {
+
+bool Is(const ppd_option_t* option, const char* keyword) {
+  return std::strcmp(option->keyword, keyword) == 0;
+}
+
+std::string DocumentPaperName(PrintDialog& dialog) {
+  PMPaper paper = nullptr;
+  CFStringRef name = nullptr;
+  if (PMGetPageFormatPaper(dialog.pageFormat(), &paper) != noErr ||
+      PMPaperGetName(paper, &name) != noErr)
+    return "";
+  return CFStringGetUTF8(name);
+}
+
+std::string SettingsChoice(PrintDialog& dialog, ppd_option_t* option) {
+  Owned<CFStringRef> key = CFStringCreateWithUTF8(option->keyword);
+  CFTypeRef value = nullptr;
+  if (PMPrintSettingsGetValue(dialog.settings(), key, &value) != noErr ||
+      CFGetTypeID(value) != kCFStringTypeID)
+    return "";
+  std::string choice = CFStringGetUTF8(static_cast<CFStringRef>(value));
+  ppd_choice_t* found = ppdFindChoice(option, choice.c_str());
+  return found ? found->choice : "";
+}
+
+}  // namespace
+
+std::string HostChoice(PrintDialog& dialog, ppd_option_t* option) {
+  std::string choice;
+  if (Is(option, "PageSize")) {
+    choice = DocumentPaperName(dialog);
+    if (!ppdFindChoice(option, choice.c_str())) choice.clear();
+  } else if (Is(option, "Duplex")) {
+    if (const char* duplex = HostDuplexChoice(dialog, option)) choice = duplex;
+  } else {
+    choice = SettingsChoice(dialog, option);
+  }
+  if (choice.empty())
+    if (const char* ppdChoice = PPDChoice(dialog.ppd(), option)) choice = ppdChoice;
+  return choice;
+}
+
+JobTicket CurrentHostChoices(PrintDialog& dialog) {
+  JobTicket choices = ReadChoicesInForce(dialog);
+  for (ppd_option_t* option : HostShownOptions(dialog)) {
+    std::string choice = HostChoice(dialog, option);
+    if (!choice.empty()) choices[option->keyword] = choice;
+  }
+  return choices;
+}
+
+void SetHostChoice(PrintDialog& dialog, ppd_option_t* option, const std::string& choice) {
+  if (Is(option, "PageSize")) {
+    SetDocumentPaper(dialog, choice);
+    return;
+  }
+  if (Is(option, "Duplex")) {
+    const TwoSided* twoSided = TwoSidedForSavedValue(choice);
+    SetHostDuplex(dialog, twoSided ? twoSided->word : "none");
+    return;
+  }
+  Owned<CFStringRef> key = CFStringCreateWithUTF8(option->keyword);
+  Owned<CFStringRef> value = CFStringCreateWithUTF8(choice);
+  PMPrintSettingsSetValue(dialog.settings(), key, value, false);
+  ReportHostOption(dialog, {option->keyword, choice});
+}
+
+bool IsInstallableOption(ppd_file_t* ppd, const ppd_option_t* option) {
+  for (int g = 0; ppd && option && g < ppd->num_groups; ++g) {
+    const ppd_group_t& group = ppd->groups[g];
+    if (std::strcmp(group.name, "InstallableOptions") != 0) continue;
+    return option >= group.options && option < group.options + group.num_options;
+  }
+  return false;
+}

@@ -1,0 +1,40 @@
+#include "dialog/options/HostControl.h"
+
+#include "dialog/options/MarkedPPD.h"
+
+HostControl DescribeHostControl(ppd_file_t* ppd, ppd_option_t* option, const JobTicket& choices) {
+  HostControl control;
+  control.kind =
+      option->ui == PPD_UI_BOOLEAN ? HostControl::Kind::kCheckBox : HostControl::Kind::kPopUp;
+  control.option = option->keyword;
+  control.text = OptionText(option, option->keyword);
+  auto current = choices.find(option->keyword);
+  if (current != choices.end()) control.current = current->second;
+  control.installable = IsInstallableOption(ppd, option);
+
+  ScopedPPDMarks keep(ppd);
+  MarkChoices(ppd, choices);
+  for (int i = 0; i < option->num_choices; ++i) {
+    const ppd_choice_t& choice = option->choices[i];
+    HostItem item{choice.choice, ChoiceText(option, choice.choice), true, {}};
+    item.reasons = ConflictsWithChoice(ppd, option->keyword, choice.choice);
+    item.enabled = item.reasons.empty();
+    control.items.push_back(std::move(item));
+  }
+  return control;
+}
+
+std::vector<HostControl> DescribeHostControls(PrintDialog& dialog,
+                                              const std::vector<ppd_option_t*>& options) {
+  const JobTicket choices = CurrentHostChoices(dialog);
+  std::vector<HostControl> controls;
+  for (ppd_option_t* option : options)
+    controls.push_back(DescribeHostControl(dialog.ppd(), option, choices));
+  return controls;
+}
+
+const HostItem* FindHostItem(const HostControl& control, const std::string& choice) {
+  for (const HostItem& item : control.items)
+    if (item.choice == choice) return &item;
+  return nullptr;
+}

@@ -1,0 +1,41 @@
+// An option shown by the host itself (the General tab, the printer's other
+// features) described as a control: a pop-up of the PPD's choices or a
+// check box, each item usable or greyed with the reasons libcups gives.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dialog/explain/Explanations.h"
+#include "dialog/options/HostChoices.h"
+
+struct HostItem {
+  std::string choice;  // the PPD's choice keyword
+  std::string text;    // its localized text
+  bool enabled = true;
+  ChoiceReasons reasons;  // why it is greyed: the choices it would conflict with
+};
+
+struct HostControl {
+  enum class Kind { kPopUp, kCheckBox };
+  Kind kind = Kind::kPopUp;
+  std::string option;   // the PPD keyword
+  std::string text;     // its localized text
+  std::string current;  // the choice in force
+  // An installable option: the print server's administrator sets it, so the
+  // control shows it without taking a choice.
+  bool installable = false;
+  std::vector<HostItem> items;
+};
+
+// The option as a control under `choices` (see CurrentHostChoices): an item
+// is greyed when libcups finds that choosing it would conflict with the
+// choice of another option. A Boolean option is a check box.
+HostControl DescribeHostControl(ppd_file_t* ppd, ppd_option_t* option, const JobTicket& choices);
+
+// Every option of `options` described under the dialog's current choices.
+std::vector<HostControl> DescribeHostControls(PrintDialog& dialog,
+                                              const std::vector<ppd_option_t*>& options);
+
+// The item of `control` with the choice keyword, or null.
+const HostItem* FindHostItem(const HostControl& control, const std::string& choice);

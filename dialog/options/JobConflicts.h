@@ -1,0 +1,26 @@
+// The guard before a job is sent or saved: libcups checks the job's options
+// against every constraint of the PPD, on the PPD marked with exactly them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dialog/job/PrintJob.h"
+#include "host/print/cups_ppd.h"
+
+// Two choices of the job that the PPD forbids together, with its texts.
+struct JobConflict {
+  std::string option1, choice1, option2, choice2;
+  std::string option1Text, choice1Text, option2Text, choice2Text;
+};
+
+// Every pair of the job's choices that conflict, each pair once, in the
+// PPD's option order. The PPD is marked with its defaults and then the
+// job's options as libcups marks a job's (cupsMarkOptions: "sides" as
+// Duplex, and the like); the host's own marks are back afterwards.
+std::vector<JobConflict> FindJobConflicts(ppd_file_t* ppd, const JobOptions& options);
+
+// "Paper Size: A5 conflicts with Two-Sided Printing: Long-Edge Binding", in
+// the dialog's language; the conflicts of a job joined by "; ".
+std::string ConflictSentence(const JobConflict& conflict);
+std::string ConflictsSentence(const std::vector<JobConflict>& conflicts);
