@@ -5,28 +5,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dialog/options/HostControl.h"
+#include "dialog/options/ShownOptions.h"
+
 namespace {
 
-// What the General tab shows of the PPD's options; PageRegion goes with
-// PageSize, as CUPS treats the two.
-constexpr const char* kGeneralOptions[] = {"PageSize",  "PageRegion", "InputSlot",
-                                           "MediaType", "Duplex",     "Collate"};
-
-bool SameKeyword(const char* a, const char* b) {
-  return strcasecmp(a, b) == 0;
+// An option with something to offer: a choice besides its custom form.
+bool HasFixedChoice(ppd_file_t* ppd, const ppd_option_t& option) {
+  return std::any_of(
+      option.choices, option.choices + option.num_choices,
+      [&](const ppd_choice_t& choice) { return !IsCustomForm(ppd, &option, choice.choice); });
 }
 
-// A choice the dialog can offer: any but the custom form ("Custom"), whose
-// parameters it does not ask for.
-bool IsFixedChoice(const ppd_choice_t& choice) {
-  return std::strcmp(choice.choice, "Custom") != 0;
-}
-
-bool HasFixedChoice(const ppd_option_t& option) {
-  return std::any_of(option.choices, option.choices + option.num_choices, IsFixedChoice);
-}
-
-void AddGroup(const ppd_group_t& group, const std::vector<std::string>& panelKeys,
+void AddGroup(ppd_file_t* ppd, const ppd_group_t& group, const ClaimedOptions& claimed,
               std::vector<FeatureGroup>* groups) {
   FeatureGroup feature{group.name,
                        group.text[0] ? group.text : group.name,
@@ -34,38 +25,48 @@ void AddGroup(const ppd_group_t& group, const std::vector<std::string>& panelKey
                        {}};
   for (int o = 0; o < group.num_options; ++o) {
     ppd_option_t& option = group.options[o];
-    if (!IsClaimedOption(panelKeys, option.keyword) && HasFixedChoice(option))
+    if (!IsClaimedOption(claimed, &option) && HasFixedChoice(ppd, option))
       feature.options.push_back(&option);
   }
   if (!feature.options.empty()) groups->push_back(std::move(feature));
-  for (int s = 0; s < group.num_subgroups; ++s) AddGroup(group.subgroups[s], panelKeys, groups);
+  for (int s = 0; s < group.num_subgroups; ++s) AddGroup(ppd, group.subgroups[s], claimed, groups);
 }
 
 }  // namespace
 
-std::vector<std::string> PanelOptionKeys(PrintDialog& dialog) {
-  std::vector<std::string> keys;
+ClaimedOptions FindClaimedOptions(PrintDialog& dialog) {
+  ClaimedOptions claimed{{}, GeneralOptions(dialog.ppd())};
   for (DialogPanel& entry : dialog.panels()) {
     Owned<CFArrayRef> supported = entry.panel->supportedPPDOptionKeys();
     if (!supported) continue;
     for (CFTypeRef key : supported->values())
       if (CFGetTypeID(key) == kCFStringTypeID)
-        keys.push_back(CFStringGetUTF8(static_cast<CFStringRef>(key)));
+        claimed.panelKeys.push_back(CFStringGetUTF8(static_cast<CFStringRef>(key)));
   }
-  return keys;
+  return claimed;
 }
 
-bool IsClaimedOption(const std::vector<std::string>& panelKeys, const char* keyword) {
-  auto same = [keyword](const auto& claimed) { return SameKeyword(keyword, claimed); };
-  return std::any_of(std::begin(kGeneralOptions), std::end(kGeneralOptions), same) ||
-         std::any_of(panelKeys.begin(), panelKeys.end(),
-                     [&](const std::string& key) { return same(key.c_str()); });
+bool IsClaimedOption(const ClaimedOptions& claimed, const ppd_option_t* option) {
+  if (std::strcmp(option->keyword, "PageRegion") == 0 ||
+      std::find(claimed.general.begin(), claimed.general.end(), option) != claimed.general.end())
+    return true;
+  return std::any_of(
+      claimed.panelKeys.begin(), claimed.panelKeys.end(),
+      [&](const std::string& key) { return strcasecmp(key.c_str(), option->keyword) == 0; });
 }
 
 std::vector<FeatureGroup> FindFeatureGroups(PrintDialog& dialog) {
   std::vector<FeatureGroup> groups;
-  const std::vector<std::string> panelKeys = PanelOptionKeys(dialog);
+  const ClaimedOptions claimed = FindClaimedOptions(dialog);
   ppd_file_t* ppd = dialog.ppd();
-  for (int g = 0; ppd && g < ppd->num_groups; ++g) AddGroup(ppd->groups[g], panelKeys, &groups);
+  for (int g = 0; ppd && g < ppd->num_groups; ++g) AddGroup(ppd, ppd->groups[g], claimed, &groups);
   return groups;
+}
+
+std::vector<ppd_option_t*> ChoosableFeatureOptions(PrintDialog& dialog) {
+  std::vector<ppd_option_t*> options;
+  for (const FeatureGroup& group : FindFeatureGroups(dialog))
+    if (!group.installable)
+      options.insert(options.end(), group.options.begin(), group.options.end());
+  return options;
 }

@@ -17,15 +17,24 @@ struct FeatureGroup {
   std::vector<ppd_option_t*> options;  // lent by the PPD, in file order
 };
 
-// The keywords that the panels show: every panel's supported PPD option
-// keys for the current PPD.
-std::vector<std::string> PanelOptionKeys(PrintDialog& dialog);
+// What the rest of the dialog shows of the PPD: the panels' supported PPD
+// option keys for the current PPD, and the General tab's options.
+struct ClaimedOptions {
+  std::vector<std::string> panelKeys;
+  std::vector<ppd_option_t*> general;
+};
+ClaimedOptions FindClaimedOptions(PrintDialog& dialog);
 
-// Whether the option is claimed by a panel (among `panelKeys`) or by the
-// General tab, compared regardless of case as CUPS finds options.
-bool IsClaimedOption(const std::vector<std::string>& panelKeys, const char* keyword);
+// Whether a panel or the General tab shows the option, the panels' keys
+// compared regardless of case as CUPS finds options. PageRegion goes with
+// General's PageSize, as CUPS marks the two together.
+bool IsClaimedOption(const ClaimedOptions& claimed, const ppd_option_t* option);
 
 // The groups of the PPD with their unclaimed options, in file order, each
 // subgroup after its group; a group left without an option is left out, as
 // is an option without a fixed choice.
 std::vector<FeatureGroup> FindFeatureGroups(PrintDialog& dialog);
+
+// The options of the groups that the user chooses in: all but the
+// installable ones, in the groups' order.
+std::vector<ppd_option_t*> ChoosableFeatureOptions(PrintDialog& dialog);

@@ -1,6 +1,12 @@
 #include "dialog/options/HostControl.h"
 
+#include <cstring>
+
 #include "dialog/options/MarkedPPD.h"
+
+bool IsCustomForm(ppd_file_t* ppd, const ppd_option_t* option, const char* choice) {
+  return std::strcmp(choice, "Custom") == 0 && ppdFindCustomOption(ppd, option->keyword);
+}
 
 HostControl DescribeHostControl(ppd_file_t* ppd, ppd_option_t* option, const JobTicket& choices) {
   HostControl control;
@@ -16,6 +22,7 @@ HostControl DescribeHostControl(ppd_file_t* ppd, ppd_option_t* option, const Job
   MarkChoices(ppd, choices);
   for (int i = 0; i < option->num_choices; ++i) {
     const ppd_choice_t& choice = option->choices[i];
+    if (IsCustomForm(ppd, option, choice.choice)) continue;
     HostItem item{choice.choice, ChoiceText(option, choice.choice), true, {}};
     item.reasons = ConflictsWithChoice(ppd, option->keyword, choice.choice);
     item.enabled = item.reasons.empty();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog/features/FeatureGroups.h"
+#include "dialog/options/ShownOptions.h"
 
 namespace {
 
@@ -29,14 +30,21 @@ std::vector<std::string> Outline(const std::vector<FeatureGroup>& groups) {
   return lines;
 }
 
+std::vector<std::string> Keywords(const std::vector<ppd_option_t*>& options) {
+  std::vector<std::string> keywords;
+  for (const ppd_option_t* option : options) keywords.push_back(option->keyword);
+  return keywords;
+}
+
 TEST(FeatureGroups, LeaveOutWhatPanelsAndGeneralShowAndEmptyGroups) {
   struct Case {
     const char* ppd;
     std::vector<std::string> outline;
   };
   const Case cases[] = {
-      // General's group holds only General's options; Finishing keeps the
-      // one option that the Finishing panel does not show.
+      // General's group holds only General's options and PageRegion;
+      // Finishing keeps the one option that the Finishing panel does not
+      // show.
       {"features.ppd",
        {"!InstallableOptions/Installable Options: ZRFinisher ZRInserter",
         "Finishing/Finishing: ZRStapleType",
@@ -58,13 +66,28 @@ TEST(FeatureGroups, LeaveOutWhatPanelsAndGeneralShowAndEmptyGroups) {
 
 TEST(FeatureGroups, ThePanelsClaimTheirSupportedKeysOnly) {
   std::unique_ptr<PrintDialog> dialog = OpenWithPanels(Fixture("features.ppd"));
-  std::vector<std::string> keys = PanelOptionKeys(*dialog);
-  EXPECT_EQ(keys, (std::vector<std::string>{"Jog", "ZRStapleLocation", "ZRFoldType"}));
-  EXPECT_TRUE(IsClaimedOption(keys, "zrfoldtype"));
-  EXPECT_TRUE(IsClaimedOption(keys, "InputSlot"));
-  EXPECT_FALSE(IsClaimedOption(keys, "ZRStapleType"));
-  // Without panels only General claims anything.
-  EXPECT_FALSE(IsClaimedOption({}, "Jog"));
+  ClaimedOptions claimed = FindClaimedOptions(*dialog);
+  EXPECT_EQ(claimed.panelKeys, (std::vector<std::string>{"Jog", "ZRStapleLocation", "ZRFoldType"}));
+  EXPECT_EQ(Keywords(claimed.general),
+            (std::vector<std::string>{"PageSize", "InputSlot", "Duplex"}));
+  ppd_file_t* ppd = dialog->ppd();
+  EXPECT_TRUE(IsClaimedOption(claimed, ppdFindOption(ppd, "ZRFoldType")));
+  EXPECT_TRUE(IsClaimedOption(claimed, ppdFindOption(ppd, "PageRegion")));
+  EXPECT_FALSE(IsClaimedOption(claimed, ppdFindOption(ppd, "ZRStapleType")));
+  // Without the panels the Finishing options are the printer's features.
+  EXPECT_FALSE(IsClaimedOption({{}, claimed.general}, ppdFindOption(ppd, "Jog")));
+}
+
+// The host shows General's options and then the features the user chooses
+// in; the installable options are only shown.
+TEST(FeatureGroups, TheChoosableFeaturesAreShownByTheHostAfterGeneral) {
+  std::unique_ptr<PrintDialog> dialog = OpenWithPanels(Fixture("features.ppd"));
+  EXPECT_EQ(Keywords(ChoosableFeatureOptions(*dialog)),
+            (std::vector<std::string>{"ZRStapleType", "ZRColorMode", "ZRGlossy", "ZRDensity",
+                                      "ZRInserts"}));
+  EXPECT_EQ(Keywords(HostShownOptions(*dialog)),
+            (std::vector<std::string>{"PageSize", "InputSlot", "Duplex", "ZRStapleType",
+                                      "ZRColorMode", "ZRGlossy", "ZRDensity", "ZRInserts"}));
 }
 
 }  // namespace
