@@ -27,6 +27,16 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
             [this](const QString& option) { changed(option.toStdString()); });
     panelTabs_.push_back(tab);
   }
+  if (std::vector<FeatureGroup> groups = FindFeatureGroups(dialog); !groups.empty()) {
+    features_ = new FeaturesTab(dialog, std::move(groups), tabs_);
+    tabs_->addTab(features_, FeaturesTab::title());
+    connect(features_, &FeaturesTab::hostChanged, this,
+            [this](const QString& option) { changed(option.toStdString()); });
+    connect(features_, &FeaturesTab::choiceRefused, this, [this](const QString& message) {
+      refresh();
+      messageLine_->setText(message);
+    });
+  }
   summary_ = new SummaryTab(dialog, tabs_);
   tabs_->addTab(summary_, WindowString("Summary"));
   shownTab_ = tabs_->currentIndex();
@@ -90,6 +100,7 @@ void PrintWindow::refresh() {
     ShowReasonTips(tab->mirror(),
                    explainer_.Explain(*session_.dialog, tab->panel(), moves_.choicesBefore()));
   }
+  if (features_) features_->refresh();
   summary_->refresh();
 }
 
@@ -150,7 +161,10 @@ DialogStatus PrintWindow::saveScreenshots(const std::string& dir) {
     tabs_->setCurrentIndex(index);
     QWidget* page = tabs_->widget(index);
     auto* panelTab = qobject_cast<PanelTab*>(page);
-    QString name = panelTab ? panelTab->fileName() : page == general_ ? "General" : "Summary";
+    QString name = panelTab            ? panelTab->fileName()
+                   : page == general_  ? "General"
+                   : page == features_ ? "PrinterFeatures"
+                                       : "Summary";
     QString path = QDir(QtText(dir)).filePath(name + ".png");
     if (!grab().save(path, "PNG")) return DialogStatus::Failed("cannot write " + path.toStdString());
   }

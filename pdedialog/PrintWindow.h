@@ -1,5 +1,6 @@
 // The print dialog window: the printer line, the tabs (General, one per
-// panel, Summary), a message line and the button row.
+// panel, Printer Features when the printer has more options, Summary), a
+// message line and the button row.
 //
 // Every change, the user's in a panel or the host's in General, ends in
 // `refresh`: every panel tab takes its toolkit's state again, with the
@@ -20,6 +21,7 @@
 #include "dialog/explain/Explanations.h"
 #include "dialog/opening/DialogStatus.h"
 #include "pdedialog/DialogSession.h"
+#include "pdedialog/FeaturesTab.h"
 #include "pdedialog/GeneralTab.h"
 #include "pdedialog/PanelTab.h"
 #include "pdedialog/PrinterLine.h"
@@ -35,6 +37,8 @@ class PrintWindow : public QWidget {
   QTabWidget* tabs() const { return tabs_; }
   GeneralTab* generalTab() const { return general_; }
   const std::vector<PanelTab*>& panelTabs() const { return panelTabs_; }
+  // Null when the printer has no options beyond the panels' and General's.
+  FeaturesTab* featuresTab() const { return features_; }
   SummaryTab* summaryTab() const { return summary_; }
   PrinterLine* printerBar() const { return printerLine_; }
   QComboBox* printerLine() const { return printerLine_->printerBox(); }
@@ -69,6 +73,7 @@ class PrintWindow : public QWidget {
   QTabWidget* tabs_ = nullptr;
   GeneralTab* general_ = nullptr;
   std::vector<PanelTab*> panelTabs_;
+  FeaturesTab* features_ = nullptr;
   SummaryTab* summary_ = nullptr;
   QLabel* messageLine_ = nullptr;
   QPushButton* cancel_ = nullptr;

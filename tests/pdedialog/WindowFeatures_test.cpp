@@ -1,15 +1,121 @@
-// The window on a printer whose options go beyond the panels': a panel tab
-// without any of its options says so, and the Summary shows only panels
-// that have something to report.
+// The window on a printer whose options go beyond the panels': the Printer
+// Features tab shows them by the PPD's groups, greyed as General's options
+// are and in step with the panels both ways; a panel tab without any of its
+// options says so, and the Summary shows only panels that have something to
+// report.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QStandardItemModel>
+#include <QTest>
 
 #include "support/WindowHarness.h"
 
 namespace {
 
 using WindowFeatures = WindowTest;
+
+QStringList TabTitles(PrintWindow* window) {
+  QStringList titles;
+  for (int i = 0; i < window->tabs()->count(); ++i) titles << window->tabs()->tabText(i);
+  return titles;
+}
+
+QStandardItem* ItemOf(QComboBox* combo, const char* choice) {
+  auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+  int row = combo->findData(choice);
+  return model && row >= 0 ? model->item(row) : nullptr;
+}
+
+TEST_F(WindowFeatures, TheTabHasASectionPerGroupWhenThePrinterHasMoreOptions) {
+  PrintWindow* window = Open({FixturePPD("features.ppd")});
+  EXPECT_EQ(TabTitles(window),
+            (QStringList{"General", "Finishing", "Image Layout", "Printer Features", "Summary"}));
+  FeaturesTab* features = window->featuresTab();
+  ASSERT_NE(features, nullptr);
+  ClickTab(window, features);
+  QStringList sections;
+  for (QGroupBox* box : features->widget()->findChildren<QGroupBox*>()) sections << box->title();
+  EXPECT_EQ(sections,
+            (QStringList{"Installable Options", "Finishing", "Print Quality", "Insert Sheets"}));
+  // The administrator's options show their setting, nothing to choose.
+  ASSERT_NE(features->settingOf("ZRInserter"), nullptr);
+  EXPECT_EQ(features->settingOf("ZRInserter")->text(), "Not Installed");
+  EXPECT_EQ(features->settingOf("ZRFinisher")->text(), "Installed");
+  EXPECT_EQ(features->comboFor("ZRFinisher"), nullptr);
+  auto* note = features->widget()->findChild<QLabel*>("administratorNote");
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(note->isVisible());
+  // Pop-ups of the fixed choices, a check box for a Boolean option.
+  QComboBox* density = features->comboFor("ZRDensity");
+  ASSERT_NE(density, nullptr);
+  EXPECT_EQ(density->count(), 3);
+  EXPECT_EQ(density->currentData(), "Normal");
+  EXPECT_EQ(density->findData("Custom"), -1);
+  ASSERT_NE(features->checkBoxFor("ZRGlossy"), nullptr);
+  EXPECT_EQ(features->checkBoxFor("ZRGlossy")->text(), "Glossy Finish");
+  EXPECT_NE(features->comboFor("ZRInserts"), nullptr);
+  // Nothing that a panel or General shows.
+  EXPECT_EQ(features->comboFor("ZRFoldType"), nullptr);
+  EXPECT_EQ(features->comboFor("InputSlot"), nullptr);
+}
+
+TEST_F(WindowFeatures, TheTabIsThereOnlyForOptionsBeyondThePanelsAndGeneral) {
+  // The sample's only other options are the installable ones.
+  PrintWindow* sample = Open();
+  ASSERT_NE(sample->featuresTab(), nullptr);
+  QStringList sections;
+  for (QGroupBox* box : sample->featuresTab()->widget()->findChildren<QGroupBox*>())
+    sections << box->title();
+  EXPECT_EQ(sections, QStringList{"Installable Options"});
+  PrintWindow* bare = Open({FixturePPD("finishing-none.ppd")});
+  EXPECT_EQ(bare->featuresTab(), nullptr);
+  EXPECT_FALSE(TabTitles(bare).contains("Printer Features"));
+}
+
+TEST_F(WindowFeatures, FeaturesAndPanelsGreyEachOtherWithReasons) {
+  PrintWindow* window = Open({FixturePPD("features.ppd")});
+  FeaturesTab* features = window->featuresTab();
+  PanelTab* finishing = TabNamed(window, "Finishing");
+  ClickTab(window, features);
+  QComboBox* stapleType = features->comboFor("ZRStapleType");
+  ASSERT_NE(stapleType, nullptr);
+  EXPECT_FALSE(ItemOf(stapleType, "Flat")->isEnabled());
+  EXPECT_EQ(ItemOf(stapleType, "Flat")->toolTip(), "not with Staple: Off");
+  EXPECT_EQ(ItemOf(features->comboFor("ZRInserts"), "Back")->toolTip(),
+            "not with Inserter Unit: Not Installed");
+
+  // A panel's choice frees a feature item...
+  ClickTab(window, finishing);
+  ClickComboRow(ComboFor(finishing, "ZRStapleLocation"),
+                RowOfChoice(finishing, "ZRStapleLocation", "TopLeft"));
+  ClickTab(window, features);
+  EXPECT_TRUE(ItemOf(stapleType, "Flat")->isEnabled());
+  EXPECT_EQ(ItemOf(stapleType, "Flat")->toolTip(), "");
+  ClickComboRow(stapleType, stapleType->findData("Flat"));
+  EXPECT_EQ(stapleType->currentData(), "Flat");
+
+  // ... a feature's choice greys a panel's item, whose panel then has one
+  // usable fold left ...
+  QCheckBox* glossy = features->checkBoxFor("ZRGlossy");
+  QTest::mouseClick(glossy, Qt::LeftButton);
+  EXPECT_TRUE(glossy->isChecked());
+  ClickTab(window, finishing);
+  EXPECT_FALSE(ComboFor(finishing, "ZRFoldType")->isEnabled());
+  ExpectMirrorAgrees(finishing);
+
+  // ... and a panel's choice greys the feature, the reason as its tip.
+  ClickTab(window, features);
+  QTest::mouseClick(glossy, Qt::LeftButton);
+  EXPECT_FALSE(glossy->isChecked());
+  ClickTab(window, finishing);
+  ClickComboRow(ComboFor(finishing, "ZRFoldType"),
+                RowOfChoice(finishing, "ZRFoldType", "HalfFold"));
+  ClickTab(window, features);
+  EXPECT_FALSE(glossy->isEnabled());
+  EXPECT_EQ(glossy->toolTip(), "not with Fold: Half Fold");
+}
 
 TEST_F(WindowFeatures, APanelWithoutItsOptionsSaysSoInOneLine) {
   PrintWindow* window = Open({FixturePPD("finishing-none.ppd")});
