@@ -20,12 +20,21 @@ HostControl DescribeHostControl(ppd_file_t* ppd, ppd_option_t* option, const Job
 
   ScopedPPDMarks keep(ppd);
   MarkChoices(ppd, choices);
+  // Asked under the current choices, before the reasons' own questions mark
+  // the PPD otherwise.
+  std::vector<NamedChoices> conflicts;
   for (int i = 0; i < option->num_choices; ++i) {
-    const ppd_choice_t& choice = option->choices[i];
-    if (IsCustomForm(ppd, option, choice.choice)) continue;
-    HostItem item{choice.choice, ChoiceText(option, choice.choice), true, {}};
-    item.reasons = ConflictsWithChoice(ppd, option->keyword, choice.choice);
-    item.enabled = item.reasons.empty();
+    const char* choice = option->choices[i].choice;
+    if (ChoiceConflicts(ppd, option, choice))
+      conflicts.push_back(CupsConflicts(ppd, option->keyword, choice));
+    else
+      conflicts.emplace_back();
+  }
+  for (int i = 0; i < option->num_choices; ++i) {
+    const char* choice = option->choices[i].choice;
+    if (IsCustomForm(ppd, option, choice)) continue;
+    HostItem item{choice, ChoiceText(option, choice), conflicts[i].empty(), {}};
+    if (!item.enabled) item.reasons = ReasonsOfConflict(ppd, option, choice, conflicts[i]);
     control.items.push_back(std::move(item));
   }
   return control;

@@ -25,27 +25,46 @@ std::vector<JobConflict> FindJobConflicts(ppd_file_t* ppd, const JobOptions& opt
   int count = 0;
   for (const auto& [name, value] : options)
     count = cupsAddOption(name.c_str(), value.c_str(), count, &cupsOptions);
-  bool conflicted = cupsMarkOptions(ppd, count, cupsOptions) != 0;
+  bool anyConflict = cupsMarkOptions(ppd, count, cupsOptions) != 0;
   cupsFreeOptions(count, cupsOptions);
-  if (!conflicted) return conflicts;
+  if (!anyConflict) return conflicts;
 
+  // Asked under the job's choices first: the reasons' own questions mark
+  // the PPD otherwise.
+  ppdConflicts(ppd);  // flags the options of every active constraint
+  struct Conflicted {
+    ppd_option_t* option;
+    const char* choice;
+    NamedChoices candidates;
+  };
+  std::vector<Conflicted> conflicted;
   ForEachOption(ppd, [&](ppd_option_t* option) {
     const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, option->keyword);
-    if (!marked) return;
-    for (const ChoiceReason& reason : ConflictsWithChoice(ppd, option->keyword, marked->choice)) {
+    if (!option->conflicted || !marked) return;
+    NamedChoices candidates = CupsConflicts(ppd, option->keyword, marked->choice);
+    std::erase_if(candidates, [ppd](const auto& candidate) {
+      const ppd_option_t* other = ppdFindOption(ppd, candidate.first.c_str());
+      return !other || !other->conflicted;
+    });
+    conflicted.push_back({option, marked->choice, std::move(candidates)});
+  });
+  for (const Conflicted& entry : conflicted) {
+    ppd_option_t* option = entry.option;
+    for (const ChoiceReason& reason :
+         ReasonsOfConflict(ppd, option, entry.choice, entry.candidates)) {
       JobConflict conflict{option->keyword,
-                           marked->choice,
+                           entry.choice,
                            reason.option,
                            reason.choice,
                            OptionText(option, option->keyword),
-                           ChoiceText(option, marked->choice),
+                           ChoiceText(option, entry.choice),
                            reason.optionText,
                            reason.choiceText};
       if (std::none_of(conflicts.begin(), conflicts.end(),
                        [&](const JobConflict& known) { return SamePair(known, conflict); }))
         conflicts.push_back(std::move(conflict));
     }
-  });
+  }
   return conflicts;
 }
 

@@ -24,21 +24,52 @@ void MarkChoices(ppd_file_t* ppd, const JobTicket& choices) {
   for (const auto& [option, choice] : choices) ppdMarkOption(ppd, option.c_str(), choice.c_str());
 }
 
-ChoiceReasons ConflictsWithChoice(ppd_file_t* ppd, const std::string& option,
-                                  const std::string& choice) {
+bool ChoiceConflicts(ppd_file_t* ppd, ppd_option_t* option, const char* choice) {
+  ppdMarkOption(ppd, option->keyword, choice);
+  return ppdConflicts(ppd) > 0 && option->conflicted;
+}
+
+NamedChoices CupsConflicts(ppd_file_t* ppd, const char* option, const char* choice) {
   cups_option_t* conflicts = nullptr;
-  int count = cupsGetConflicts(ppd, option.c_str(), choice.c_str(), &conflicts);
-  ChoiceReasons reasons;
-  for (int i = 0; i < count; ++i) {
-    ppd_option_t* other = ppdFindOption(ppd, conflicts[i].name);
-    ChoiceReason reason;
-    reason.option = other ? other->keyword : conflicts[i].name;
-    reason.choice = conflicts[i].value;
-    reason.optionText = OptionText(other, conflicts[i].name);
-    reason.choiceText = ChoiceText(other, conflicts[i].value);
-    reason.installable = IsInstallableOption(ppd, other);
-    reasons.push_back(std::move(reason));
-  }
+  int count = cupsGetConflicts(ppd, option, choice, &conflicts);
+  NamedChoices named;
+  for (int i = 0; i < count; ++i) named.emplace_back(conflicts[i].name, conflicts[i].value);
   cupsFreeOptions(count, conflicts);
+  return named;
+}
+
+namespace {
+
+ChoiceReason ReasonOf(ppd_file_t* ppd, const std::string& name, const std::string& value) {
+  ppd_option_t* other = ppdFindOption(ppd, name.c_str());
+  ChoiceReason reason;
+  reason.option = other ? other->keyword : name;
+  reason.choice = value;
+  reason.optionText = OptionText(other, name.c_str());
+  reason.choiceText = ChoiceText(other, value.c_str());
+  reason.installable = IsInstallableOption(ppd, other);
+  return reason;
+}
+
+bool ConflictTogether(ppd_file_t* ppd, ppd_option_t* option, const char* choice,
+                      const std::string& otherName, const std::string& otherChoice) {
+  ppd_option_t* other = ppdFindOption(ppd, otherName.c_str());
+  if (!other) return false;
+  ppdMarkDefaults(ppd);
+  ppdMarkOption(ppd, other->keyword, otherChoice.c_str());
+  ppdMarkOption(ppd, option->keyword, choice);
+  return ppdConflicts(ppd) > 0 && option->conflicted && other->conflicted;
+}
+
+}  // namespace
+
+ChoiceReasons ReasonsOfConflict(ppd_file_t* ppd, ppd_option_t* option, const char* choice,
+                                const NamedChoices& candidates) {
+  NamedChoices kept;
+  for (const auto& [name, value] : candidates)
+    if (ConflictTogether(ppd, option, choice, name, value)) kept.emplace_back(name, value);
+  ChoiceReasons reasons;
+  for (const auto& [name, value] : kept.empty() ? candidates : kept)
+    reasons.push_back(ReasonOf(ppd, name, value));
   return reasons;
 }

@@ -29,9 +29,24 @@ class ScopedPPDMarks {
 // choice keyword); an option or choice the PPD lacks is passed over.
 void MarkChoices(ppd_file_t* ppd, const JobTicket& choices);
 
-// The options that libcups finds in conflict with `choice` of `option` on
-// the PPD as it is marked, as reasons: option and choice keywords with the
-// PPD's texts, installable options flagged. The option itself is not among
-// them.
-ChoiceReasons ConflictsWithChoice(ppd_file_t* ppd, const std::string& option,
-                                  const std::string& choice);
+// Whether libcups finds `choice` of `option` in conflict with the other
+// marked choices (ppdConflicts on the PPD with the choice marked besides
+// them); the choice stays marked.
+bool ChoiceConflicts(ppd_file_t* ppd, ppd_option_t* option, const char* choice);
+
+// The choices of other options that cupsGetConflicts names against
+// `choice` of `option` on the PPD as marked: every option of every
+// constraint that would be active, those that have nothing to do with the
+// option included.
+using NamedChoices = std::vector<std::pair<std::string, std::string>>;
+NamedChoices CupsConflicts(ppd_file_t* ppd, const char* option, const char* choice);
+
+// Of `candidates` (from CupsConflicts), those that libcups finds in
+// conflict with `choice` of `option` by themselves: each is marked with the
+// choice over the PPD's defaults, and kept when ppdConflicts then flags both
+// options. When none is kept (a constraint of three options), all are. As
+// reasons: option and choice keywords with the PPD's texts, installable
+// options flagged. Leaves the PPD marked otherwise: callers keep their marks
+// with a ScopedPPDMarks.
+ChoiceReasons ReasonsOfConflict(ppd_file_t* ppd, ppd_option_t* option, const char* choice,
+                                const NamedChoices& candidates);
