@@ -28,15 +28,13 @@ void FillCombo(QComboBox* combo, const HostControl& control) {
   }
 }
 
-// A check box is on for True; it is greyed, with the reason, when the
-// state it would change to is.
+// A check box is on for True, greyed when the choice a click makes is.
 void FillCheckBox(QCheckBox* box, const HostControl& control) {
   QSignalBlocker quiet(box);
-  const bool on = control.current == "True";
-  box->setChecked(on);
-  const HostItem* other = FindHostItem(control, on ? "False" : "True");
-  box->setEnabled(other && other->enabled);
-  box->setToolTip(other ? QtText(ReasonsSentence(other->reasons)) : QString());
+  box->setChecked(control.current == "True");
+  const HostItem* toggle = CheckBoxToggle(control);
+  box->setEnabled(toggle && toggle->enabled);
+  box->setToolTip(toggle ? QtText(ReasonsSentence(toggle->reasons)) : QString());
 }
 
 }  // namespace

@@ -167,6 +167,12 @@ std::string Control(const ordered_json& control, const RowStyle& style) {
   return text;
 }
 
+// The label of a feature's pop-up: its option's text, as the panels' labels
+// read.
+std::string FeatureLabel(const ordered_json& control) {
+  return Text(control, "text", "") + ":";
+}
+
 // Whether the row starts with a label that a value follows.
 bool LeadingLabel(const std::vector<ordered_json>& row) {
   return row.size() > 1 && Text(row.front(), "type", "") == "label";
@@ -192,13 +198,56 @@ std::string StringOr(const ordered_json& value, const char* fallback) {
 
 void RenderPanel(const ordered_json& panel, const std::vector<std::vector<ordered_json>>& rows,
                  const RowStyle& style, std::ostringstream& out) {
-  out << "\n" << Text(panel, "name", Say("(unnamed panel)", "(Bereich ohne Namen)")) << "\n";
+  const std::string name = Text(panel, "name", Say("(unnamed panel)", "(Bereich ohne Namen)"));
+  out << "\n" << name << "\n";
+  // A panel without any of its options on this printer says so, and has no
+  // summary to show.
+  if (Field(panel, "supportedPPDOptionKeys").empty()) {
+    out << Say("  This printer has none of the ", "  Dieser Drucker hat keine der Optionen von ")
+        << name << Say(" options.\n", ".\n");
+    return;
+  }
   for (const auto& row : rows) out << "  " << Row(row, style) << "\n";
   out << Say("  Summary:\n", "  Zusammenfassung:\n");
   const ordered_json& summary = Field(panel, "summary");
   for (const ordered_json& title : Field(summary, "order")) {
     std::string key = StringOr(title, "");
     out << "    " << key << ": " << Text(Field(summary, "values"), key.c_str(), "") << "\n";
+  }
+}
+
+// A row of the printer's features: the option's text as the label of a
+// pop-up, the check box on its own; an installable option's setting with
+// the reason it cannot be changed.
+std::string FeatureRow(const ordered_json& control, const RowStyle& style) {
+  std::string value;
+  if (Flag(control, "installable", false)) {
+    int selected = static_cast<int>(Number(control, "selected", -1));
+    const ordered_json& items = Field(control, "items");
+    if (selected >= 0 && static_cast<size_t>(selected) < items.size()) {
+      value = Text(items[selected], "title", "");
+      if (style.keywords)
+        value = "{" + Text(control, "option", "") + "} " + value + " {" +
+                Text(items[selected], "choice", "") + "}";
+    }
+    value += Why(control);
+  } else {
+    value = Control(control, style);
+  }
+  if (Text(control, "type", "") == "checkbox") return value;
+  std::string label = FeatureLabel(control);
+  const size_t column = style.labelColumn - 2, width = DisplayWidth(label);
+  if (width < column) label.append(column - width, ' ');
+  return label + "  " + value;
+}
+
+void RenderFeatures(const ordered_json& features, const RowStyle& style, std::ostringstream& out) {
+  if (features.empty()) return;
+  out << Say("\nPrinter Features\n", "\nDruckerfunktionen\n");
+  for (const ordered_json& group : features) {
+    out << "  " << Text(group, "text", "") << "\n";
+    for (const ordered_json& control : Field(group, "controls"))
+      out << "    " << FeatureRow(control, style) << "\n";
   }
 }
 
@@ -229,9 +278,14 @@ std::string RenderTextView(const ordered_json& state, const TextViewOptions& opt
       if (LeadingLabel(row))
         style.labelColumn = std::max(style.labelColumn, DisplayWidth(Control(row.front(), style)));
   }
+  // A feature's label sits two columns further in, under its group.
+  for (const ordered_json& group : Field(state, "features"))
+    for (const ordered_json& control : Field(group, "controls"))
+      style.labelColumn = std::max(style.labelColumn, DisplayWidth(FeatureLabel(control)) + 2);
   size_t index = 0;
   for (const ordered_json& panel : Field(state, "panels"))
     RenderPanel(panel, panelRows[index++], style, out);
+  RenderFeatures(Field(state, "features"), style, out);
   if (!Field(state, "moves").empty() || !Field(state, "mismatches").empty()) out << "\n";
   for (const ordered_json& move : Field(state, "moves")) out << Text(move, "text", "") << "\n";
   for (const ordered_json& mismatch : Field(state, "mismatches"))

@@ -14,6 +14,7 @@
 #include "dialog/explain/ExplanationJSON.h"
 #include "dialog/explain/ExplanationText.h"
 #include "dialog/explain/Explanations.h"
+#include "dialog/features/FeaturesJSON.h"
 #include "dialog/job/PrintJob.h"
 #include "dialog/opening/CommandLine.h"
 #include "dialog/opening/DialogPPD.h"
@@ -151,6 +152,7 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
     AddExplanationToPanel(explainer.Explain(dialog, panel, before), &description, &mismatches);
     state["panels"].push_back(std::move(description));
   }
+  state["features"] = DescribeFeatures(dialog);
   state["moves"] = DescribeMoves(moves.Moves(dialog, explainer), &mismatches);
   state["mismatches"] = std::move(mismatches);
 
