@@ -72,6 +72,6 @@ DialogStatus PrintSession(DialogSession& session, int copies, int* jobID) {
 
   TestPage page;
   DialogStatus status = page.Write(destination);
-  if (status.ok()) status = SubmitJob(destination, page.path(), options, jobID);
+  if (status.ok()) status = SubmitJob(destination, page.path(), options, jobID, kTestPageTitle);
   return status;
 }

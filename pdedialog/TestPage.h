@@ -7,6 +7,9 @@
 
 #include "dialog/opening/DialogStatus.h"
 
+// The page's title, and the name of the job that prints it.
+inline constexpr const char* kTestPageTitle = "QL Series test page";
+
 class TestPage {
  public:
   TestPage() = default;

@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "dialog/opening/CommandLine.h"
 #include "dialog/cups/Destinations.h"
+#include "dialog/opening/CommandLine.h"
 #include "dialog/opening/InstallPaths.h"
 #include "dialog/opening/TwoSided.h"
 
@@ -50,6 +50,22 @@ DialogStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool*
   app.add_option("--duplex", options->actions.duplex, "the host's two-sided setting")
       ->check(CLI::IsMember(TwoSidedWords()));
   app.add_option("--paper", options->actions.paper, "the document paper, by PageSize choice");
+  GeneralChoices& general = options->actions.general;
+  app.add_option("--copies", general.copies, "the number of copies")->type_name("N");
+  app.add_flag("--collate", general.collate, "collate the copies");
+  app.add_option("--pages", general.pageRanges, "print only these pages, such as 1-3,7")
+      ->type_name("RANGES");
+  app.add_option("--orientation", general.orientation,
+                 "portrait, landscape, reverse-landscape or reverse-portrait")
+      ->type_name("NAME");
+  app.add_option("--number-up", general.numberUp, "pages per sheet: 1, 2, 4, 6, 9 or 16")
+      ->type_name("N");
+  app.add_option("--number-up-layout", general.numberUpLayout,
+                 "the order of the pages on a sheet: lrtb, lrbt, rltb, rlbt, tblr, tbrl, btlr "
+                 "or btrl")
+      ->type_name("ORDER");
+  app.add_flag("--allow-conflicts", options->allowConflicts,
+               "print even when the job's options conflict, with a warning");
   app.add_flag("--restore", options->actions.restore,
                "restore every panel's values after the actions");
   app.add_option("--lang", options->language, "language of the panels and the PPD's texts");

@@ -19,6 +19,7 @@ struct HostOptions {
   DialogActions actions;  // in command-line order
   std::string language;
   bool printStep = false;  // --options or --print
+  bool allowConflicts = false;  // print a job whose options the PPD forbids together
   std::string printFile;
   bool json = false;
   bool keywords = false;      // the text view shows option and choice keywords

@@ -167,12 +167,6 @@ std::string Control(const ordered_json& control, const RowStyle& style) {
   return text;
 }
 
-// The label of a feature's pop-up: its option's text, as the panels' labels
-// read.
-std::string FeatureLabel(const ordered_json& control) {
-  return Text(control, "text", "") + ":";
-}
-
 // Whether the row starts with a label that a value follows.
 bool LeadingLabel(const std::vector<ordered_json>& row) {
   return row.size() > 1 && Text(row.front(), "type", "") == "label";
@@ -196,6 +190,15 @@ std::string StringOr(const ordered_json& value, const char* fallback) {
   return value.is_string() ? value.get<std::string>() : fallback;
 }
 
+// A summary in display order, below its panel or section.
+void RenderSummary(const ordered_json& summary, std::ostringstream& out) {
+  out << Say("  Summary:\n", "  Zusammenfassung:\n");
+  for (const ordered_json& title : Field(summary, "order")) {
+    std::string key = StringOr(title, "");
+    out << "    " << key << ": " << Text(Field(summary, "values"), key.c_str(), "") << "\n";
+  }
+}
+
 void RenderPanel(const ordered_json& panel, const std::vector<std::vector<ordered_json>>& rows,
                  const RowStyle& style, std::ostringstream& out) {
   const std::string name = Text(panel, "name", Say("(unnamed panel)", "(Bereich ohne Namen)"));
@@ -208,46 +211,67 @@ void RenderPanel(const ordered_json& panel, const std::vector<std::vector<ordere
     return;
   }
   for (const auto& row : rows) out << "  " << Row(row, style) << "\n";
-  out << Say("  Summary:\n", "  Zusammenfassung:\n");
-  const ordered_json& summary = Field(panel, "summary");
-  for (const ordered_json& title : Field(summary, "order")) {
-    std::string key = StringOr(title, "");
-    out << "    " << key << ": " << Text(Field(summary, "values"), key.c_str(), "") << "\n";
-  }
+  RenderSummary(Field(panel, "summary"), out);
+}
+// What sets a host control on the command line: a PPD option's keyword for
+// --set, else the option's own flag.
+std::string HostKeyword(const std::string& option) {
+  static const std::pair<const char*, const char*> kFlags[] = {
+      {"copies", "--copies"},       {"collate", "--collate"},
+      {"page-ranges", "--pages"},   {"orientation-requested", "--orientation"},
+      {"number-up", "--number-up"}, {"number-up-layout", "--number-up-layout"},
+      {"sides", "--duplex"}};
+  for (const auto& [name, flag] : kFlags)
+    if (option == name) return flag;
+  return option;
 }
 
-// A row of the printer's features: the option's text as the label of a
-// pop-up, the check box on its own; an installable option's setting with
-// the reason it cannot be changed.
-std::string FeatureRow(const ordered_json& control, const RowStyle& style) {
-  std::string value;
-  if (Flag(control, "installable", false)) {
-    int selected = static_cast<int>(Number(control, "selected", -1));
-    const ordered_json& items = Field(control, "items");
-    if (selected >= 0 && static_cast<size_t>(selected) < items.size()) {
-      value = Text(items[selected], "title", "");
-      if (style.keywords)
-        value = "{" + Text(control, "option", "") + "} " + value + " {" +
-                Text(items[selected], "choice", "") + "}";
-    }
-    value += Why(control);
-  } else {
-    value = Control(control, style);
-  }
-  if (Text(control, "type", "") == "checkbox") return value;
-  std::string label = FeatureLabel(control);
-  const size_t column = style.labelColumn - 2, width = DisplayWidth(label);
-  if (width < column) label.append(column - width, ' ');
+// What an installable option is set to: only its selected item, since no
+// other can be chosen here.
+std::string Setting(const ordered_json& control, const RowStyle& style) {
+  const ordered_json& items = Field(control, "items");
+  int selected = static_cast<int>(Number(control, "selected", -1));
+  if (selected < 0 || static_cast<size_t>(selected) >= items.size())
+    return Say("(none)", "(keine)");
+  std::string title = Text(items[selected], "title", "");
+  return style.keywords ? title + " {" + Text(items[selected], "choice", "") + "}" : title;
+}
+
+// A control of the host's own, one row: its title, then its items (or its
+// value, or an installable option's setting), as the panels' rows are drawn.
+std::string HostRow(const ordered_json& control, const RowStyle& style) {
+  std::string label = Text(control, "title", "") + ":";
+  std::string value = !Field(control, "items").is_array() ? "\"" + Text(control, "text", "") + "\""
+                      : Flag(control, "installable", false) ? Setting(control, style)
+                                                            : Items(control, style);
+  if (style.keywords) value = "{" + HostKeyword(Text(control, "option", "")) + "} " + value;
+  if (Flag(control, "installable", false))
+    value = Say("(set by the administrator) ", "(vom Administrator gesetzt) ") + value;
+  size_t width = DisplayWidth(label);
+  if (width < style.labelColumn) label.append(style.labelColumn - width, ' ');
   return label + "  " + value;
 }
 
+void RenderHostSection(const char* name, const ordered_json& section, const RowStyle& style,
+                       std::ostringstream& out) {
+  out << "\n" << name << "\n";
+  for (const ordered_json& control : Field(section, "controls"))
+    out << "  " << HostRow(control, style) << "\n";
+  RenderSummary(Field(section, "summary"), out);
+}
+
+// The printer's features after the panels: each group under its text, its
+// controls drawn as the host's own, two columns further in and so with a
+// label column two narrower.
 void RenderFeatures(const ordered_json& features, const RowStyle& style, std::ostringstream& out) {
   if (features.empty()) return;
   out << Say("\nPrinter Features\n", "\nDruckerfunktionen\n");
+  RowStyle nested = style;
+  nested.labelColumn -= 2;
   for (const ordered_json& group : features) {
     out << "  " << Text(group, "text", "") << "\n";
     for (const ordered_json& control : Field(group, "controls"))
-      out << "    " << FeatureRow(control, style) << "\n";
+      out << "    " << HostRow(control, nested) << "\n";
   }
 }
 
@@ -281,7 +305,11 @@ std::string RenderTextView(const ordered_json& state, const TextViewOptions& opt
   // A feature's label sits two columns further in, under its group.
   for (const ordered_json& group : Field(state, "features"))
     for (const ordered_json& control : Field(group, "controls"))
-      style.labelColumn = std::max(style.labelColumn, DisplayWidth(FeatureLabel(control)) + 2);
+      style.labelColumn =
+          std::max(style.labelColumn, DisplayWidth(Text(control, "title", "") + ":") + 2);
+  // The dialog's own options first, as its General tab comes first.
+  if (state.contains("general"))
+    RenderHostSection(Say("General", "Allgemein"), Field(state, "general"), style, out);
   size_t index = 0;
   for (const ordered_json& panel : Field(state, "panels"))
     RenderPanel(panel, panelRows[index++], style, out);
@@ -290,6 +318,8 @@ std::string RenderTextView(const ordered_json& state, const TextViewOptions& opt
   for (const ordered_json& move : Field(state, "moves")) out << Text(move, "text", "") << "\n";
   for (const ordered_json& mismatch : Field(state, "mismatches"))
     out << Say("Mismatch: ", "Widerspruch: ") << Text(mismatch, "text", "") << "\n";
+  for (const ordered_json& conflict : Field(state, "conflicts"))
+    out << Say("Conflict: ", "Konflikt: ") << Text(conflict, "text", "") << "\n";
   if (state.contains("jobOptions")) {
     JobOptions options;
     for (const auto& [name, value] : Field(state, "jobOptions").items())

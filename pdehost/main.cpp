@@ -21,6 +21,9 @@
 #include "dialog/opening/OpenDialog.h"
 #include "dialog/opening/PrintDialog.h"
 #include "dialog/opening/UserActions.h"
+#include "dialog/options/GeneralControls.h"
+#include "dialog/options/HostControlJSON.h"
+#include "dialog/options/JobConflicts.h"
 #include "dialog/settings/SettingsFile.h"
 #include "dialog/state/PanelState.h"
 #include "host/foundation/NSLog.h"
@@ -152,6 +155,9 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
     AddExplanationToPanel(explainer.Explain(dialog, panel, before), &description, &mismatches);
     state["panels"].push_back(std::move(description));
   }
+  // General and the features are shown after the panels' updates, whose
+  // choices grey their items.
+  state["general"] = DescribeHostControls(GeneralControls(dialog));
   state["features"] = DescribeFeatures(dialog);
   state["moves"] = DescribeMoves(moves.Moves(dialog, explainer), &mismatches);
   state["mismatches"] = std::move(mismatches);
@@ -163,6 +169,15 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
     jobOptions = CollectJobOptions(dialog, &warnings);
     for (const std::string& warning : warnings)
       std::cerr << "pdehost: warning: " << warning << "\n";
+    // No job the PPD forbids is sent or saved, unless the user insists.
+    std::vector<JobConflict> conflicts = FindJobConflicts(dialog.ppd(), jobOptions);
+    state["conflicts"] = DescribeJobConflicts(conflicts);
+    if (!conflicts.empty()) {
+      const std::string what = "the job's options conflict: " + ConflictsSentence(conflicts);
+      if (!options.allowConflicts)
+        return DialogStatus::Refused(what + " (--allow-conflicts prints all the same)");
+      std::cerr << "pdehost: warning: " << what << "\n";
+    }
   }
   int jobID = 0;
   if (!options.printFile.empty()) {

@@ -9,9 +9,6 @@
 #include "dialog/explain/ChoiceMoves.h"
 #include "dialog/explain/Explanations.h"
 
-// Sets `reasons` (the list) and `why` (the sentence) of `target`.
-void AddReasons(const ChoiceReasons& reasons, nlohmann::ordered_json* target);
-
 // Adds the reasons to the controls of a panel's description (see
 // PanelState.h), matched by identifier, and appends the panel's mismatches
 // to `mismatches`.

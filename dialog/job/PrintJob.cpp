@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "dialog/opening/UserActions.h"
+#include "dialog/options/GeneralSettings.h"
 #include "dialog/settings/WholeFile.h"
 
 namespace {
@@ -88,6 +89,7 @@ JobOptions CollectJobOptions(PrintDialog& dialog, std::vector<std::string>* warn
 
   const char* sides = SidesForDuplex(dialog.settings());
   if (sides && !HasOption(options, "sides")) options.emplace_back("sides", sides);
+  AddGeneralJobOptions(dialog, &options);
   return options;
 }
 
@@ -115,12 +117,13 @@ DialogStatus CheckDocument(const std::string& path) {
 }
 
 DialogStatus SubmitJob(const std::string& queue, const std::string& path, const JobOptions& options,
-                     int* jobID) {
+                     int* jobID, const std::string& jobName) {
   cups_option_t* cupsOptions = nullptr;
   int count = 0;
   for (const auto& [name, value] : options)
     count = cupsAddOption(name.c_str(), value.c_str(), count, &cupsOptions);
-  std::string title = std::filesystem::path(path).filename().string();
+  std::string title =
+      jobName.empty() ? std::filesystem::path(path).filename().string() : jobName;
   *jobID = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.c_str(), path.c_str(), title.c_str(), count,
                           cupsOptions);
   cupsFreeOptions(count, cupsOptions);

@@ -160,6 +160,9 @@ DialogStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions,
     DialogStatus status = ReportHostOption(dialog, option);
     if (!status.ok()) return status;
   }
+  if (actions.general.collate) before("Collate");
+  DialogStatus general = ApplyGeneralChoices(dialog, actions.general);
+  if (!general.ok()) return general;
   for (const KeyChoice& choice : actions.sets) {
     before(choice.key);
     DialogStatus status = ChooseInControl(dialog, choice);

@@ -9,6 +9,7 @@
 #include "dialog/explain/ChoiceMoves.h"
 #include "dialog/opening/DialogStatus.h"
 #include "dialog/opening/PrintDialog.h"
+#include "dialog/options/GeneralSettings.h"
 
 // One KEY=CHOICE: a user's choice in a control, or a change of a PPD option
 // that the host made.
@@ -55,6 +56,7 @@ struct DialogActions {
   std::string duplex;                  // "none", "long-edge", "short-edge" or empty
   std::string paper;                   // a PageSize choice or empty
   std::vector<KeyChoice> hostOptions;  // in the order given
+  GeneralChoices general;              // the General tab's other settings
   std::vector<KeyChoice> sets;         // in the order given
   bool restore = false;
 };
@@ -65,8 +67,8 @@ struct DialogActions {
 // what the action moved besides.
 using BeforeAction = std::function<void(const std::string& option, const std::string& relayed)>;
 
-// The host's changes first, then the user's choices in order, then the
-// restore: the order in which a dialog would see them. Stops at the first
+// The host's changes first, then the General tab's settings, then the
+// user's choices in order, then the restore: the order in which a dialog would see them. Stops at the first
 // refusal.
 DialogStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions,
                         const BeforeAction& beforeAction = {});

@@ -74,6 +74,21 @@ void SetHostChoice(PrintDialog& dialog, ppd_option_t* option, const std::string&
   ReportHostOption(dialog, {option->keyword, choice});
 }
 
+void StartTwoSided(PrintDialog& dialog, const JobOptions& saved) {
+  SInt32 mode = 0;
+  if (GetHostDuplexMode(dialog.settings(), &mode)) return;
+  const TwoSided* twoSided = nullptr;
+  for (const char* name : {"sides", "Duplex"})
+    if (const auto* option = FindCupsOption(saved, name); option && !twoSided)
+      twoSided = TwoSidedForSavedValue(option->second);
+  if (!twoSided)
+    if (const ppd_option_t* duplex = ppdFindOption(dialog.ppd(), "Duplex"))
+      twoSided = TwoSidedForSavedValue(duplex->defchoice);
+  mode = twoSided ? twoSided->duplexMode : SInt32(kPMDuplexNone);
+  Owned<CFNumberRef> value = CFNumberCreate(kCFNumberSInt32Type, &mode);
+  PMPrintSettingsSetValue(dialog.settings(), kPMDuplexingKey, value, false);
+}
+
 bool IsInstallableOption(ppd_file_t* ppd, const ppd_option_t* option) {
   for (int g = 0; ppd && option && g < ppd->num_groups; ++g) {
     const ppd_group_t& group = ppd->groups[g];

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialog/explain/CurrentChoices.h"
+#include "dialog/job/PrintJob.h"
 #include "dialog/opening/DialogStatus.h"
 #include "dialog/opening/PrintDialog.h"
 
@@ -25,6 +26,13 @@ JobTicket CurrentHostChoices(PrintDialog& dialog);
 // and tells the panels as the host tells them of its own changes. The
 // caller has checked that the option has the choice.
 void SetHostChoice(PrintDialog& dialog, ppd_option_t* option, const std::string& choice);
+
+// What two-sided printing starts from when the print settings hold no
+// setting yet: the destination's saved "sides" (or Duplex), else the PPD's
+// default Duplex choice, else one-sided; so that the panels, the General
+// tab and the job read the same. Set before the panels are loaded, so no
+// one is told.
+void StartTwoSided(PrintDialog& dialog, const JobOptions& saved);
 
 // Whether the option is one of the PPD's installable options (directly in
 // its InstallableOptions group), set by the print server's administrator.

@@ -17,11 +17,13 @@ struct HostItem {
 };
 
 struct HostControl {
-  enum class Kind { kPopUp, kCheckBox };
+  // A PPD option is a pop-up or, when Boolean, a check box; the host's own
+  // settings may also be a number (copies) or a text (page ranges).
+  enum class Kind { kPopUp, kCheckBox, kNumber, kText };
   Kind kind = Kind::kPopUp;
-  std::string option;   // the PPD keyword
+  std::string option;   // the PPD keyword, or the CUPS option of a host setting
   std::string text;     // its localized text
-  std::string current;  // the choice in force
+  std::string current;  // the choice in force; the value of a number or text
   // An installable option: the print server's administrator sets it, so the
   // control shows it without taking a choice.
   bool installable = false;

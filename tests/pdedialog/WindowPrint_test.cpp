@@ -75,7 +75,7 @@ TEST_P(WindowPrintJob, TheJobCarriesTheChosenOptions) {
   if (GetParam().document)
     EXPECT_EQ(name, "letter.ps");
   else
-    EXPECT_EQ(name.rfind("pdedialog-testpage-", 0), 0u) << name;
+    EXPECT_EQ(name, "QL Series test page");
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, WindowPrintJob,

@@ -22,7 +22,8 @@ void Choose(PanelTab* tab, const char* key, const char* choice) {
 using WindowReasons = WindowTest;
 
 TEST_F(WindowReasons, GreyedItemsAndControlsCarryTheirReasons) {
-  PrintWindow* window = Open({FixturePPD("explain.ppd")});
+  // Two-sided, which a booklet needs.
+  PrintWindow* window = Open({FixturePPD("explain.ppd"), "--duplex", "long-edge"});
   ASSERT_NE(window, nullptr);
   PanelTab* finishing = TabNamed(window, "Finishing");
   ClickTab(window, finishing);
@@ -83,7 +84,8 @@ TEST_F(WindowReasons, MessageLineNamesWhatTheStartingChoicesMoved) {
 // Shown after the booklet was chosen, Finishing greys 4 Holes by the Punch
 // choice it read, Top, and then moves Punch off Top in the same update.
 TEST_F(WindowReasons, TipNamesAChoiceTheUpdateThenMoved) {
-  PrintWindow* window = Open({SamplePPD(), "--set", "ZRPunchSet=Top", "--set", "ZRBooklet=True"});
+  PrintWindow* window = Open(
+      {SamplePPD(), "--duplex", "long-edge", "--set", "ZRPunchSet=Top", "--set", "ZRBooklet=True"});
   ASSERT_NE(window, nullptr);
   PanelTab* finishing = TabNamed(window, "Finishing");
   ClickTab(window, finishing);

@@ -110,7 +110,7 @@ TEST(Explanations, InstallableOptionAndSingleUsableItem) {
 // The booklet is chosen in Image Layout; Finishing, shown afterwards, greys
 // Top Right for it, and the Image Shift check box is greyed whole.
 TEST(Explanations, ConstraintAcrossThePanels) {
-  json state = RunJSON({ExplainPPD(), "--set", "ZRBooklet=True"});
+  json state = RunJSON({ExplainPPD(), "--duplex", "long-edge", "--set", "ZRBooklet=True"});
   json booklet = Reason("ZRBooklet", "True", "Booklet", "On");
   EXPECT_EQ(Item(FindControl(state, "ZRStapleLocation", "popup"), "TopRight")["reasons"],
             json::array({booklet}));
@@ -244,8 +244,8 @@ TEST(Explanations, GermanTextsFromThePPDAndTheHost) {
        {"\nDrucker: explain\n", "\nZeichen: [gewählt]", "\n  Zusammenfassung:\n"})
     EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
   EXPECT_EQ(text.find("Summary"), std::string::npos) << text;
-  std::string moved =
-      RunText({"--lang", "de", "--set", "ZRPunchSet=Top", "--set", "ZRBooklet=True"});
+  std::string moved = RunText({"--lang", "de", "--duplex", "long-edge", "--set", "ZRPunchSet=Top",
+                               "--set", "ZRBooklet=True"});
   for (const char* words : {"(gesperrt: nicht mit Broschüre: Ein) [Aus]",
                             "~4 Löcher~ (nicht mit Lochung: Obere Kante, danach geändert)"})
     EXPECT_NE(moved.find(words), std::string::npos) << words << "\n" << moved;
@@ -263,7 +263,7 @@ TEST(Explanations, NoMismatchOnTheSampleAndTheFixture) {
       {},
       {"--duplex", "none"},
       {"--duplex", "short-edge", "--set", "ZRBooklet=True"},
-      {"--set", "ZRBooklet=True", "--set", "ZRStapleLocation=DualLeft"},
+      {"--duplex", "long-edge", "--set", "ZRBooklet=True", "--set", "ZRStapleLocation=DualLeft"},
       {"--set", "ZRStapleLocation=TopLeft", "--set", "ZRPunchSet=Left"},
       {"--set", "OutputFaceup=True"},
       {"--set", "Jog=EndOfSet", "--set", "ZRPunchSet=Top"},
@@ -278,13 +278,13 @@ TEST(Explanations, NoMismatchOnTheSampleAndTheFixture) {
       {ExplainPPD(), "--set", "Jog=EndOfJob", "--set", "ZRStapleLocation=TopLeft"},
       {ExplainPPD(), "--set", "Jog=EndOfSet", "--host-option", "ZRFinisher=False"},
       {ExplainPPD(), "--duplex", "none", "--set", "ZRImageShift=True"},
-      {ExplainPPD(), "--set", "ZRBooklet=True", "--lang", "de"},
+      {ExplainPPD(), "--duplex", "long-edge", "--set", "ZRBooklet=True", "--lang", "de"},
       {FixturePPD("cst-selection.ppd"), "--set", "Jog=EndOfJob"},
       {FixturePPD("cst-selection.ppd"), "--set", "Jog=EndOfSet"},
       {FixturePPD("jog-lower-case.ppd"), "--set", "OutputFaceup=True"},
       {FixturePPD("jog-lower-case.ppd"), "--set", "Jog=EndOfSet"},
-      {FixturePPD("imageshift-true-first.ppd"), "--set", "ZRBooklet=True"},
-      {"--set", "ZRPunchSet=Top", "--set", "ZRBooklet=True"},
+      {FixturePPD("imageshift-true-first.ppd"), "--duplex", "long-edge", "--set", "ZRBooklet=True"},
+      {"--duplex", "short-edge", "--set", "ZRPunchSet=Top", "--set", "ZRBooklet=True"},
       {"--duplex", "long-edge", "--set", "ZRPunchSet=Top", "--set", "ZRBooklet=True"},
       {ExplainPPD(), "--host-option", "ZRFinisher=False", "--host-option", "ZRFoldType=HalfFold"},
   };

@@ -48,12 +48,11 @@ TEST(HostFeatures, JSONListsTheGroupsWithTheirControls) {
   json density = Feature(state, "ZRDensity");
   EXPECT_EQ(density["type"], "popup");
   EXPECT_EQ(density["identifier"], "ZRDensity");
-  EXPECT_EQ(density["text"], "Density");
-  EXPECT_EQ(density["enabled"], true);
+  EXPECT_EQ(density["title"], "Density");
   EXPECT_EQ(SelectedChoice(density), "Normal");
   ASSERT_EQ(density["items"].size(), 3u);
   EXPECT_EQ(density["items"][2],
-            json({{"title", "Dark"}, {"choice", "Dark"}, {"text", "Dark"}, {"enabled", true}}));
+            json({{"choice", "Dark"}, {"text", "Dark"}, {"title", "Dark"}, {"enabled", true}}));
 
   json flat = Item(Feature(state, "ZRStapleType"), "Flat");
   EXPECT_EQ(flat["enabled"], false);
@@ -65,13 +64,11 @@ TEST(HostFeatures, JSONListsTheGroupsWithTheirControls) {
   json glossy = Feature(state, "ZRGlossy");
   EXPECT_EQ(glossy["type"], "checkbox");
   EXPECT_EQ(glossy["title"], "Glossy Finish");
-  EXPECT_EQ(glossy["state"], 0);
-  EXPECT_EQ(glossy["enabled"], true);
+  EXPECT_EQ(glossy["state"], false);
+  EXPECT_EQ(Item(glossy, "True")["enabled"], true);
 
   json inserter = Feature(state, "ZRInserter");
   EXPECT_EQ(inserter["installable"], true);
-  EXPECT_EQ(inserter["enabled"], false);
-  EXPECT_EQ(inserter["why"], "set by the print server's administrator");
   EXPECT_EQ(SelectedChoice(inserter), "False");
   // Nothing that a panel or General shows is a feature.
   for (const char* claimed :
@@ -85,13 +82,13 @@ TEST(HostFeatures, TheTextViewListsThemAfterThePanels) {
   const std::string features =
       "\nPrinter Features\n"
       "  Installable Options\n"
-      "    Finisher Unit:              Installed (set by the print server's administrator)\n"
-      "    Inserter Unit:              Not Installed (set by the print server's administrator)\n"
+      "    Finisher Unit:              (set by the administrator) Installed\n"
+      "    Inserter Unit:              (set by the administrator) Not Installed\n"
       "  Finishing\n"
       "    Staple Type:                [Standard] | ~Flat Clinch~ (not with Staple: Off)\n"
       "  Print Quality\n"
       "    Color Mode:                 [Color] | Grayscale\n"
-      "    (disabled: not with Fold: Half Fold) [ ] Glossy Finish\n"
+      "    Glossy Finish:              [Off] | ~On~ (not with Fold: Half Fold)\n"
       "    Density:                    Light | [Normal] | Dark\n"
       "  Insert Sheets\n"
       "    Insert Sheets:              [None] | Front Cover | ~Back Cover~ (not with Inserter "
@@ -109,9 +106,9 @@ TEST(HostFeatures, TheTextViewListsThemAfterThePanels) {
   for (const char* row :
        {"    Density:                    {ZRDensity} Light {Light} | [Normal {Normal}] | Dark "
         "{Dark}\n",
-        "    {ZRGlossy} [ ] Glossy Finish {True|False}\n",
-        "    Inserter Unit:              {ZRInserter} Not Installed {False} (set by the print "
-        "server's administrator)\n"})
+        "    Glossy Finish:              {ZRGlossy} [Off {False}] | On {True}\n",
+        "    Inserter Unit:              (set by the administrator) {ZRInserter} Not Installed "
+        "{False}\n"})
     EXPECT_NE(keywords.out.find(row), std::string::npos) << row << keywords.out;
 
   HostRun german = RunHost({FeaturesPPD(), "--lang", "de"});
@@ -127,16 +124,15 @@ TEST(HostFeatures, TheTextViewListsThemAfterThePanels) {
 // one of General's.
 TEST(HostFeatures, FeaturesAndPanelsGreyEachOther) {
   json glossy = RunJSON({"--set", "ZRGlossy=True"});
-  EXPECT_EQ(Feature(glossy, "ZRGlossy")["state"], 1);
+  EXPECT_EQ(Feature(glossy, "ZRGlossy")["state"], true);
   json fold = FindControl(glossy, "ZRFoldType", "popup");
   EXPECT_FALSE(ItemEnabled(fold, "HalfFold"));
   EXPECT_EQ(Item(fold, "HalfFold")["why"], "not with Glossy Finish: On");
 
   json halfFold = RunJSON({"--set", "ZRFoldType=HalfFold"});
-  json box = Feature(halfFold, "ZRGlossy");
-  EXPECT_EQ(box["enabled"], false);
-  EXPECT_EQ(box["why"], "not with Fold: Half Fold");
-  EXPECT_EQ(Item(box, "True")["enabled"], false);
+  json on = Item(Feature(halfFold, "ZRGlossy"), "True");
+  EXPECT_EQ(on["enabled"], false);
+  EXPECT_EQ(on["why"], "not with Fold: Half Fold");
 
   json stapled = RunJSON({"--set", "ZRStapleLocation=TopLeft", "--set", "ZRStapleType=Flat"});
   EXPECT_EQ(SelectedChoice(Feature(stapled, "ZRStapleType")), "Flat");

@@ -43,7 +43,7 @@ const RefusalCase kRefusals[] = {
      "--set ZRPunchSet=Left refused: the control is disabled"},
     // A booklet (Image Layout) forbids corner staples (Finishing).
     {"item disabled by the other panel",
-     {"--set", "ZRBooklet=True", "--set", "ZRStapleLocation=TopLeft"},
+     {"--duplex", "long-edge", "--set", "ZRBooklet=True", "--set", "ZRStapleLocation=TopLeft"},
      "--set ZRStapleLocation=TopLeft refused: the choice is disabled; the enabled choices: None "
      "\"Off\", DualLeft \"Two Staples Left\", DualTop \"Two Staples Top\""},
     {"unknown choice",

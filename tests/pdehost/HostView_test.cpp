@@ -72,7 +72,10 @@ TEST(HostView, JSONDescribesBothPanels) {
         }
       } else if (type == "label") {
         EXPECT_TRUE(control["text"].is_string());
-        EXPECT_EQ(control["color"], "black");
+        // One-sided by the PPD's default: a booklet, which needs two sides,
+        // is the one label greyed.
+        EXPECT_EQ(control["color"], control["text"] == "Booklet:" ? "gray" : "black")
+            << control;
       } else if (type == "checkbox") {
         EXPECT_EQ(control["state"], 0);
         EXPECT_TRUE(control["title"].is_string());
@@ -93,7 +96,7 @@ TEST(HostView, ChoiceInOnePanelDisablesItemsOfTheOther) {
   json before = RunJSON({});
   EXPECT_TRUE(ItemEnabled(FindControl(before, "ZRStapleLocation", "popup"), "TopLeft"));
 
-  json state = RunJSON({"--set", "ZRBooklet=True"});
+  json state = RunJSON({"--duplex", "long-edge", "--set", "ZRBooklet=True"});
   json staple = FindControl(state, "ZRStapleLocation", "popup");
   EXPECT_FALSE(ItemEnabled(staple, "TopLeft"));
   EXPECT_TRUE(ItemEnabled(staple, "DualLeft"));
@@ -139,7 +142,8 @@ TEST(HostView, HostOptionTravelsWithTheJobUntilTheHostClearsIt) {
 }
 
 TEST(HostView, TextViewShowsRowsSummaryAndJobOptions) {
-  HostRun run = RunHost({"--lang", "en", "--set", "ZRBooklet=True", "--options"});
+  HostRun run =
+      RunHost({"--lang", "en", "--duplex", "long-edge", "--set", "ZRBooklet=True", "--options"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string& text = run.out;
   size_t finishing = text.find("\nFinishing\n");
@@ -181,7 +185,8 @@ TEST(HostView, TextViewKeepsOneValueColumnForLongLabels) {
 }
 
 TEST(HostView, KeywordsShowWhatSetTakes) {
-  HostRun run = RunHost({"--lang", "en", "--keywords", "--set", "ZRBooklet=True"});
+  HostRun run =
+      RunHost({"--lang", "en", "--keywords", "--duplex", "long-edge", "--set", "ZRBooklet=True"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("  {keyword} for --set KEY=CHOICE\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("  Offset Output:                {Jog} [Off {None}] | After Each Job "

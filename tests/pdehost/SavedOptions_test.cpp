@@ -269,8 +269,8 @@ TEST_F(SavedOptions, PresetIsAnInstanceOfItsOwn) {
   Lpoptions(queue_, {"ZRTonerSave=True"});
   std::string before = ReadBytes(LpoptionsFile());
 
-  HostRun save = RunHost({"--queue", queue_, "--set", "ZRBooklet=True", "--set",
-                          "ZRFoldType=HalfFold", "--save-preset", "booklet"});
+  HostRun save = RunHost({"--queue", queue_, "--duplex", "long-edge", "--set", "ZRBooklet=True",
+                          "--set", "ZRFoldType=HalfFold", "--save-preset", "booklet"});
   ASSERT_EQ(save.status, 0) << save.err;
 
   cups_dest_t* dests = nullptr;
