@@ -5,6 +5,7 @@
 #include "dialog/cups/SavedOptions.h"
 #include "dialog/job/PrintJob.h"
 #include "dialog/opening/OpenDialog.h"
+#include "dialog/options/JobConflicts.h"
 #include "dialog/settings/SettingsFile.h"
 #include "dialog/settings/UserSettings.h"
 #include "pdedialog/TestPage.h"
@@ -65,6 +66,9 @@ DialogStatus PrintSession(DialogSession& session, int copies, int* jobID) {
                                         CollectJobOptions(dialog, &warnings));
   for (const std::string& warning : warnings)
     std::cerr << "pdedialog: warning: " << warning << "\n";
+  // No job the PPD forbids.
+  DialogStatus allowed = CheckJobConflicts(dialog.ppd(), options);
+  if (!allowed.ok()) return allowed;
   // The General tab decides the copies, whatever the destination saved.
   std::erase_if(options, [](const auto& option) { return option.first == "copies"; });
   if (copies > 1) options.emplace_back("copies", std::to_string(copies));

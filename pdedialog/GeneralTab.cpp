@@ -1,13 +1,20 @@
 #include "pdedialog/GeneralTab.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
-#include <cstring>
 
-#include "dialog/opening/UserActions.h"
-#include "pdedialog/WindowStrings.h"
+#include "dialog/explain/ExplanationText.h"
 #include "dialog/opening/TwoSided.h"
+#include "dialog/opening/UserActions.h"
+#include "dialog/options/ChooseHostOption.h"
+#include "dialog/options/GeneralControls.h"
+#include "dialog/options/GeneralSettings.h"
+#include "pdedialog/QtText.h"
 
 namespace {
 
@@ -19,45 +26,31 @@ constexpr int kLabelWidth = 164;
 constexpr int kFieldWidth = 240;
 constexpr int kRowHeight = 26;
 
-QLabel* RowLabel(const char* key, QWidget* parent) {
-  auto* label = new QLabel(WindowString(key), parent);
+QLabel* RowLabel(const std::string& text, QWidget* parent) {
+  auto* label = new QLabel(QtText(text + ":"), parent);
   label->setFixedWidth(kLabelWidth);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return label;
 }
 
-std::string CurrentPaperName(PrintDialog& dialog) {
-  PMPaper paper = nullptr;
-  CFStringRef name = nullptr;
-  if (PMGetPageFormatPaper(dialog.pageFormat(), &paper) != noErr ||
-      PMPaperGetName(paper, &name) != noErr)
-    return "";
-  return CFStringGetUTF8(name);
+bool IsTwoSided(const std::string& option) {
+  return option == "Duplex" || option == "sides";
 }
 
-const char* CurrentDuplexMode(PrintDialog& dialog) {
-  SInt32 mode = kPMDuplexNone;
-  GetHostDuplexMode(dialog.settings(), &mode);
-  const TwoSided* twoSided = TwoSidedForDuplexMode(mode);
-  return twoSided ? twoSided->word : "none";
+// An item's data: its choice, or for two-sided the front ends' word.
+QString ItemData(const HostControl& control, const std::string& choice) {
+  if (IsTwoSided(control.option))
+    if (const TwoSided* twoSided = TwoSidedForSavedValue(choice)) return twoSided->word;
+  return QtText(choice);
+}
+
+QString ReasonsTip(const HostItem& item) {
+  return item.enabled ? QString() : QtText(ReasonsSentence(item.reasons));
 }
 
 }  // namespace
 
-GeneralTab::GeneralTab(PrintDialog& dialog, QWidget* parent)
-    : QWidget(parent),
-      dialog_(dialog),
-      copies_(new QSpinBox(this)),
-      paper_(new QComboBox(this)),
-      duplex_(new QComboBox(this)) {
-  copies_->setRange(1, 999);
-  copies_->setObjectName("copies");
-  paper_->setObjectName("paper");
-  duplex_->setObjectName("duplex");
-  copies_->setFixedSize(80, kRowHeight);
-  paper_->setFixedSize(kFieldWidth, kRowHeight);
-  duplex_->setFixedSize(kFieldWidth, kRowHeight);
-
+GeneralTab::GeneralTab(PrintDialog& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog) {
   auto* pane = new QWidget(this);
   pane->setFixedWidth(kPaneWidth);
   auto* form = new QFormLayout(pane);
@@ -65,42 +58,122 @@ GeneralTab::GeneralTab(PrintDialog& dialog, QWidget* parent)
   form->setHorizontalSpacing(190 - 20 - kLabelWidth);
   form->setVerticalSpacing(32 - kRowHeight);
   form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  form->addRow(RowLabel("Copies", pane), copies_);
-  form->addRow(RowLabel("PaperSize", pane), paper_);
-  form->addRow(RowLabel("TwoSided", pane), duplex_);
+  for (const HostControl& control : GeneralControls(dialog_)) {
+    QWidget* widget = makeWidget(control, pane);
+    widget->setObjectName(QtText(control.option));
+    widgets_[control.option] = widget;
+    form->addRow(RowLabel(control.text, pane), widget);
+  }
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pane, 0, Qt::AlignHCenter | Qt::AlignTop);
   layout->addStretch(1);
-
-  fillPaper();
-  fillDuplex();
-  connect(paper_, &QComboBox::activated, this, [this](int index) {
-    SetDocumentPaper(dialog_, paper_->itemData(index).toString().toStdString());
-    emit hostChanged();
-  });
-  connect(duplex_, &QComboBox::activated, this, [this](int index) {
-    SetHostDuplex(dialog_, duplex_->itemData(index).toString().toStdString());
-    emit hostChanged();
-  });
+  refresh();
 }
 
-// The PageSize choices that are page sizes of the PPD, by their PPD text.
-void GeneralTab::fillPaper() {
-  ppd_option_t* option = ppdFindOption(dialog_.ppd(), "PageSize");
-  const std::string current = CurrentPaperName(dialog_);
-  for (int i = 0; option && i < option->num_choices; ++i) {
-    const ppd_choice_t& choice = option->choices[i];
-    if (std::strcmp(choice.choice, "Custom") == 0 || !ppdPageSize(dialog_.ppd(), choice.choice))
-      continue;
-    paper_->addItem(QString::fromUtf8(choice.text), QString::fromUtf8(choice.choice));
-    if (current == choice.choice) paper_->setCurrentIndex(paper_->count() - 1);
+QWidget* GeneralTab::makeWidget(const HostControl& control, QWidget* parent) {
+  const std::string option = control.option;
+  switch (control.kind) {
+    case HostControl::Kind::kNumber: {
+      copies_ = new QSpinBox(parent);
+      copies_->setRange(1, 9999);
+      copies_->setFixedSize(80, kRowHeight);
+      connect(copies_, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!refreshing_) SetCopies(dialog_, value);
+      });
+      return copies_;
+    }
+    case HostControl::Kind::kText: {
+      auto* edit = new QLineEdit(parent);
+      edit->setFixedSize(kFieldWidth, kRowHeight);
+      edit->setPlaceholderText(tr("All"));
+      connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+        DialogStatus status = SetPageRanges(dialog_, edit->text().trimmed().toStdString());
+        if (!status.ok()) emit refused(QtText(status.message));
+        refresh();
+      });
+      return edit;
+    }
+    case HostControl::Kind::kCheckBox: {
+      auto* box = new QCheckBox(parent);
+      box->setFixedHeight(kRowHeight);
+      connect(box, &QCheckBox::clicked, this,
+              [this, option](bool on) { choose(option, on ? "True" : "False"); });
+      return box;
+    }
+    case HostControl::Kind::kPopUp:
+      break;
   }
+  auto* combo = new QComboBox(parent);
+  combo->setFixedSize(kFieldWidth, kRowHeight);
+  for (const HostItem& item : control.items)
+    combo->addItem(QtText(item.text), ItemData(control, item.choice));
+  connect(combo, &QComboBox::activated, this, [this, combo, option](int index) {
+    choose(option, combo->itemData(index).toString().toStdString());
+  });
+  return combo;
 }
 
-void GeneralTab::fillDuplex() {
-  duplex_->addItem(WindowString("DuplexNone"), "none");
-  duplex_->addItem(WindowString("DuplexLongEdge"), "long-edge");
-  duplex_->addItem(WindowString("DuplexShortEdge"), "short-edge");
-  duplex_->setCurrentIndex(duplex_->findData(CurrentDuplexMode(dialog_)));
+void GeneralTab::choose(const std::string& option, const std::string& choice) {
+  DialogStatus status;
+  if (option == "collate")
+    status = SetCollate(dialog_, choice == "True");
+  else if (option == "orientation-requested")
+    status = SetOrientation(dialog_, choice);
+  else if (option == "number-up")
+    status = SetNumberUp(dialog_, std::stoi(choice));
+  else if (option == "number-up-layout")
+    status = SetNumberUpLayout(dialog_, choice);
+  else if (IsTwoSided(option))
+    SetHostDuplex(dialog_, choice);
+  else
+    status = ChooseHostOption(dialog_, {option, choice}, option + "=" + choice + " refused", "");
+  if (!status.ok()) emit refused(QtText(status.message));
+  emit hostChanged(IsTwoSided(option) ? QString("Duplex") : QtText(option));
+}
+
+QComboBox* GeneralTab::duplexBox() const {
+  QComboBox* combo = comboFor("Duplex");
+  return combo ? combo : comboFor("sides");
+}
+
+QWidget* GeneralTab::widgetFor(const std::string& option) const {
+  auto found = widgets_.find(option);
+  return found == widgets_.end() ? nullptr : found->second;
+}
+
+QComboBox* GeneralTab::comboFor(const std::string& option) const {
+  return qobject_cast<QComboBox*>(widgetFor(option));
+}
+
+void GeneralTab::refresh() {
+  refreshing_ = true;
+  for (const HostControl& control : GeneralControls(dialog_)) show(control);
+  refreshing_ = false;
+}
+
+void GeneralTab::show(const HostControl& control) {
+  QWidget* widget = widgetFor(control.option);
+  if (!widget) return;
+  const QSignalBlocker blocker(widget);
+  if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+    spin->setValue(std::stoi(control.current));
+  } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    edit->setText(QtText(control.current));
+  } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+    box->setChecked(control.current == "True");
+    // A check box cannot grey one state: when the other one conflicts, the
+    // box is disabled, with that state's reasons.
+    const HostItem* other = FindHostItem(control, control.current == "True" ? "False" : "True");
+    box->setEnabled(!other || other->enabled);
+    box->setToolTip(other ? ReasonsTip(*other) : QString());
+  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+    for (int row = 0; row < combo->count() && row < int(control.items.size()); ++row) {
+      const HostItem& item = control.items[row];
+      model->item(row)->setEnabled(item.enabled);
+      model->item(row)->setToolTip(ReasonsTip(item));
+    }
+    combo->setCurrentIndex(combo->findData(ItemData(control, control.current)));
+  }
 }

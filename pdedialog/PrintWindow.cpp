@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "dialog/explain/ExplanationText.h"
+#include "dialog/options/JobConflicts.h"
 #include "dialog/settings/UserSettings.h"
 #include "pdedialog/QtText.h"
 #include "pdedialog/ReasonTips.h"
@@ -19,7 +20,10 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
   tabs_ = new QTabWidget(this);
   general_ = new GeneralTab(dialog, tabs_);
   tabs_->addTab(general_, WindowString("General"));
-  connect(general_, &GeneralTab::hostChanged, this, [this] { changed(""); });
+  connect(general_, &GeneralTab::hostChanged, this,
+          [this](const QString& option) { changed(option.toStdString()); });
+  connect(general_, &GeneralTab::refused, this,
+          [this](const QString& message) { messageLine_->setText(message); });
   for (DialogPanel& panel : dialog.panels()) {
     auto* tab = new PanelTab(panel, tabs_);
     tabs_->addTab(tab, tab->title());
@@ -52,6 +56,7 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
   moves_ = session_.startMoves;
   refresh();
   reportMoves(true);
+  showConflicts();
   // An unread settings file is said first, above those moves.
   if (!session_.settingsWarning.empty()) {
     QString warning = WindowString("SettingsUnread").arg(QtText(session_.settingsWarning));
@@ -95,6 +100,7 @@ QWidget* PrintWindow::buildButtonRow() {
 }
 
 void PrintWindow::refresh() {
+  general_->refresh();
   for (PanelTab* tab : panelTabs_) {
     tab->sync();
     ShowReasonTips(tab->mirror(),
@@ -108,6 +114,7 @@ void PrintWindow::changed(const std::string& option) {
   moves_.ActedOn(*session_.dialog, option);
   refresh();
   reportMoves(true);
+  showConflicts();
 }
 
 void PrintWindow::reportMoves(bool newChange) {
@@ -133,6 +140,22 @@ void PrintWindow::tabChanged(int index) {
   // panels move stored choices).
   refresh();
   reportMoves(false);
+  showConflicts();
+}
+
+void PrintWindow::showConflicts() {
+  std::vector<JobConflict> conflicts = FindCurrentConflicts(*session_.dialog);
+  const QString text =
+      conflicts.empty() ? QString()
+                        : tr("Conflicting options: %1").arg(QtText(ConflictsSentence(conflicts)));
+  print_->setEnabled(conflicts.empty() && !PrintDestination(session_).empty());
+  print_->setToolTip(text);
+  // Below the moves, if any; gone once the conflict is.
+  QStringList lines = messageLine_->text().split('\n', Qt::SkipEmptyParts);
+  lines.removeAll(conflictShown_);
+  if (!text.isEmpty()) lines << text;
+  messageLine_->setText(lines.join('\n'));
+  conflictShown_ = text;
 }
 
 void PrintWindow::showStatus(const DialogStatus& status, const QString& success) {

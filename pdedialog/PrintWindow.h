@@ -65,6 +65,9 @@ class PrintWindow : public QWidget {
   // The moves since the last change on the message line: they replace the
   // last change's moves, or, after a tab came to the front, are added.
   void reportMoves(bool newChange);
+  // Print is disabled while the choices conflict, the conflict on the
+  // message line and as Print's tool tip.
+  void showConflicts();
   void saveSettings();
   void printJob();
 
@@ -82,6 +85,7 @@ class PrintWindow : public QWidget {
   DialogExplainer explainer_;
   ChoiceMoves moves_;
   bool showingMoves_ = false;
+  QString conflictShown_;  // the conflict line on the message line, if any
   int shownTab_ = -1;
   int lastJobID_ = 0;
 };

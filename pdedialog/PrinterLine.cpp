@@ -7,6 +7,7 @@
 
 #include "dialog/cups/LpoptionsFile.h"
 #include "dialog/job/PrintJob.h"
+#include "dialog/options/JobConflicts.h"
 #include "pdedialog/QtText.h"
 #include "pdedialog/WindowStrings.h"
 
@@ -72,8 +73,7 @@ void PrinterLine::showOpenDestination() {
 
 DialogStatus PrinterLine::saveAsDefaults() {
   const DestinationName& destination = session_.destination.destination;
-  RunPrintStep(*session_.dialog);
-  DialogStatus status = SaveDestinationOptions(destination, CollectJobOptions(*session_.dialog));
+  DialogStatus status = saveJobOptions(destination);
   emit saved(
       status,
       WindowString("SavedDefaults").arg(QtText(destination.id()), QtText(UserLpoptionsPath())));
@@ -83,14 +83,20 @@ DialogStatus PrinterLine::saveAsDefaults() {
 DialogStatus PrinterLine::saveAsPreset(const std::string& name) {
   DestinationName preset{session_.destination.destination.name, name};
   DialogStatus status = CheckInstanceName(name, "preset \"" + name + "\" refused");
-  if (status.ok()) {
-    RunPrintStep(*session_.dialog);
-    status = SaveDestinationOptions(preset, CollectJobOptions(*session_.dialog));
-  }
+  if (status.ok()) status = saveJobOptions(preset);
   QString id = QtText(preset.id());
   if (status.ok() && printer_->findData(id) < 0) printer_->addItem(id, id);
   emit saved(status, WindowString("SavedPreset").arg(id, QtText(UserLpoptionsPath())));
   return status;
+}
+
+DialogStatus PrinterLine::saveJobOptions(const DestinationName& destination) {
+  PrintDialog& dialog = *session_.dialog;
+  RunPrintStep(dialog);
+  JobOptions options = CollectJobOptions(dialog);
+  // Options the PPD forbids together are not saved for every later job.
+  DialogStatus status = CheckJobConflicts(dialog.ppd(), options);
+  return status.ok() ? SaveDestinationOptions(destination, options) : status;
 }
 
 void PrinterLine::askForPreset() {

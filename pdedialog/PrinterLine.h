@@ -43,6 +43,9 @@ class PrinterLine : public QWidget {
 
  private:
   void fillPrinters();
+  // The print step, then the job's options saved for `destination`, unless
+  // they conflict.
+  DialogStatus saveJobOptions(const DestinationName& destination);
   void askForPreset();
 
   DialogSession& session_;

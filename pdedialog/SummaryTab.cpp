@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "dialog/options/GeneralControls.h"
 #include "host/cf/CFArray.h"
 #include "pdedialog/QtText.h"
 #include "pdedialog/WindowStrings.h"
@@ -16,8 +17,21 @@ SummaryTab::SummaryTab(PrintDialog& dialog, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
+QTreeWidgetItem* SummaryTab::addGroup(const QString& name) {
+  auto* group = new QTreeWidgetItem(this, {name});
+  QFont bold = group->font(0);
+  bold.setBold(true);
+  group->setFont(0, bold);
+  group->setFirstColumnSpanned(true);
+  return group;
+}
+
 void SummaryTab::refresh() {
   clear();
+  // The dialog's own settings first, as its General tab comes first.
+  QTreeWidgetItem* general = addGroup(WindowString("General"));
+  for (const HostControl& control : GeneralControls(dialog_))
+    new QTreeWidgetItem(general, {QtText(control.text), QtText(SummaryValue(control))});
   for (DialogPanel& entry : dialog_.panels()) {
     Owned<CFDictionaryRef> summary = entry.panel->summaryInfo();
     CFTypeRef order = CFDictionaryGetValue(summary, kPDESummaryDisplayOrderKey);
@@ -25,11 +39,7 @@ void SummaryTab::refresh() {
     if (CFGetTypeID(order) != CFArrayGetTypeID() ||
         CFArrayGetCount(static_cast<CFArrayRef>(order)) == 0)
       continue;
-    auto* group = new QTreeWidgetItem(this, {QtText(entry.panel->panelName())});
-    QFont bold = group->font(0);
-    bold.setBold(true);
-    group->setFont(0, bold);
-    group->setFirstColumnSpanned(true);
+    QTreeWidgetItem* group = addGroup(QtText(entry.panel->panelName()));
     for (CFTypeRef title : static_cast<CFArrayRef>(order)->values())
       new QTreeWidgetItem(group, {QtText(title), QtText(CFDictionaryGetValue(summary, title))});
   }

@@ -1,4 +1,5 @@
-// The Summary tab: every panel's summary, grouped by panel, in display order.
+// The Summary tab: the General tab's settings, then every panel's summary,
+// grouped by panel, in display order.
 #pragma once
 
 #include <QTreeWidget>
@@ -13,9 +14,11 @@ class SummaryTab : public QTreeWidget {
   // `dialog` outlives the tab. It is filled at the first refresh().
   explicit SummaryTab(PrintDialog& dialog, QWidget* parent = nullptr);
 
-  // Asks every panel for its summary again.
+  // Takes the General settings and asks every panel for its summary again.
   void refresh();
 
  private:
+  QTreeWidgetItem* addGroup(const QString& name);
+
   PrintDialog& dialog_;
 };

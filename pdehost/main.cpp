@@ -170,14 +170,11 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
     for (const std::string& warning : warnings)
       std::cerr << "pdehost: warning: " << warning << "\n";
     // No job the PPD forbids is sent or saved, unless the user insists.
-    std::vector<JobConflict> conflicts = FindJobConflicts(dialog.ppd(), jobOptions);
-    state["conflicts"] = DescribeJobConflicts(conflicts);
-    if (!conflicts.empty()) {
-      const std::string what = "the job's options conflict: " + ConflictsSentence(conflicts);
-      if (!options.allowConflicts)
-        return DialogStatus::Refused(what + " (--allow-conflicts prints all the same)");
-      std::cerr << "pdehost: warning: " << what << "\n";
-    }
+    state["conflicts"] = DescribeJobConflicts(FindJobConflicts(dialog.ppd(), jobOptions));
+    DialogStatus allowed = CheckJobConflicts(dialog.ppd(), jobOptions);
+    if (!allowed.ok() && !options.allowConflicts)
+      return DialogStatus::Refused(allowed.message + " (--allow-conflicts prints all the same)");
+    if (!allowed.ok()) std::cerr << "pdehost: warning: " << allowed.message << "\n";
   }
   int jobID = 0;
   if (!options.printFile.empty()) {

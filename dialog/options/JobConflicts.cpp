@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialog/explain/ExplanationText.h"
+#include "dialog/options/HostChoices.h"
 #include "dialog/options/MarkedPPD.h"
 
 namespace {
@@ -66,6 +67,22 @@ std::vector<JobConflict> FindJobConflicts(ppd_file_t* ppd, const JobOptions& opt
     }
   }
   return conflicts;
+}
+
+std::vector<JobConflict> FindCurrentConflicts(PrintDialog& dialog) {
+  JobOptions options;
+  for (const auto& [option, choice] : CurrentHostChoices(dialog))
+    options.emplace_back(option, choice);
+  return FindJobConflicts(dialog.ppd(), options);
+}
+
+DialogStatus CheckJobConflicts(ppd_file_t* ppd, const JobOptions& options) {
+  std::vector<JobConflict> conflicts = FindJobConflicts(ppd, options);
+  if (conflicts.empty()) return DialogStatus::Success();
+  return DialogStatus::Refused(
+      InDialogLanguage<std::string>("the job's options conflict: ",
+                                    "die Auftragsoptionen widersprechen sich: ") +
+      ConflictsSentence(conflicts));
 }
 
 std::string ConflictSentence(const JobConflict& conflict) {

@@ -20,6 +20,14 @@ struct JobConflict {
 // Duplex, and the like); the host's own marks are back afterwards.
 std::vector<JobConflict> FindJobConflicts(ppd_file_t* ppd, const JobOptions& options);
 
+// The conflicts among the choices in force (CurrentHostChoices, two-sided
+// as the host's setting), for a dialog that shows them before any job.
+std::vector<JobConflict> FindCurrentConflicts(PrintDialog& dialog);
+
+// Refused, naming every conflict, when the job's options have any: the
+// guard before a job is sent or its options saved.
+DialogStatus CheckJobConflicts(ppd_file_t* ppd, const JobOptions& options);
+
 // "Paper Size: A5 conflicts with Two-Sided Printing: Long-Edge Binding", in
 // the dialog's language; the conflicts of a job joined by "; ".
 std::string ConflictSentence(const JobConflict& conflict);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTest>
 #include <fstream>
@@ -162,38 +163,53 @@ TEST_F(WindowGeneral, TwoSidedReachesThePanels) {
 }
 
 TEST_F(WindowGeneral, PaperReachesThePanels) {
-  // The sample with one more constraint: no booklet on A5.
+  // The sample with one more constraint: no booklet on B5 (A5 is one-sided
+  // only, and a booklet needs two sides).
   std::ifstream sample(SamplePPD());
   std::stringstream text;
   text << sample.rdbuf()
-       << "*UIConstraints: *PageSize A5 *ZRBooklet True\n"
-          "*UIConstraints: *ZRBooklet True *PageSize A5\n";
-  std::string ppd = config_.write("a5-booklet.ppd", text.str());
+       << "*UIConstraints: *PageSize B5 *ZRBooklet True\n"
+          "*UIConstraints: *ZRBooklet True *PageSize B5\n";
+  std::string ppd = config_.write("b5-booklet.ppd", text.str());
 
   PrintWindow* window = Open({ppd, "--duplex", "long-edge"});
   PanelTab* layout = TabNamed(window, "ImageLayout");
   EXPECT_TRUE(ItemEnabled(layout, "ZRBooklet", "True"));
   QComboBox* paper = window->generalTab()->paperBox();
   EXPECT_EQ(paper->currentData(), "Letter");
-  ClickComboRow(paper, paper->findData("A5"));
+  ClickComboRow(paper, paper->findData("B5"));
   EXPECT_FALSE(ItemEnabled(layout, "ZRBooklet", "True"));
   EXPECT_EQ(ppdFindMarkedChoice(opened_->session.dialog->ppd(), "PageSize")->choice,
-            std::string("A5"));
+            std::string("B5"));
   ExpectMirrorAgrees(layout);
 }
 
 TEST_F(WindowGeneral, SummaryListsEveryPanelInDisplayOrder) {
   PrintWindow* window = Open({"--set", "Jog=EndOfJob"});
+  window->generalTab()->copiesBox()->setValue(3);
+  auto* pages = qobject_cast<QLineEdit*>(window->generalTab()->widgetFor("page-ranges"));
+  ASSERT_NE(pages, nullptr);
+  QTest::keyClicks(pages, "2-4");
+  QTest::keyClick(pages, Qt::Key_Return);
   ClickTab(window, window->summaryTab());
   SummaryTab* summary = window->summaryTab();
-  ASSERT_EQ(summary->topLevelItemCount(), 2);
-  QTreeWidgetItem* finishing = summary->topLevelItem(0);
+  ASSERT_EQ(summary->topLevelItemCount(), 3);
+  // The dialog's own settings first.
+  QTreeWidgetItem* general = summary->topLevelItem(0);
+  EXPECT_EQ(general->text(0), "General");
+  ASSERT_EQ(general->childCount(), 9);
+  EXPECT_EQ(general->child(0)->text(0), "Copies");
+  EXPECT_EQ(general->child(0)->text(1), "3");
+  EXPECT_EQ(general->child(2)->text(1), "2-4");
+  EXPECT_EQ(general->child(8)->text(0), "Two-Sided Printing");
+  EXPECT_EQ(general->child(8)->text(1), "Off");
+  QTreeWidgetItem* finishing = summary->topLevelItem(1);
   EXPECT_EQ(finishing->text(0), "Finishing");
   ASSERT_EQ(finishing->childCount(), 7);
   EXPECT_EQ(finishing->child(0)->text(0), "Offset Output");
   EXPECT_EQ(finishing->child(0)->text(1), "After Each Job");
-  EXPECT_EQ(summary->topLevelItem(1)->text(0), "Image Layout");
-  EXPECT_EQ(summary->topLevelItem(1)->childCount(), 6);
+  EXPECT_EQ(summary->topLevelItem(2)->text(0), "Image Layout");
+  EXPECT_EQ(summary->topLevelItem(2)->childCount(), 6);
 }
 
 TEST_F(WindowGeneral, TheTabsAreTallEnoughForTheTallestPanel) {

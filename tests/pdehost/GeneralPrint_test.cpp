@@ -1,0 +1,69 @@
+// The General settings on a real server: the job read back over IPP carries
+// them as CUPS job options, and options that conflict are neither printed
+// nor saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/CupsServer.h"
+#include "support/HostRun.h"
+
+namespace {
+
+class GeneralPrint : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string skipReason;
+    std::string server = PrivateServerAddress(&skipReason);
+    if (server.empty()) GTEST_SKIP() << skipReason;
+    setenv("CUPS_SERVER", server.c_str(), 1);
+    setenv("HOME", scratch_.file("home").c_str(), 1);
+    std::filesystem::create_directories(scratch_.file("home"));
+    document_ = scratch_.write("report.ps", "%!PS\n72 720 moveto showpage\n");
+  }
+
+  ScratchDir scratch_;
+  std::string document_;
+};
+
+TEST_F(GeneralPrint, TheJobCarriesTheGeneralSettings) {
+  HostRun run =
+      RunHost({"--queue", "QLTest", "--print", document_, "--json", "--copies", "2", "--collate",
+               "--pages", "1-3,7", "--orientation", "landscape", "--number-up", "2",
+               "--number-up-layout", "btlr", "--set", "InputSlot=Tray2"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string error;
+  std::map<std::string, std::string> job = JobAttributes(ParseState(run).value("jobID", 0), &error);
+  ASSERT_FALSE(job.empty()) << error;
+  EXPECT_EQ(job["copies"], "2");
+  EXPECT_EQ(job["collate"], "true");
+  EXPECT_EQ(job["page-ranges"], "1-3,7-7");  // as IPP writes ranges
+  EXPECT_EQ(job["orientation-requested"], "landscape");
+  EXPECT_EQ(job["number-up"], "2");
+  EXPECT_EQ(job["number-up-layout"], "btlr");
+  EXPECT_EQ(job["InputSlot"], "Tray2");
+  EXPECT_EQ(job["sides"], "one-sided");
+  EXPECT_EQ(job["job-name"], "report.ps");
+}
+
+TEST_F(GeneralPrint, ConflictingOptionsAreNeitherPrintedNorSaved) {
+  const std::vector<std::string> conflict = {"--queue", "QLTest",   "--paper",
+                                             "A5",      "--duplex", "long-edge"};
+  for (std::vector<std::string> step : {std::vector<std::string>{"--print", document_},
+                                        {"--save-defaults"},
+                                        {"--save-preset", "small"}}) {
+    std::vector<std::string> args = conflict;
+    args.insert(args.end(), step.begin(), step.end());
+    HostRun run = RunHost(args);
+    SCOPED_TRACE(step[0]);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("the job's options conflict: Page Size: A5 conflicts with Two-Sided "
+                           "Printing: Long-Edge Binding"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(std::filesystem::exists(scratch_.file("home/.cups/lpoptions")));
+  }
+}
+
+}  // namespace
