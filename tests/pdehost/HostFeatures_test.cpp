@@ -167,4 +167,25 @@ TEST(HostFeatures, SetReachesThemAndTheJobCarriesThem) {
   }
 }
 
+// A feature's choice that the host relays past the greying meets the same
+// guard as any other before a job goes out.
+TEST(HostFeatures, TheConflictGuardCoversThem) {
+  const std::string conflict =
+      "the job's options conflict: Inserter Unit: Not Installed conflicts with Insert Sheets: Back "
+      "Cover";
+  HostRun refused = RunHost({FeaturesPPD(), "--host-option", "ZRInserts=Back", "--options"});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "pdehost: " + conflict + " (--allow-conflicts prints all the same)\n");
+
+  HostRun allowed = RunHost({FeaturesPPD(), "--host-option", "ZRInserts=Back", "--options",
+                             "--allow-conflicts", "--json"});
+  ASSERT_EQ(allowed.status, 0) << allowed.err;
+  EXPECT_EQ(allowed.err, "pdehost: warning: " + conflict + "\n");
+  json state = ParseState(allowed);
+  EXPECT_EQ(state["jobOptions"]["ZRInserts"], "Back");
+  ASSERT_EQ(state["conflicts"].size(), 1u);
+  EXPECT_EQ(state["conflicts"][0]["option2"], "ZRInserts");
+}
+
 }  // namespace
