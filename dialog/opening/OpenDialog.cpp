@@ -31,7 +31,7 @@ DialogStatus OpenPrintDialog(const DialogRequest& request, const SettingsReader&
 
   opened->dialog = std::make_unique<PrintDialog>(std::move(ppd), std::move(settings), printerID);
   PrintDialog& dialog = *opened->dialog;
-  StartTwoSided(dialog, opened->destination.options);
+  StartHostOptions(dialog, opened->destination.options);
   // Opening the dialog may move stored choices too: it is the first action,
   // and relaying the saved options is part of it.
   opened->moves.WillAct(dialog, "");

@@ -74,6 +74,8 @@ void SetHostChoice(PrintDialog& dialog, ppd_option_t* option, const std::string&
   ReportHostOption(dialog, {option->keyword, choice});
 }
 
+namespace {
+
 void StartTwoSided(PrintDialog& dialog, const JobOptions& saved) {
   SInt32 mode = 0;
   if (GetHostDuplexMode(dialog.settings(), &mode)) return;
@@ -87,6 +89,17 @@ void StartTwoSided(PrintDialog& dialog, const JobOptions& saved) {
   mode = twoSided ? twoSided->duplexMode : SInt32(kPMDuplexNone);
   Owned<CFNumberRef> value = CFNumberCreate(kCFNumberSInt32Type, &mode);
   PMPrintSettingsSetValue(dialog.settings(), kPMDuplexingKey, value, false);
+}
+
+}  // namespace
+
+void StartHostOptions(PrintDialog& dialog, const JobOptions& saved) {
+  StartTwoSided(dialog, saved);
+  for (ppd_option_t* option : HostShownOptions(dialog)) {
+    if (Is(option, "PageSize") || Is(option, "Duplex")) continue;
+    std::string choice = SettingsChoice(dialog, option);
+    if (!choice.empty()) ppdMarkOption(dialog.ppd(), option->keyword, choice.c_str());
+  }
 }
 
 bool IsInstallableOption(ppd_file_t* ppd, const ppd_option_t* option) {

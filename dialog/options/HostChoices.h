@@ -27,12 +27,13 @@ JobTicket CurrentHostChoices(PrintDialog& dialog);
 // caller has checked that the option has the choice.
 void SetHostChoice(PrintDialog& dialog, ppd_option_t* option, const std::string& choice);
 
-// What two-sided printing starts from when the print settings hold no
-// setting yet: the destination's saved "sides" (or Duplex), else the PPD's
-// default Duplex choice, else one-sided; so that the panels, the General
-// tab and the job read the same. Set before the panels are loaded, so no
-// one is told.
-void StartTwoSided(PrintDialog& dialog, const JobOptions& saved);
+// What the host's options start from, before the panels are loaded (so no
+// one is told): two-sided, when the print settings hold no setting yet,
+// from the destination's saved "sides" (or Duplex), else the PPD's default
+// Duplex choice, else one-sided, so that the panels, the General tab and the
+// job read the same; and the PPD marked with the choices that the print
+// settings hold for the host's other options.
+void StartHostOptions(PrintDialog& dialog, const JobOptions& saved);
 
 // Whether the option is one of the PPD's installable options (directly in
 // its InstallableOptions group), set by the print server's administrator.

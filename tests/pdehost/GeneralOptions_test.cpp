@@ -151,6 +151,25 @@ TEST(GeneralOptions, NoJobWithConflictingOptions) {
   EXPECT_EQ(ParseState(clean)["conflicts"], json::array());
 }
 
+// The host's choices are kept in the print settings and constrain again
+// when read back.
+TEST(GeneralOptions, SettingsCarryTheChoicesFromRunToRun) {
+  ScratchDir dir;
+  const std::string file = dir.file("settings.plist");
+  HostRun save = RunHost({"--set", "InputSlot=Manual", "--copies", "4", "--pages", "2",
+                          "--number-up", "2", "--save", file});
+  ASSERT_EQ(save.status, 0) << save.err;
+  HostRun run = RunHost({"--settings", file, "--json", "--options"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  json state = ParseState(run);
+  json duplex = GeneralControl(state, "Duplex");
+  EXPECT_EQ(Item(duplex, "DuplexTumble")["why"], "not with Paper Source: Bypass Tray");
+  EXPECT_EQ(GeneralControl(state, "copies")["text"], "4");
+  EXPECT_EQ(state["jobOptions"]["InputSlot"], "Manual");
+  EXPECT_EQ(state["jobOptions"]["page-ranges"], "2");
+  EXPECT_EQ(state["jobOptions"]["number-up"], "2");
+}
+
 // The General settings as CUPS options; the PPD's Collate as its own.
 TEST(GeneralOptions, JobOptionsCarryTheGeneralSettings) {
   HostRun run = RunHost({"--options", "--json", "--copies", "3", "--collate", "--pages", "1-3,7",

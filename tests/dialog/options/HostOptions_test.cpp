@@ -144,11 +144,21 @@ TEST(HostOptions, DescribingLeavesTheHostsMarksAsTheyWere) {
   ASSERT_TRUE(ApplyActions(*open.dialog, actions).ok());
   ppd_file_t* ppd = open.dialog->ppd();
   ASSERT_EQ(Marked(ppd, "PageSize"), "A4");
+  auto allMarks = [ppd] {
+    std::vector<std::string> marks;
+    for (int g = 0; g < ppd->num_groups; ++g)
+      for (int o = 0; o < ppd->groups[g].num_options; ++o)
+        marks.push_back(std::string(ppd->groups[g].options[o].keyword) + "=" +
+                        Marked(ppd, ppd->groups[g].options[o].keyword));
+    return marks;
+  };
+  const std::vector<std::string> before = allMarks();
   DescribeHostControls(*open.dialog, HostShownOptions(*open.dialog));
-  FindJobConflicts(ppd, {{"PageSize", "A5"}, {"InputSlot", "Tray2"}});
+  FindJobConflicts(ppd,
+                   {{"PageSize", "A5"}, {"InputSlot", "Tray2"}, {"sides", "two-sided-long-edge"}});
+  EXPECT_EQ(allMarks(), before);
   EXPECT_EQ(Marked(ppd, "PageSize"), "A4");
   EXPECT_EQ(Marked(ppd, "InputSlot"), "Manual");
-  EXPECT_EQ(Marked(ppd, "MediaType"), "Plain");
 }
 
 // A choice goes where the option lives: the paper in the page format, two-
