@@ -146,4 +146,29 @@ TEST_F(WindowFeatures, TheSummaryLeavesOutPanelsWithNothingToReport) {
   EXPECT_TRUE(headings.contains("Image Layout"));
 }
 
+// A feature's choice that conflicts from the start (a settings file made
+// elsewhere) keeps Print disabled, as any conflict does, until the user
+// chooses otherwise in the Printer Features tab.
+TEST_F(WindowFeatures, PrintWaitsUntilAFeatureConflictIsResolved) {
+  std::string document = config_.write("doc.ps", "%!PS\nshowpage\n");
+  std::string settings =
+      config_.write("s.plist",
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                    "\t<key>ZRInserts</key>\n\t<string>Back</string>\n</dict>\n</plist>\n");
+  PrintWindow* window = Open({FixturePPD("features.ppd"), document, "--settings", settings});
+  const QString conflict =
+      "Conflicting options: Inserter Unit: Not Installed conflicts with Insert Sheets: Back Cover";
+  EXPECT_FALSE(window->printButton()->isEnabled());
+  EXPECT_EQ(window->printButton()->toolTip(), conflict);
+  FeaturesTab* features = window->featuresTab();
+  ClickTab(window, features);
+  QComboBox* inserts = features->comboFor("ZRInserts");
+  EXPECT_EQ(inserts->currentData(), "Back");
+  ClickComboRow(inserts, inserts->findData("Front"));
+  EXPECT_EQ(inserts->currentData(), "Front");
+  EXPECT_TRUE(window->printButton()->isEnabled());
+  EXPECT_FALSE(window->messageLine()->text().contains("Conflicting"))
+      << window->messageLine()->text().toStdString();
+}
+
 }  // namespace
