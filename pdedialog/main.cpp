@@ -20,9 +20,7 @@ int Finish(const DialogStatus& status) {
   return static_cast<int>(status.exit);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   WindowOptions options;
   bool exitNow = false;
   DialogStatus status = ParseWindowOptions(argc, argv, &options, &exitNow);
@@ -30,6 +28,8 @@ int main(int argc, char** argv) {
     if (status.ok()) std::cout << status.message;
     return Finish(status);
   }
+  if (options.printerID) status = CheckPrinterID(*options.printerID);
+  if (!status.ok()) return Finish(status);
   SetDialogLanguage(options.language);
   // Screenshots need no display: Qt draws into memory. The window does,
   // and Qt's xcb plug-in aborts without one, so say so first.
@@ -50,4 +50,10 @@ int main(int argc, char** argv) {
     return Finish(windows.window()->saveScreenshots(options.screenshotDir));
   app.exec();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunFrontEnd("pdedialog", Main, argc, argv);
 }

@@ -29,7 +29,8 @@ DialogStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool*
   bool showOptions = false;
   std::vector<std::string> sets, hostOptions;
 
-  app.add_option("PPD", options->ppdPath, "PPD file (.ppd or .ppd.gz); default: the sample PPD");
+  app.add_option("PPD", options->ppdPath, "PPD file (.ppd or .ppd.gz); default: the sample PPD")
+      ->check(kNonEmpty);
   auto* queue =
       app.add_option("--queue", options->queue, "take the PPD of this CUPS queue and print to it")
           ->check(kNonEmpty);

@@ -122,6 +122,10 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
       DialogStatus writable = CheckLpoptionsWritable(UserLpoptionsPath());
       if (!writable.ok()) return writable;
     }
+    if (!options.settingsOut.empty()) {
+      DialogStatus writable = CheckPrintSettingsTarget(options.settingsOut);
+      if (!writable.ok()) return writable;
+    }
     return options.settingsIn.empty() ? DialogStatus::Success()
                                       : LoadPrintSettings(options.settingsIn, settings);
   };
@@ -214,9 +218,7 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
   return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   // A write past the file size limit fails with EFBIG and is reported,
   // rather than ending the program before it can say what it did.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -227,6 +229,8 @@ int main(int argc, char** argv) {
     if (status.ok()) std::cout << status.message;
     return Finish(status);
   }
+  if (options.printerID) status = CheckPrinterID(*options.printerID);
+  if (!status.ok()) return Finish(status);
   SetDialogLanguage(options.language);
 
   std::string output;
@@ -238,4 +242,10 @@ int main(int argc, char** argv) {
   // Output on a failure tells what was done before it (a job sent).
   std::cout << output;
   return Finish(status);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return RunFrontEnd("pdehost", Main, argc, argv);
 }

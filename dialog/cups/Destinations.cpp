@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "dialog/cups/LpoptionsFile.h"
 #include "host/print/cups_ppd.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool ServerUnreachable() {
 
 DialogStatus ServerFailure(const std::string& what) {
   return DialogStatus::Failed("cannot " + what + " from print server " + PrintServerName() + ": " +
-                            cupsLastErrorString());
+                              cupsLastErrorString());
 }
 
 // The server's description of the printer (its state, make, device and
@@ -39,12 +40,12 @@ DialogStatus CheckInstanceName(const std::string& instance, const std::string& w
   if (instance.empty()) return DialogStatus::Refused(what + ": the instance name is empty");
   if (instance.size() > kMaxNameLength)
     return DialogStatus::Refused(what + ": the instance name is longer than " +
-                               std::to_string(kMaxNameLength) + " bytes");
+                                 std::to_string(kMaxNameLength) + " bytes");
   for (unsigned char c : instance) {
     if (c <= ' ' || c == 0x7f || std::strchr("/#\\'\"", c))
       return DialogStatus::Refused(what +
-                                 ": an instance name takes no spaces, control characters, "
-                                 "/, #, quotes or backslashes");
+                                   ": an instance name takes no spaces, control characters, "
+                                   "/, #, quotes or backslashes");
   }
   return DialogStatus::Success();
 }
@@ -63,6 +64,8 @@ DialogStatus ParseDestinationName(const std::string& text, DestinationName* out)
 }
 
 DialogStatus ListDestinations(std::vector<DestinationEntry>* out) {
+  DialogStatus readable = CheckLpoptionsReadable();
+  if (!readable.ok()) return readable;
   cups_dest_t* dests = nullptr;
   int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
   DestsHandle owned(dests, DestsCloser{count});
@@ -92,11 +95,14 @@ DialogStatus ListDestinations(std::vector<DestinationEntry>* out) {
 }
 
 DialogStatus LookUpDestination(const DestinationName& wanted, Destination* out) {
+  DialogStatus readable = CheckLpoptionsReadable();
+  if (!readable.ok()) return readable;
   DestsHandle queue(cupsGetNamedDest(CUPS_HTTP_DEFAULT, wanted.name.c_str(), nullptr),
                     DestsCloser{1});
   if (!queue) {
     if (ServerUnreachable()) return ServerFailure("look up destination " + wanted.name);
-    return DialogStatus::Refused("unknown destination " + wanted.name + " on server " + cupsServer());
+    return DialogStatus::Refused("unknown destination " + wanted.name + " on server " +
+                                 cupsServer());
   }
 
   // libcups makes up any instance it is asked for; only the lpoptions files
@@ -109,7 +115,7 @@ DialogStatus LookUpDestination(const DestinationName& wanted, Destination* out) 
     cups_dest_t* instance = cupsGetDest(found.name.c_str(), wanted.instance.c_str(), count, dests);
     if (!instance)
       return DialogStatus::Refused("destination " + found.name + " has no instance " +
-                                 wanted.instance);
+                                   wanted.instance);
     found.instance = instance->instance;
   }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "dialog/job/PrintJob.h"
 #include "dialog/opening/DialogPPD.h"
 #include "dialog/opening/DialogStatus.h"
-#include "dialog/job/PrintJob.h"
 
 // A destination by name: a queue, or one of its instances ("Q/booklet").
 struct DestinationName {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dialog/settings/WholeFile.h"
+
 namespace {
 
 DialogStatus OpenFromCupsFile(cups_file_t* file, const std::string& name, PPDHandle* ppd) {
@@ -14,7 +16,7 @@ DialogStatus OpenFromCupsFile(cups_file_t* file, const std::string& name, PPDHan
   int line = 0;
   ppd_status_t status = ppdLastError(&line);
   return DialogStatus::Refused("PPD " + name + " rejected by libcups: " + ppdErrorString(status) +
-                             " (line " + std::to_string(line) + ")");
+                               " (line " + std::to_string(line) + ")");
 }
 
 DialogStatus Unreachable(const std::string& why) {
@@ -24,9 +26,17 @@ DialogStatus Unreachable(const std::string& why) {
 }  // namespace
 
 DialogStatus OpenPPDFile(const std::string& path, PPDHandle* ppd) {
-  // cupsFileOpen reads gzip-compressed files transparently.
-  cups_file_t* file = cupsFileOpen(path.c_str(), "r");
-  if (!file) return DialogStatus::Refused("cannot read PPD " + path + ": " + std::strerror(errno));
+  // A pipe or a device may never end: only a regular file is read.
+  int fd = -1;
+  DialogStatus opened = OpenRegularFile(path, "PPD", &fd);
+  if (!opened.ok()) return opened;
+  // libcups reads gzip-compressed files transparently.
+  cups_file_t* file = cupsFileOpenFd(fd, "r");
+  if (!file) {
+    int code = errno;
+    close(fd);
+    return DialogStatus::Refused("cannot read PPD " + path + ": " + std::strerror(code));
+  }
   return OpenFromCupsFile(file, path, ppd);
 }
 
@@ -74,7 +84,7 @@ DialogStatus OpenQueuePPD(const std::string& queue, PPDHandle* ppd) {
   if (known >= IPP_STATUS_ERROR_INTERNAL) return Unreachable(cupsLastErrorString());
   if (known > IPP_STATUS_OK_EVENTS_COMPLETE)
     return DialogStatus::Failed("cannot ask print server " + server + " for queue " + queue + ": " +
-                              cupsLastErrorString());
+                                cupsLastErrorString());
 
   char path[1024] = "";
   time_t modified = 0;
@@ -83,7 +93,7 @@ DialogStatus OpenQueuePPD(const std::string& queue, PPDHandle* ppd) {
     return DialogStatus::Refused("queue " + queue + " has no PPD on server " + server);
   if (status != HTTP_STATUS_OK)
     return DialogStatus::Failed("cannot get the PPD of queue " + queue + " from server " + server +
-                              ": " + cupsLastErrorString());
+                                ": " + cupsLastErrorString());
   cups_file_t* file = cupsFileOpen(path, "r");
   // The file is a private temporary copy: it can go as soon as it is open.
   unlink(path);

@@ -44,6 +44,11 @@ DialogStatus LoadPrintSettings(const std::string& path, Owned<PMPrintSettings>* 
   return DialogStatus::Success();
 }
 
+DialogStatus CheckPrintSettingsTarget(const std::string& path) {
+  std::string target;
+  return FindFileToReplace(path, kWhat, &target);
+}
+
 DialogStatus SavePrintSettings(PMPrintSettings settings, const std::string& path) {
   Owned<CFDataRef> xml = CFPropertyListCreateXMLData(PMHostPrintSettingsGetDictionary(settings));
   if (!xml)

@@ -14,6 +14,10 @@
 // are refused.
 DialogStatus LoadPrintSettings(const std::string& path, Owned<PMPrintSettings>* settings);
 
+// Refuses to save the print settings to `path` when SavePrintSettings would
+// (see FindFileToReplace), so that a front end can say so before it acts.
+DialogStatus CheckPrintSettingsTarget(const std::string& path);
+
 // Writes the whole print settings to `path` as an XML property list. The
 // file is replaced at once: after a failure the old file is as it was.
 DialogStatus SavePrintSettings(PMPrintSettings settings, const std::string& path);

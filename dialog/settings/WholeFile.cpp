@@ -8,10 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// As many symbolic links as the kernel follows in one path.
+constexpr int kMaxLinks = 40;
 
 std::string Named(const std::string& what, const std::string& path) {
   return what + " " + path;
@@ -58,18 +62,33 @@ std::string NotARegularFile(const struct stat& info) {
   return "";
 }
 
-DialogStatus ReadWholeFile(const std::string& path, const std::string& what, size_t maxBytes,
-                         std::vector<unsigned char>* bytes) {
+DialogStatus OpenRegularFile(const std::string& path, const std::string& what, int* fd) {
   auto refuse = [&](const std::string& why) {
     return DialogStatus::Refused("cannot read " + Named(what, path) + ": " + why);
   };
-  // Judged before opening, so that a pipe or a device is never opened, and
-  // again on the open file, which may have been swapped in between.
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) return refuse(std::strerror(errno));
-  if (std::string why = Unreadable(info, maxBytes); !why.empty()) return refuse(why);
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return refuse(std::strerror(errno));
+  if (std::string why = NotARegularFile(info); !why.empty()) return refuse(why);
+  *fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (*fd < 0) return refuse(std::strerror(errno));
+  std::string why;
+  if (fstat(*fd, &info) != 0) why = std::strerror(errno);
+  if (why.empty()) why = NotARegularFile(info);
+  if (why.empty()) return DialogStatus::Success();
+  close(*fd);
+  *fd = -1;
+  return refuse(why);
+}
+
+DialogStatus ReadWholeFile(const std::string& path, const std::string& what, size_t maxBytes,
+                           std::vector<unsigned char>* bytes) {
+  auto refuse = [&](const std::string& why) {
+    return DialogStatus::Refused("cannot read " + Named(what, path) + ": " + why);
+  };
+  int fd = -1;
+  DialogStatus opened = OpenRegularFile(path, what, &fd);
+  if (!opened.ok()) return opened;
+  struct stat info {};
   std::string why;
   if (fstat(fd, &info) != 0) why = std::strerror(errno);
   if (why.empty()) why = Unreadable(info, maxBytes);
@@ -95,34 +114,80 @@ DialogStatus ReadWholeFile(const std::string& path, const std::string& what, siz
   return DialogStatus::Success();
 }
 
-DialogStatus ReplaceWholeFile(const std::string& path, const std::string& what,
-                            const unsigned char* bytes, size_t size) {
-  // Through a symbolic link the file it names is replaced, not the link.
-  fs::path target = path;
-  std::error_code error;
-  if (fs::is_symlink(target, error)) {
-    fs::path resolved = fs::weakly_canonical(target, error);
-    if (!error) target = resolved;
+DialogStatus FindFileToReplace(const std::string& path, const std::string& what,
+                               std::string* target) {
+  auto refuse = [&](const std::string& why) {
+    return DialogStatus::Refused("cannot write " + Named(what, path) + ": " + why);
+  };
+  // Followed by hand, so that every link on the way is seen and none is
+  // written through that another user could point elsewhere.
+  fs::path current = path;
+  std::optional<uid_t> linkOwner;
+  struct stat info {};
+  for (int links = 0;; ++links) {
+    if (lstat(current.c_str(), &info) != 0) {
+      if (errno != ENOENT) return refuse(std::strerror(errno));
+      if (!linkOwner) {
+        *target = path;
+        return DialogStatus::Success();
+      }
+      return refuse("it is a symbolic link to " + current.string() + ", which does not exist");
+    }
+    if (!S_ISLNK(info.st_mode)) break;
+    if (!linkOwner) {
+      if (info.st_uid != geteuid()) return refuse("it is a symbolic link that another user owns");
+      linkOwner = info.st_uid;
+    } else if (info.st_uid != *linkOwner) {
+      return refuse("it leads to the symbolic link " + current.string() +
+                    ", which another user owns");
+    }
+    if (links == kMaxLinks) return refuse(std::strerror(ELOOP));
+    std::error_code error;
+    fs::path next = fs::read_symlink(current, error);
+    if (error) return refuse(error.message());
+    current = next.is_absolute() ? next : current.parent_path() / next;
   }
+  std::string leadsTo = linkOwner ? "it leads to " + current.string() + ", and " : "";
+  if (std::string why = NotARegularFile(info); !why.empty()) return refuse(leadsTo + why);
+  if (linkOwner && info.st_uid != *linkOwner)
+    return refuse(leadsTo + "another user owns that file");
+  // Only root can hand a new file to another user.
+  if (geteuid() != 0 && info.st_uid != geteuid())
+    return refuse("another user owns it, and a new file could not keep its owner");
+  *target = current.string();
+  return DialogStatus::Success();
+}
+
+DialogStatus ReplaceWholeFile(const std::string& path, const std::string& what,
+                              const unsigned char* bytes, size_t size) {
+  std::string targetName;
+  DialogStatus found = FindFileToReplace(path, what, &targetName);
+  if (!found.ok()) return found;
+  fs::path target = targetName;
   fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".XXXXXX");
   std::string temporaryName = temporary.string();
 
   int fd = mkostemp(temporaryName.data(), O_CLOEXEC);
-  auto failure = [&](int code) {
-    return DialogStatus::Failed("cannot write " + Named(what, path) + ": " + std::strerror(code));
+  auto failure = [&](const std::string& step, int code) {
+    return DialogStatus::Failed("cannot write " + Named(what, path) + ": " + step +
+                                std::strerror(code));
   };
-  if (fd < 0) return failure(errno);
+  if (fd < 0) return failure("", errno);
   // From here on a failure removes the new file and leaves the old one.
-  auto fail = [&] {
+  auto fail = [&](const std::string& step = "") {
     int code = errno;
     if (fd >= 0) close(fd);
     unlink(temporaryName.c_str());
-    return failure(code);
+    return failure(step, code);
   };
 
   struct stat old {};
-  mode_t mode = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? old.st_mode & 07777
-                                                                        : CreatedFileMode();
+  bool replacing = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  // The owner first: changing it clears the set-user-ID bits that the mode
+  // then gives back.
+  if (replacing && fchown(fd, old.st_uid, old.st_gid) != 0)
+    return fail("its owner and group cannot be kept: ");
+  mode_t mode = replacing ? old.st_mode & 07777 : CreatedFileMode();
   if (fchmod(fd, mode) != 0 || !WriteAll(fd, bytes, size) || fsync(fd) != 0) return fail();
   int closed = close(fd);
   fd = -1;

@@ -51,8 +51,11 @@ nlohmann::ordered_json PropertyToJSON(CFTypeRef value) {
     case kCFNumberTypeID: {
       auto number = static_cast<CFNumberRef>(value);
       if (number->isReal()) return number->real();
+      if (number->isBeyondSigned()) return number->unsignedInteger();
       return number->integer();
     }
+    case kCFDateTypeID:
+      return CFDateCopyISO8601(static_cast<CFDateRef>(value));
     case kCFBooleanTypeID:
       return static_cast<bool>(CFBooleanGetValue(static_cast<CFBooleanRef>(value)));
     case kCFURLTypeID:

@@ -21,6 +21,7 @@
 #include "host/cf/CFPropertyList.h"
 #include "host/cf/CFURL.h"
 #include "host/foundation/NSBundle.h"
+#include "host/foundation/NSLog.h"
 
 namespace {
 
@@ -527,6 +528,16 @@ bool NSNibLoadFile(CFStringRef path, NSObject* owner, Owned<CFStringRef>* error)
 }
 
 bool NSBundle::loadNibNamed(CFStringRef name, NSObject* owner) const {
+  // As AppKit does, a resource that cannot be loaded is logged: the caller
+  // learns only that it failed, and its view stays empty.
   Owned<CFStringRef> path = pathForResource(name, CFSTR("view.plist"));
-  return path && NSNibLoadFile(path, owner, nullptr);
+  if (!path) {
+    NSLog("Could not load the view resource %s.view.plist: the bundle %s has none",
+          CFStringGetUTF8(name).c_str(), CFStringGetUTF8(bundlePath()).c_str());
+    return false;
+  }
+  Owned<CFStringRef> error;
+  if (NSNibLoadFile(path, owner, &error)) return true;
+  NSLog("Could not load the view resource %s", CFStringGetUTF8(error).c_str());
+  return false;
 }

@@ -57,6 +57,7 @@ enum : CFTypeID {
   kCFBooleanTypeID = 21,
   kCFNumberTypeID = 22,
   kCFURLTypeID = 29,
+  kCFDateTypeID = 42,
 };
 
 // The root object. Not copyable: objects have identity.

@@ -50,10 +50,10 @@ bool StoreRealAsInteger(double value, void* valuePtr) {
 
 template <class T>
 bool StoreReal(const CFNumber& number, void* valuePtr) {
-  T converted = number.isReal() ? static_cast<T>(number.real()) : static_cast<T>(number.integer());
+  T converted = static_cast<T>(number.exact());
   *static_cast<T*>(valuePtr) = converted;
   if (number.isReal()) return std::isnan(number.real()) || converted == number.real();
-  return static_cast<long double>(converted) == static_cast<long double>(number.integer());
+  return static_cast<long double>(converted) == number.exact();
 }
 
 template <class T>
@@ -62,6 +62,11 @@ bool Store(const CFNumber& number, void* valuePtr) {
     return StoreReal<T>(number, valuePtr);
   } else {
     if (number.isReal()) return StoreRealAsInteger<T>(number.real(), valuePtr);
+    // Beyond every signed type: clamped, as a real would be.
+    if (number.isBeyondSigned()) {
+      *static_cast<T*>(valuePtr) = std::numeric_limits<T>::max();
+      return false;
+    }
     return StoreInteger<T>(number.integer(), valuePtr);
   }
 }
@@ -77,22 +82,28 @@ int64_t CFNumber::TruncatedInteger(double real) {
   return integer;
 }
 
+long double CFNumber::exact() const {
+  if (isReal_) return real_;
+  if (isUnsigned_) return static_cast<long double>(unsigned_);
+  return static_cast<long double>(integer_);
+}
+
 bool CFNumber::isEqual(const NSObject* other) const {
   auto* number = dynamic_cast<const CFNumber*>(other);
   if (!number) return false;
-  if (!isReal_ && !number->isReal_) return integer_ == number->integer_;
   // Not a number equals itself, as CoreFoundation has it, so that equality
   // stays reflexive (a NaN read back from a file equals the one written).
   if (isReal_ && number->isReal_ && std::isnan(real_) && std::isnan(number->real_)) return true;
-  auto asLong = [](const CFNumber& n) {
-    return n.isReal_ ? static_cast<long double>(n.real_) : static_cast<long double>(n.integer_);
-  };
-  return asLong(*this) == asLong(*number);
+  return exact() == number->exact();
 }
 
 CFHashCode CFNumber::hash() const {
   // Equal numbers hash alike whatever their width: integral reals hash as
-  // integers.
+  // integers, and integers beyond the signed range as the reals equal to them.
+  if (isUnsigned_) {
+    if (static_cast<long double>(real_) == exact()) return std::hash<double>{}(real_);
+    return std::hash<uint64_t>{}(unsigned_);
+  }
   if (!isReal_) return std::hash<int64_t>{}(integer_);
   if (std::trunc(real_) == real_ && std::fabs(real_) < 9.2e18)
     return std::hash<int64_t>{}(static_cast<int64_t>(real_));
@@ -134,6 +145,14 @@ Owned<CFNumberRef> CFNumberCreate(CFNumberType type, const void* valuePtr) {
       return real(*static_cast<const double*>(valuePtr));
   }
   return nullptr;
+}
+
+Owned<CFNumberRef> CFNumberCreateWithUInt64(uint64_t value) {
+  if (value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+    auto integer = static_cast<int64_t>(value);
+    return CFNumberCreate(kCFNumberSInt64Type, &integer);
+  }
+  return Owned<CFNumberRef>::adopt(new CFNumber(value));
 }
 
 CFNumberType CFNumberGetType(CFNumberRef number) {

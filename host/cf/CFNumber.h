@@ -1,7 +1,9 @@
 // Numbers and booleans.
 //
 // A number keeps the width class it was created with: integers of every
-// property-list width are held as 64-bit integers, reals as doubles.
+// property-list width are held as 64-bit integers, reals as doubles. A
+// property list may also hold an unsigned integer above the 64-bit signed
+// range, which is kept as it is.
 #pragma once
 
 #include "host/cf/CFBase.h"
@@ -28,6 +30,13 @@ class CFNumber : public NSObject {
   CFNumber(CFNumberType type, int64_t integer) : type_(type), integer_(integer), real_(integer) {}
   CFNumber(CFNumberType type, double real)
       : type_(type), integer_(TruncatedInteger(real)), real_(real), isReal_(true) {}
+  // An integer above INT64_MAX; integer() gives INT64_MAX for it.
+  explicit CFNumber(uint64_t beyondSigned)
+      : type_(kCFNumberSInt64Type),
+        integer_(INT64_MAX),
+        real_(static_cast<double>(beyondSigned)),
+        unsigned_(beyondSigned),
+        isUnsigned_(true) {}
 
   CFTypeID typeID() const override { return kCFNumberTypeID; }
   const char* className() const override { return "NSNumber"; }
@@ -38,6 +47,13 @@ class CFNumber : public NSObject {
   bool isReal() const { return isReal_; }
   int64_t integer() const { return integer_; }
   double real() const { return real_; }
+  // Whether the number is an integer above INT64_MAX, which unsignedInteger()
+  // gives.
+  bool isBeyondSigned() const { return isUnsigned_; }
+  uint64_t unsignedInteger() const { return unsigned_; }
+  // The exact value, for comparing numbers of any kind (the x86 long double
+  // holds every 64-bit integer).
+  long double exact() const;
 
  private:
   // A real truncated toward zero and clamped to 64 bits (0 for NaN): the
@@ -47,13 +63,18 @@ class CFNumber : public NSObject {
   CFNumberType type_;
   int64_t integer_;
   double real_;
+  uint64_t unsigned_ = 0;
   bool isReal_ = false;
+  bool isUnsigned_ = false;
 };
 
 using CFNumberRef = const CFNumber*;
 
 CFTypeID CFNumberGetTypeID();
 Owned<CFNumberRef> CFNumberCreate(CFNumberType type, const void* valuePtr);
+// An unsigned 64-bit integer: above INT64_MAX kept as such (see above),
+// else an ordinary 64-bit integer.
+Owned<CFNumberRef> CFNumberCreateWithUInt64(uint64_t value);
 CFNumberType CFNumberGetType(CFNumberRef number);
 Boolean CFNumberIsFloatType(CFNumberRef number);
 // Converts to the requested type; false when the value is null or does not

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "host/cf/CFArray.h"
+#include "host/cf/CFDate.h"
 #include "host/cf/CFDictionary.h"
 #include "host/cf/CFNumber.h"
 #include "host/cf/CFPropertyListNesting.h"
@@ -85,10 +87,40 @@ Owned<CFTypeRef> FromArray(plist_t node, CFOptionFlags mutability, int depth) {
   return array;
 }
 
-Owned<CFTypeRef> FromInteger(uint64_t bits) {
+// The text of a leaf as libplist's XML writer gives it ("<date>TEXT</date>"):
+// libplist's own accessors cut dates to 32-bit seconds and do not tell a
+// large unsigned integer from a negative one, while its tree and its writer
+// keep both whole.
+std::string LeafText(plist_t node, const std::string& element) {
+  char* xml = nullptr;
+  uint32_t length = 0;
+  plist_to_xml(node, &xml, &length);
+  if (!xml) return "";
+  std::string text(xml, length);
+  plist_to_xml_free(xml);
+  size_t start = text.find("<" + element + ">");
+  size_t end = text.find("</" + element + ">");
+  if (start == std::string::npos || end == std::string::npos) return "";
+  start += element.size() + 2;
+  return end > start ? text.substr(start, end - start) : "";
+}
+
+// A leaf made by libplist's XML reader, which can make those values that its
+// constructors cannot.
+PlistNode LeafFromText(const std::string& element, const std::string& text) {
+  std::string xml =
+      "<plist version=\"1.0\"><" + element + ">" + text + "</" + element + "></plist>";
+  plist_t node = nullptr;
+  plist_from_xml(xml.c_str(), static_cast<uint32_t>(xml.size()), &node);
+  return PlistNode(node);
+}
+
+Owned<CFTypeRef> FromInteger(plist_t node, uint64_t bits) {
   // libplist hands every integer over as 64 bits; signed values come back in
-  // two's complement.
+  // two's complement, and so do unsigned values above the signed range.
   auto value = static_cast<int64_t>(bits);
+  if (value < 0 && node && !LeafText(node, "integer").starts_with("-"))
+    return CFNumberCreateWithUInt64(bits);
   if (value >= std::numeric_limits<int32_t>::min() &&
       value <= std::numeric_limits<int32_t>::max()) {
     int32_t narrow = static_cast<int32_t>(value);
@@ -121,25 +153,20 @@ Owned<CFTypeRef> FromNode(plist_t node, CFOptionFlags mutability, int depth) {
     case PLIST_UINT: {
       uint64_t value = 0;
       plist_get_uint_val(node, &value);
-      return FromInteger(value);
+      return FromInteger(node, value);
     }
     case PLIST_UID: {
       uint64_t value = 0;
       plist_get_uid_val(node, &value);
-      return FromInteger(value);
+      return FromInteger(nullptr, value);
     }
     case PLIST_REAL: {
       double value = 0;
       plist_get_real_val(node, &value);
       return CFNumberCreate(kCFNumberFloat64Type, &value);
     }
-    case PLIST_DATE: {
-      int32_t seconds = 0;
-      int32_t microseconds = 0;
-      plist_get_date_val(node, &seconds, &microseconds);
-      double value = seconds + microseconds / 1e6;
-      return CFNumberCreate(kCFNumberFloat64Type, &value);
-    }
+    case PLIST_DATE:
+      return CFDateCreateFromISO8601(LeafText(node, "date"));
     case PLIST_DATA: {
       uint64_t length = 0;
       const char* bytes = plist_get_data_ptr(node, &length);
@@ -182,7 +209,13 @@ PlistNode ToNode(CFTypeRef value, int depth) {
     case kCFNumberTypeID: {
       auto number = static_cast<CFNumberRef>(value);
       if (number->isReal()) return PlistNode(plist_new_real(number->real()));
+      if (number->isBeyondSigned())
+        return LeafFromText("integer", std::to_string(number->unsignedInteger()));
       return PlistNode(plist_new_uint(static_cast<uint64_t>(number->integer())));
+    }
+    case kCFDateTypeID: {
+      std::string text = CFDateCopyISO8601(static_cast<CFDateRef>(value));
+      return text.empty() ? nullptr : LeafFromText("date", text);
     }
     case kCFDataTypeID: {
       const auto& bytes = static_cast<CFDataRef>(value)->bytes();

@@ -299,7 +299,9 @@ std::string FormatText(std::string_view format, va_list* args) {
 std::string NumberDescription(CFNumberRef number) {
   char buffer[64];
   auto result = number->isReal() ? std::to_chars(buffer, buffer + sizeof buffer, number->real())
-                                 : std::to_chars(buffer, buffer + sizeof buffer, number->integer());
+                : number->isBeyondSigned()
+                    ? std::to_chars(buffer, buffer + sizeof buffer, number->unsignedInteger())
+                    : std::to_chars(buffer, buffer + sizeof buffer, number->integer());
   return std::string(buffer, result.ptr);
 }
 

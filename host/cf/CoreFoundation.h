@@ -4,6 +4,7 @@
 #include "host/cf/CFArray.h"
 #include "host/cf/CFBase.h"
 #include "host/cf/CFData.h"
+#include "host/cf/CFDate.h"
 #include "host/cf/CFDictionary.h"
 #include "host/cf/CFNumber.h"
 #include "host/cf/CFPropertyList.h"

@@ -39,4 +39,31 @@ TEST(HostPlugins, FolderThatCannotBeOpenedIsAFailure) {
   EXPECT_FALSE(fs::exists(saved));
 }
 
+// A panel whose view resource is missing or damaged shows nothing: the
+// system log says which resource and why.
+TEST(HostPlugins, ViewResourceThatCannotBeLoadedIsLogged) {
+  ScratchDir scratch;
+  fs::path folder = scratch.file("PlugIns");
+  fs::copy(PDE_PLUGIN_DIR, folder, fs::copy_options::recursive);
+  fs::path finishing = folder / "FinishingPDE.plugin/Contents/Resources/FinishingPDE.view.plist";
+  fs::path imageLayout =
+      folder / "ImageLayoutPDE.plugin/Contents/Resources/ImageLayoutPDE.view.plist";
+  fs::remove(finishing);
+  scratch.write("PlugIns/FinishingPDE.plugin/Contents/Resources/FinishingPDE.view.plist",
+                "not a view\n");
+  fs::remove(imageLayout);
+
+  HostRun run = RunHost({"--plugins", folder.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("pdehost: system log: Could not load the view resource " +
+                         finishing.string() + ": "),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("pdehost: system log: Could not load the view resource "
+                         "ImageLayoutPDE.view.plist: the bundle " +
+                         (folder / "ImageLayoutPDE.plugin").string() + " has none"),
+            std::string::npos)
+      << run.err;
+}
+
 }  // namespace

@@ -28,6 +28,10 @@ void WriteScratchFile(const ScratchDir& scratch, const std::string& name) {
   if (name == "nested.plist") scratch.write(name, NestedXMLArrays(30'000, true));
   // A pipe that nobody writes to: opening it would wait for ever.
   if (name == "pipe") mkfifo(scratch.file(name).c_str(), 0600);
+  // Like a device, no regular file, without touching a device.
+  if (name == "socket") MakeSocket(scratch.file(name));
+  // A PPD whose name, which names the printer, is not UTF-8.
+  if (name == "Q\xffL.ppd") std::filesystem::copy_file(SamplePPD(), scratch.file(name));
   // A sparse file: large, yet it takes no room on the disk.
   if (name == "huge.plist")
     std::filesystem::resize_file(scratch.write(name, ""), (std::uintmax_t{64} << 20) + 1);
@@ -85,9 +89,9 @@ const RefusalCase kRefusals[] = {
     {"document that is a folder",
      {"--queue", "QLTest", "--print", "{dir}sub"},
      "cannot print {dir}sub: it is a folder"},
-    {"document that never ends",
-     {"--queue", "QLTest", "--print", "/dev/zero"},
-     "cannot print /dev/zero: it is not a regular file"},
+    {"document that is a socket",
+     {"--queue", "QLTest", "--print", "{dir}/socket"},
+     "cannot print {dir}/socket: it is not a regular file"},
     {"document that is a pipe",
      {"--queue", "QLTest", "--print", "{dir}/pipe"},
      "cannot print {dir}/pipe: it is not a regular file"},
@@ -116,14 +120,24 @@ const RefusalCase kRefusals[] = {
     {"settings file that is a folder",
      {"--settings", "{dir}sub"},
      "cannot read settings file {dir}sub: it is a folder"},
-    {"settings file that never ends",
-     {"--settings", "/dev/zero"},
-     "cannot read settings file /dev/zero: it is not a regular file"},
+    {"settings file that is a socket",
+     {"--settings", "{dir}/socket"},
+     "cannot read settings file {dir}/socket: it is not a regular file"},
     {"settings file over 64 MiB",
      {"--settings", "{dir}/huge.plist"},
      "huge.plist: it is larger than 64 MiB"},
     {"unknown paper", {"--paper", "Postcard"}, "--paper Postcard refused"},
     {"unknown duplex mode", {"--duplex", "both"}, "--duplex"},
+    // A pipe would be waited on for ever.
+    {"PPD that is a pipe", {"{dir}/pipe"}, "cannot read PPD {dir}/pipe: it is not a regular file"},
+    {"PPD that is a folder", {"{dir}sub"}, "cannot read PPD {dir}sub: it is a folder"},
+    {"empty PPD argument", {""}, "PPD: an empty value names nothing"},
+    {"printer ID that is not UTF-8",
+     {"--printer", "Q\xffL"},
+     "printer ID \"Q\\xffL\" is not valid UTF-8: give another with --printer"},
+    {"PPD file name that is not UTF-8",
+     {"{dir}/Q\xffL.ppd"},
+     "printer ID \"Q\\xffL\" is not valid UTF-8"},
     {"printing without a queue", {"--print", "{dir}/garbage.plist"}, "--print requires --queue"},
 };
 

@@ -119,4 +119,35 @@ TEST(HostSettings, SavedFileHasTheModeOfTheOneItReplaces) {
   EXPECT_EQ(fs::status(settings).permissions(), static_cast<fs::perms>(0640));
 }
 
+// Entries of other applications, which the dialog does not read, go back out
+// as they came in.
+TEST(HostSettings, OtherEntriesComeBackAsTheyWent) {
+  ScratchDir scratch;
+  const std::vector<std::string> entries = {
+      "<key>Created</key><date>1900-01-01T00:00:00Z</date>",
+      "<key>Touched</key><date>2026-12-25T20:00:00Z</date>",
+      "<key>Serial</key><integer>18446744073709551615</integer>",
+      "<key>Lowest</key><integer>-9223372036854775808</integer>", "<key>Scale</key><real>2</real>"};
+  std::string text = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>OtherApp</key><dict>)";
+  for (const std::string& entry : entries) text += entry;
+  text += "</dict></dict></plist>\n";
+  std::string in = scratch.write("in.plist", text), out = scratch.file("out.plist");
+
+  HostRun run = RunHost({"--settings", in, "--set", "Jog=EndOfJob", "--save", out, "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string saved = Contents(out);
+  for (const std::string& entry : entries) {
+    size_t split = entry.find("</key>") + 6;
+    std::string key = entry.substr(0, split), value = entry.substr(split);
+    EXPECT_NE(saved.find(key + "\n\t\t" + value + "\n"), std::string::npos) << entry << saved;
+  }
+  nlohmann::json state = ParseState(run);
+  ASSERT_FALSE(state.is_discarded()) << run.out;
+  const nlohmann::json& other = state["printSettings"]["OtherApp"];
+  EXPECT_EQ(other["Created"], "1900-01-01T00:00:00Z");
+  EXPECT_EQ(other["Serial"], 18446744073709551615u);
+  EXPECT_EQ(other["Scale"], 2.0);
+}
+
 }  // namespace

@@ -6,14 +6,18 @@
 // scratch folder, so the machine's own lpoptions files are neither read nor
 // written, also when the test runs as root.
 #include <gtest/gtest.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "common/CupsServer.h"
 #include "support/HostRun.h"
@@ -412,14 +416,14 @@ TEST_F(SavedOptions, UnwritableLpoptionsFileIsRefused) {
   fs::create_directory(LpoptionsFile());
   HostRun folder = RunHost({"--queue", queue_, "--save-preset", "booklet"});
   EXPECT_EQ(folder.status, 2) << folder.err;
-  EXPECT_NE(folder.err.find("is not a regular file"), std::string::npos) << folder.err;
+  EXPECT_NE(folder.err.find("it is a folder"), std::string::npos) << folder.err;
   EXPECT_TRUE(fs::is_empty(LpoptionsFile()));
   fs::remove(LpoptionsFile());
 }
 
-// libcups does not check its writes: a file cut short is found out by
-// reading the destination back, and the old file is put back.
-TEST_F(SavedOptions, FileCutShortIsPutBack) {
+// A write that fails part way (here at the file size limit) leaves the old
+// file whole and says why.
+TEST_F(SavedOptions, FailedWriteLeavesTheOldFile) {
   // A line long enough that the PPD copy fits under the file size limit
   // while the saved file does not.
   std::string options;
@@ -431,8 +435,171 @@ TEST_F(SavedOptions, FileCutShortIsPutBack) {
   HostRun run = RunHost({"--queue", queue_, "--save-defaults"},
                         HostLimits{.fileSizeBytes = static_cast<long long>(before.size()) + 64});
   EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_NE(run.err.find("the file is as it was"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("cannot write lpoptions file " + LpoptionsFile() +
+                         ": File too large; the file is as it was"),
+            std::string::npos)
+      << run.err;
   EXPECT_EQ(ReadBytes(LpoptionsFile()), before);
+  EXPECT_EQ(
+      std::distance(fs::directory_iterator(scratch_.file("home/.cups")), fs::directory_iterator()),
+      1);
+}
+
+// Lines that the save does not change, as the file holds them: comments,
+// blank lines, lines libcups does not read, other destinations' lines
+// however long, and the Default line of another destination.
+std::vector<std::string> UntouchedLines() {
+  std::string longLine = "Dest AwayQueue";
+  for (int i = 0; i < 20000; ++i) longLine += " option" + std::to_string(i) + "=value";
+  return {"# Saved by hand, keep this comment",
+          "",
+          "Default QLTest/sorted number-up=2",
+          "Frobnicate yes",
+          "   # an indented comment",
+          longLine,
+          "Dest QLTest ZRTonerSave=True  # the toner is dear"};
+}
+
+std::string FileOf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+bool HoldsLines(const std::string& text, const std::vector<std::string>& lines) {
+  std::istringstream in(text);
+  std::set<std::string> held;
+  for (std::string line; std::getline(in, line);) held.insert(line);
+  return std::all_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return held.contains(line); });
+}
+
+TEST_F(SavedOptions, SaveKeepsEveryLineItDoesNotChange) {
+  std::vector<std::string> untouched = UntouchedLines();
+  std::vector<std::string> lines = untouched;
+  // The queue's own two lines, which libcups reads as one.
+  lines.insert(lines.begin() + 2, "Dest " + queue_ + " number-up=2 Jog=EndOfSet");
+  lines.push_back("dest " + queue_ + " print-quality=5");
+  fs::create_directories(scratch_.file("home/.cups"));
+  std::ofstream(LpoptionsFile()) << FileOf(lines);
+
+  HostRun run = RunHost({"--queue", queue_, "--set", "Jog=EndOfJob", "--save-defaults"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::string after = ReadBytes(LpoptionsFile());
+  EXPECT_TRUE(HoldsLines(after, untouched)) << after.substr(0, 2000);
+  // The queue's lines became one.
+  std::istringstream in(after);
+  int queueLines = 0;
+  for (std::string line; std::getline(in, line);)
+    queueLines +=
+        strncasecmp(line.c_str(), ("Dest " + queue_ + " ").c_str(), queue_.size() + 6) == 0;
+  EXPECT_EQ(queueLines, 1) << after.substr(0, 2000);
+
+  cups_dest_t* dests = nullptr;
+  int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  cups_dest_t* dest = cupsGetDest(queue_.c_str(), nullptr, count, dests);
+  ASSERT_NE(dest, nullptr);
+  EXPECT_STREQ(cupsGetOption("Jog", dest->num_options, dest->options), "EndOfJob");
+  EXPECT_STREQ(cupsGetOption("number-up", dest->num_options, dest->options), "2");
+  EXPECT_STREQ(cupsGetOption("print-quality", dest->num_options, dest->options), "5");
+  cupsFreeDests(count, dests);
+}
+
+// Two dialogs save at once, one the queue's defaults and one a preset, while
+// another application reads the file: no save loses a line, and no reader
+// sees the file part way.
+TEST_F(SavedOptions, ConcurrentSavesKeepEachOthersLines) {
+  std::vector<std::string> untouched = UntouchedLines();
+  fs::create_directories(scratch_.file("home/.cups"));
+  std::ofstream(LpoptionsFile()) << FileOf(untouched);
+  constexpr int kRounds = 25;
+  const char* jogs[] = {"EndOfJob", "EndOfSet"};
+  const char* folds[] = {"HalfFold", "TriFold"};
+
+  std::atomic<int> running = 2;
+  std::atomic<int> partialReads = 0, reads = 0;
+  std::thread reader([&] {
+    while (running > 0) {
+      if (!HoldsLines(ReadBytes(LpoptionsFile()), untouched)) ++partialReads;
+      ++reads;
+    }
+  });
+  auto saving = [&](std::vector<std::string> args, const char* const* choices,
+                    const std::string& option) {
+    for (int round = 0; round < kRounds; ++round) {
+      std::vector<std::string> words = args;
+      words.insert(words.end(), {"--set", option + "=" + choices[round % 2]});
+      HostRun run = RunHost(words);
+      EXPECT_EQ(run.status, 0) << run.err;
+    }
+    --running;
+  };
+  std::thread defaults(saving, std::vector<std::string>{"--queue", queue_, "--save-defaults"}, jogs,
+                       "Jog");
+  std::thread preset(saving, std::vector<std::string>{"--queue", queue_, "--save-preset", "fold"},
+                     folds, "ZRFoldType");
+  defaults.join();
+  preset.join();
+  reader.join();
+
+  EXPECT_EQ(partialReads, 0) << "of " << reads << " reads";
+  std::string after = ReadBytes(LpoptionsFile());
+  EXPECT_TRUE(HoldsLines(after, untouched)) << after.substr(0, 2000);
+  cups_dest_t* dests = nullptr;
+  int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  cups_dest_t* queue = cupsGetDest(queue_.c_str(), nullptr, count, dests);
+  cups_dest_t* fold = cupsGetDest(queue_.c_str(), "fold", count, dests);
+  ASSERT_NE(queue, nullptr);
+  ASSERT_NE(fold, nullptr);
+  EXPECT_STREQ(cupsGetOption("Jog", queue->num_options, queue->options), jogs[(kRounds - 1) % 2]);
+  EXPECT_STREQ(cupsGetOption("ZRFoldType", fold->num_options, fold->options),
+               folds[(kRounds - 1) % 2]);
+  cupsFreeDests(count, dests);
+}
+
+// libcups reads the lpoptions files whenever it lists the destinations: a
+// pipe there would make it wait for ever.
+TEST_F(SavedOptions, LpoptionsThatIsNoFileIsRefused) {
+  fs::create_directories(scratch_.file("home/.cups"));
+  ASSERT_EQ(mkfifo(LpoptionsFile().c_str(), 0600), 0);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--queue", queue_, "--json"}, {"--list-queues"}}) {
+    HostRun run = RunHost(args);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("cannot read lpoptions file " + LpoptionsFile() +
+                           ": it is not a regular file"),
+              std::string::npos)
+        << run.err;
+  }
+  fs::remove(LpoptionsFile());
+
+  // A link to nothing is no file to save into either.
+  fs::create_symlink("elsewhere", LpoptionsFile());
+  HostRun dangling = RunHost({"--queue", queue_, "--save-defaults"});
+  EXPECT_EQ(dangling.status, 2) << dangling.err;
+  EXPECT_NE(dangling.err.find("cannot write lpoptions file " + LpoptionsFile() +
+                              ": it is a symbolic link to " +
+                              scratch_.file("home/.cups/elsewhere") + ", which does not exist"),
+            std::string::npos)
+      << dangling.err;
+  EXPECT_FALSE(fs::exists(scratch_.file("home/.cups/elsewhere")));
+  fs::remove(LpoptionsFile());
+}
+
+// A link that another user made could point the save at any file.
+TEST_F(SavedOptions, LinkOfAnotherUserIsNotWrittenThrough) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can hand a file to another user";
+  fs::create_directories(scratch_.file("home/.cups"));
+  std::string target = scratch_.write("passwd", "root:x:0:0:root:/root:/bin/sh\n");
+  fs::create_symlink(target, LpoptionsFile());
+  ASSERT_EQ(lchown(LpoptionsFile().c_str(), 65534, 65534), 0);
+
+  HostRun run = RunHost({"--queue", queue_, "--save-defaults"});
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_NE(run.err.find("it is a symbolic link that another user owns"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(ReadBytes(target), "root:x:0:0:root:/root:/bin/sh\n");
+  fs::remove(LpoptionsFile());
 }
 
 }  // namespace

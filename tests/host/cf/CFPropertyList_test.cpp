@@ -93,14 +93,60 @@ TEST(CFPropertyListRead, XMLAndBinaryGiveTheSameValues) {
   EXPECT_TRUE(CFEqual(fromXML, fromBinary));
 }
 
-TEST(CFPropertyListRead, DateBecomesSecondsSince2001) {
-  auto root =
-      CFPropertyListCreateFromXMLData(DataOf("<plist><date>2001-01-02T00:01:00Z</date></plist>"),
-                                      kCFPropertyListImmutable, nullptr);
-  double seconds = 0;
-  ASSERT_TRUE(
-      CFNumberGetValue(static_cast<CFNumberRef>(root.get()), kCFNumberFloat64Type, &seconds));
-  EXPECT_EQ(seconds, 86460.0);
+TEST(CFPropertyListRead, DateIsADateOfAnyYear) {
+  struct Case {
+    const char* text;
+    double seconds;  // since 2001
+  };
+  for (Case c : {Case{"2001-01-02T00:01:00Z", 86460.0}, Case{"1900-01-01T00:00:00Z", -3187296000.0},
+                 Case{"2200-06-30T12:00:00Z", 6295406400.0}}) {
+    auto root = CFPropertyListCreateFromXMLData(
+        DataOf(std::string("<plist><date>") + c.text + "</date></plist>"), kCFPropertyListImmutable,
+        nullptr);
+    ASSERT_EQ(CFGetTypeID(root), CFDateGetTypeID()) << c.text;
+    EXPECT_EQ(CFDateGetAbsoluteTime(static_cast<CFDateRef>(root.get())), c.seconds) << c.text;
+  }
+}
+
+// Values that the dialog does not read come back out of a save as they went
+// in: dates as dates, integers of the whole signed and unsigned 64-bit
+// range, reals as reals.
+TEST(CFPropertyListWrite, LeavesComeBackAsTheyWent) {
+  const char* leaves[] = {"<date>1900-01-01T00:00:00Z</date>",
+                          "<date>2026-12-25T20:00:00Z</date>",
+                          "<date>1601-01-01T00:00:00Z</date>",
+                          "<integer>18446744073709551615</integer>",
+                          "<integer>9223372036854775808</integer>",
+                          "<integer>9223372036854775807</integer>",
+                          "<integer>-9223372036854775808</integer>",
+                          "<integer>-1</integer>",
+                          "<real>2</real>",
+                          "<real>-0.5</real>"};
+  std::string xml = "<plist><array>";
+  for (const char* leaf : leaves) xml += leaf;
+  xml += "</array></plist>";
+  auto original = CFPropertyListCreateFromXMLData(DataOf(xml), kCFPropertyListImmutable, nullptr);
+  ASSERT_TRUE(original);
+  auto written = CFPropertyListCreateXMLData(original);
+  ASSERT_TRUE(written);
+  std::string text(reinterpret_cast<const char*>(CFDataGetBytePtr(written)),
+                   static_cast<size_t>(CFDataGetLength(written)));
+  for (const char* leaf : leaves)
+    EXPECT_NE(text.find(std::string("\t") + leaf + "\n"), std::string::npos)
+        << leaf << " in " << text;
+  auto reread = CFPropertyListCreateFromXMLData(written, kCFPropertyListImmutable, nullptr);
+  EXPECT_TRUE(CFEqual(original, reread));
+
+  auto largest =
+      static_cast<CFNumberRef>(CFArrayGetValueAtIndex(static_cast<CFArrayRef>(original.get()), 3));
+  EXPECT_TRUE(largest->isBeyondSigned());
+  EXPECT_EQ(largest->unsignedInteger(), UINT64_MAX);
+  int64_t clamped = 0;
+  EXPECT_FALSE(CFNumberGetValue(largest, kCFNumberSInt64Type, &clamped));
+  EXPECT_EQ(clamped, INT64_MAX);
+  auto minusOne =
+      static_cast<CFNumberRef>(CFArrayGetValueAtIndex(static_cast<CFArrayRef>(original.get()), 7));
+  EXPECT_FALSE(CFEqual(largest, minusOne));
 }
 
 TEST(CFPropertyListRead, MutabilityOptionReachesEveryContainer) {

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,16 +44,22 @@ HostRun RunProgram(std::vector<std::string> words, const HostLimits& limits) {
                                    0600);
   HostRun run;
   pid_t pid = 0;
-  // The child inherits the limit at its start; the tests go on without it.
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  if (limits.fileSizeBytes >= 0) {
-    rlimit limited = saved;
-    limited.rlim_cur = static_cast<rlim_t>(limits.fileSizeBytes);
-    setrlimit(RLIMIT_FSIZE, &limited);
+  // The child inherits the limits at its start; the tests go on without them.
+  struct Limit {
+    int resource;
+    long long bytes;
+    rlimit saved{};
+  };
+  Limit applied[] = {{RLIMIT_FSIZE, limits.fileSizeBytes}, {RLIMIT_AS, limits.memoryBytes}};
+  for (Limit& limit : applied) {
+    getrlimit(limit.resource, &limit.saved);
+    if (limit.bytes < 0) continue;
+    rlimit limited = limit.saved;
+    limited.rlim_cur = static_cast<rlim_t>(limit.bytes);
+    setrlimit(limit.resource, &limited);
   }
   int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  setrlimit(RLIMIT_FSIZE, &saved);
+  for (const Limit& limit : applied) setrlimit(limit.resource, &limit.saved);
   if (spawned == 0) {
     int status = 0;
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
@@ -68,6 +76,20 @@ HostRun RunHost(const std::vector<std::string>& args, const HostLimits& limits) 
     words.insert(words.end(), {"--plugins", PDE_PLUGIN_DIR});
   words.insert(words.end(), args.begin(), args.end());
   return RunProgram(std::move(words), limits);
+}
+
+bool MakeSocket(const std::string& path) {
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  bool bound = path.size() < sizeof(address.sun_path);
+  if (bound) {
+    path.copy(address.sun_path, path.size());
+    bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  }
+  close(fd);
+  return bound;
 }
 
 nlohmann::json ParseState(const HostRun& run) {

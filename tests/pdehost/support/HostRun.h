@@ -15,6 +15,7 @@ struct HostRun {
 // Limits the program runs under.
 struct HostLimits {
   long long fileSizeBytes = -1;  // RLIMIT_FSIZE; -1: as the tests run
+  long long memoryBytes = -1;    // RLIMIT_AS; -1: as the tests run
 };
 
 // Runs the program `words[0]` (a path, or a name that PATH finds) with the
@@ -46,6 +47,10 @@ class ScratchDir {
  private:
   std::filesystem::path path_;
 };
+
+// Binds a socket at `path` that nobody listens on: a file that is no
+// regular file, like a device, without touching one. False when it fails.
+bool MakeSocket(const std::string& path);
 
 // The control of a panel in a state, found by identifier and type; null
 // JSON when there is none.
