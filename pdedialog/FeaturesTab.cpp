@@ -2,11 +2,11 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QStandardItemModel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "dialog/explain/ExplanationText.h"
 #include "dialog/opening/UserActions.h"
+#include "pdedialog/HostControlWidgets.h"
 #include "pdedialog/QtText.h"
 
 namespace {
@@ -14,36 +14,14 @@ namespace {
 // The fields are as wide as General's and the panels' pop-ups.
 constexpr int kFieldWidth = 240;
 
-void FillCombo(QComboBox* combo, const HostControl& control) {
-  QSignalBlocker quiet(combo);
-  auto* model = qobject_cast<QStandardItemModel*>(combo->model());
-  model->clear();
-  for (const HostItem& item : control.items) {
-    auto* row = new QStandardItem(QtText(item.text));
-    row->setData(QtText(item.choice), Qt::UserRole);
-    row->setEnabled(item.enabled);
-    row->setToolTip(QtText(ReasonsSentence(item.reasons)));
-    model->appendRow(row);
-    if (item.choice == control.current) combo->setCurrentIndex(model->rowCount() - 1);
-  }
-}
-
-// A check box is on for True, greyed when the choice a click makes is.
-void FillCheckBox(QCheckBox* box, const HostControl& control) {
-  QSignalBlocker quiet(box);
-  box->setChecked(control.current == "True");
-  const HostItem* toggle = CheckBoxToggle(control);
-  box->setEnabled(toggle && toggle->enabled);
-  box->setToolTip(toggle ? QtText(ReasonsSentence(toggle->reasons)) : QString());
-}
-
 }  // namespace
 
-FeaturesTab::FeaturesTab(PrintDialog& dialog, std::vector<FeatureGroup> groups, QWidget* parent)
-    : QScrollArea(parent), dialog_(dialog), groups_(std::move(groups)) {
+FeaturesTab::FeaturesTab(PrintDialog& dialog, const std::vector<FeatureGroup>& groups,
+                         QWidget* parent)
+    : QScrollArea(parent), dialog_(dialog) {
   auto* pane = new QWidget(this);
   auto* layout = new QVBoxLayout(pane);
-  for (const FeatureGroup& group : groups_) layout->addWidget(buildSection(group));
+  for (const FeatureGroup& group : groups) layout->addWidget(buildSection(group));
   layout->addStretch(1);
   setWidget(pane);
   setWidgetResizable(true);
@@ -65,31 +43,33 @@ QWidget* FeaturesTab::buildSection(const FeatureGroup& group) {
     note->setWordWrap(true);
     form->addRow(note);
   }
-  for (ppd_option_t* option : group.options) {
-    QWidget* field = buildField(option, group.installable, section);
-    rows_.push_back({option, field});
+  std::vector<HostControl> controls = DescribeHostControls(dialog_, group.options);
+  for (size_t i = 0; i < controls.size(); ++i) {
+    QWidget* field = buildField(controls[i], group.installable, section);
+    rows_.push_back({group.options[i], field});
     if (qobject_cast<QCheckBox*>(field))
       form->addRow(QString(), field);
     else
-      form->addRow(QtText(OptionText(option, option->keyword)) + ':', field);
+      form->addRow(QtText(controls[i].text) + ':', field);
   }
   return section;
 }
 
-QWidget* FeaturesTab::buildField(ppd_option_t* option, bool installable, QWidget* parent) {
-  const std::string keyword = option->keyword;
+QWidget* FeaturesTab::buildField(const HostControl& control, bool installable, QWidget* parent) {
+  const std::string keyword = control.option;
   QWidget* field = nullptr;
   if (installable) {
     field = new QLabel(parent);
-  } else if (option->ui == PPD_UI_BOOLEAN) {
-    auto* box = new QCheckBox(QtText(OptionText(option, option->keyword)), parent);
+  } else if (control.kind == HostControl::Kind::kCheckBox) {
+    auto* box = new QCheckBox(QtText(control.text), parent);
     connect(box, &QCheckBox::clicked, this,
             [this, keyword](bool on) { choose(keyword, on ? "True" : "False"); });
     field = box;
   } else {
     auto* combo = new QComboBox(parent);
-    combo->setModel(new QStandardItemModel(combo));
     combo->setFixedWidth(kFieldWidth);
+    for (const HostItem& item : control.items)
+      combo->addItem(QtText(item.text), QtText(item.choice));
     connect(combo, &QComboBox::activated, this, [this, combo, keyword](int index) {
       choose(keyword, combo->itemData(index).toString().toStdString());
     });
@@ -115,10 +95,12 @@ void FeaturesTab::refresh() {
   for (size_t i = 0; i < rows_.size(); ++i) {
     const HostControl& control = controls[i];
     QWidget* field = rows_[i].field;
+    const QSignalBlocker quiet(field);
     if (auto* combo = qobject_cast<QComboBox*>(field)) {
-      FillCombo(combo, control);
+      ShowComboItems(combo, control);
+      combo->setCurrentIndex(combo->findData(QtText(control.current)));
     } else if (auto* box = qobject_cast<QCheckBox*>(field)) {
-      FillCheckBox(box, control);
+      ShowCheckBox(box, control);
     } else if (auto* setting = qobject_cast<QLabel*>(field)) {
       const HostItem* current = FindHostItem(control, control.current);
       setting->setText(current ? QtText(current->text) : QtText(control.current));

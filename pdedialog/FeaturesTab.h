@@ -19,7 +19,8 @@ class FeaturesTab : public QScrollArea {
 
  public:
   // `dialog` outlives the tab; `groups` are its feature groups (not empty).
-  FeaturesTab(PrintDialog& dialog, std::vector<FeatureGroup> groups, QWidget* parent = nullptr);
+  FeaturesTab(PrintDialog& dialog, const std::vector<FeatureGroup>& groups,
+              QWidget* parent = nullptr);
 
   static QString title() { return tr("Printer Features"); }
 
@@ -45,10 +46,9 @@ class FeaturesTab : public QScrollArea {
     QWidget* field;
   };
   QWidget* buildSection(const FeatureGroup& group);
-  QWidget* buildField(ppd_option_t* option, bool installable, QWidget* parent);
+  QWidget* buildField(const HostControl& control, bool installable, QWidget* parent);
   void choose(const std::string& option, const std::string& choice);
 
   PrintDialog& dialog_;
-  std::vector<FeatureGroup> groups_;
   std::vector<Row> rows_;
 };

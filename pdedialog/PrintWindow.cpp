@@ -32,7 +32,7 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
     panelTabs_.push_back(tab);
   }
   if (std::vector<FeatureGroup> groups = FindFeatureGroups(dialog); !groups.empty()) {
-    features_ = new FeaturesTab(dialog, std::move(groups), tabs_);
+    features_ = new FeaturesTab(dialog, groups, tabs_);
     tabs_->addTab(features_, FeaturesTab::title());
     connect(features_, &FeaturesTab::hostChanged, this,
             [this](const QString& option) { changed(option.toStdString()); });

@@ -54,7 +54,3 @@ const HostItem* FindHostItem(const HostControl& control, const std::string& choi
     if (item.choice == choice) return &item;
   return nullptr;
 }
-
-const HostItem* CheckBoxToggle(const HostControl& control) {
-  return FindHostItem(control, control.current == "True" ? "False" : "True");
-}

@@ -46,8 +46,3 @@ std::vector<HostControl> DescribeHostControls(PrintDialog& dialog,
 
 // The item of `control` with the choice keyword, or null.
 const HostItem* FindHostItem(const HostControl& control, const std::string& choice);
-
-// The item a click on a check box would choose: False when it is on
-// (current choice True), else True; null when the option lacks it. The
-// box is greyed, with that item's reasons, when the item is.
-const HostItem* CheckBoxToggle(const HostControl& control);
