@@ -1,6 +1,7 @@
 #include "pdedialog/PrintWindow.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -14,7 +15,11 @@
 
 PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
     : QWidget(parent), session_(session), explainer_(session.dialog->ppd()) {
-  setWindowTitle(WindowString("WindowTitle"));
+  // The document's name tells one print window from another.
+  setWindowTitle(session.document.empty()
+                     ? WindowString("WindowTitle")
+                     : WindowString("WindowTitleDocument")
+                           .arg(QFileInfo(QtText(session.document)).fileName()));
   PrintDialog& dialog = *session_.dialog;
 
   tabs_ = new QTabWidget(this);

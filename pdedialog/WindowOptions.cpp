@@ -1,12 +1,47 @@
 #include "pdedialog/WindowOptions.h"
 
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <utility>
 #include <vector>
 
+#include "dialog/cups/Destinations.h"
 #include "dialog/opening/CommandLine.h"
 #include "dialog/opening/InstallPaths.h"
 #include "dialog/opening/TwoSided.h"
+
+namespace {
+
+// A PDF or PostScript document by its first bytes, as a file manager that
+// offers "Open with" judges it. Only a regular file is read: opening a
+// pipe would wait for a writer.
+bool IsPrintableDocument(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  std::ifstream in(path, std::ios::binary);
+  char start[5] = {};
+  in.read(start, sizeof(start));
+  const std::string magic(start, static_cast<size_t>(in.gcount()));
+  return magic == "%PDF-" || magic.starts_with("%!");
+}
+
+// The destination that lp prints on without -d.
+DialogStatus DefaultDestination(const std::string& document, std::string* out) {
+  std::vector<DestinationEntry> entries;
+  DialogStatus status = ListDestinations(&entries);
+  if (!status.ok()) return status;
+  for (const DestinationEntry& entry : entries)
+    if (entry.isDefault) {
+      *out = entry.destination.id();
+      return DialogStatus::Success();
+    }
+  return DialogStatus::Refused("no default printer to print " + document +
+                               " on: give --queue NAME, or set one with lpoptions -d NAME");
+}
+
+}  // namespace
 
 DialogStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, bool* exitNow) {
   *exitNow = true;  // until the whole command line is understood
@@ -51,6 +86,14 @@ DialogStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, b
     if (!options->document.empty())
       return DialogStatus::Refused("give either a PPD file or --queue, not both");
     options->document = std::exchange(options->ppdPath, "");
+  }
+  // A single word that is a document, as "Open with" gives it, prints on
+  // the default destination.
+  if (options->queue.empty() && options->document.empty() &&
+      IsPrintableDocument(options->ppdPath)) {
+    options->document = std::exchange(options->ppdPath, "");
+    DialogStatus status = DefaultDestination(options->document, &options->queue);
+    if (!status.ok()) return status;
   }
   if (options->queue.empty() && options->ppdPath.empty()) options->ppdPath = DefaultPPDPath();
   if (options->pluginDir.empty()) options->pluginDir = DefaultPluginDir();

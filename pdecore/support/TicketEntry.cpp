@@ -18,6 +18,8 @@ const char* CFTypeDescribe(CFTypeRef value) {
       return "data";
     case kCFURLTypeID:
       return "a URL";
+    case kCFDateTypeID:
+      return "a date";
     case kCFDictionaryTypeID:
       return CFDictionaryGetMutable(value) ? "a dictionary" : "a read-only dictionary";
     case 0:

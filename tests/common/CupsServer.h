@@ -3,6 +3,8 @@
 // of it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,23 +21,26 @@ inline std::string CupsdFileLine(const char* name) {
   return line;
 }
 
-// The server's CUPS_SERVER value; empty when cupsd could not run here, and
-// then `skipReason` says why.
+// The server's CUPS_SERVER value; empty when it is not running. Where cupsd
+// is not installed, `skipReason` says so; a server that is missing for any
+// other reason (the test run without CTest's fixture) fails the test.
 inline std::string PrivateServerAddress(std::string* skipReason) {
   std::string server = CupsdFileLine("server");
-  if (server.empty()) *skipReason = "no private cupsd: " + CupsdFileLine("skip");
+  if (!server.empty()) return server;
+  *skipReason = CupsdFileLine("skip");
+  if (skipReason->empty())
+    ADD_FAILURE() << "no private cupsd in " << PDE_CUPSD_DIR << ": start it with "
+                  << "tests/pdehost/cupsd-private.sh start " << PDE_CUPSD_DIR;
+  else
+    *skipReason = "no private cupsd: " + *skipReason;
   return server;
 }
 
-// The attributes of the job, each as ippAttributeString writes its value
-// ("true" for booleans, comma-separated lists); empty when the server does
-// not answer, with the reason in `error`.
-inline std::map<std::string, std::string> JobAttributes(int jobID, std::string* error) {
-  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
-                   "/jobs/%d", jobID);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+// The attributes of the server's answer to `request` (which it takes),
+// each as ippAttributeString writes its value ("true" for booleans,
+// comma-separated lists); empty when the server does not answer, with the
+// reason in `error`.
+inline std::map<std::string, std::string> AnsweredAttributes(ipp_t* request, std::string* error) {
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                cupsUser());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
@@ -55,6 +60,55 @@ inline std::map<std::string, std::string> JobAttributes(int jobID, std::string* 
   }
   ippDelete(response);
   return attributes;
+}
+
+// The attributes of the job (see AnsweredAttributes).
+inline std::map<std::string, std::string> JobAttributes(int jobID, std::string* error) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
+                   "/jobs/%d", jobID);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+  return AnsweredAttributes(request, error);
+}
+
+// The attributes of the queue, its defaults among them (see
+// AnsweredAttributes).
+inline std::map<std::string, std::string> QueueAttributes(const std::string& queue,
+                                                          std::string* error) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
+                   "/printers/%s", queue.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  return AnsweredAttributes(request, error);
+}
+
+// How many jobs the server holds for `queue`, done or not; -1 when it does
+// not answer, with the reason in `error`.
+inline int QueueJobCount(const std::string& queue, std::string* error) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
+                   "/printers/%s", queue.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               "job-id");
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  int count = -1;
+  if (!response || ippGetStatusCode(response) >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
+    *error = cupsLastErrorString();
+  } else {
+    count = 0;
+    for (ipp_attribute_t* attribute = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER);
+         attribute; attribute = ippFindNextAttribute(response, "job-id", IPP_TAG_INTEGER))
+      ++count;
+  }
+  ippDelete(response);
+  return count;
 }
 
 // The job ID in lp's "request id is QUEUE-ID (1 file(s))"; 0 when there is

@@ -12,9 +12,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "common/CupsServer.h"
 #include "pdedialog/DialogWindows.h"
-#include "support/WindowHarness.h"
+#include "support/PrivateServerWindow.h"
 
 namespace {
 
@@ -37,18 +36,11 @@ void AnswerNextInputDialog(const QString& name) {
   poll->start(10);
 }
 
-class WindowDestinations : public WindowTest {
+class WindowDestinations : public PrivateServerWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    std::string skipReason;
-    std::string server = PrivateServerAddress(&skipReason);
-    if (server.empty()) GTEST_SKIP() << skipReason;
-    setenv("CUPS_SERVER", server.c_str(), 1);
-    setenv("HOME", config_.path().c_str(), 1);
-    setenv("CUPS_SERVERROOT", (config_.path() + "/etc").c_str(), 1);
-    unsetenv("LPDEST");
-    unsetenv("PRINTER");
+    PrivateServerWindowTest::SetUp();
+    if (IsSkipped()) return;
     // An instance of the server's queue, saved as lpoptions saves it.
     config_.write(".cups/lpoptions", "Dest QLTest/stapled ZRStapleLocation=TopRight\n");
   }

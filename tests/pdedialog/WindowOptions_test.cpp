@@ -56,17 +56,25 @@ TEST(WindowOptions, StartingActionsKeepTheirOrder) {
   EXPECT_EQ(options.screenshotDir, "out");
 }
 
-TEST(WindowOptions, UsageErrorsAreRefused) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--queue", "QLTest", "my.ppd", "doc.ps"},
-      {"--queue", "QLTest", "--printer", "Other"},
-      {"--set", "NoEquals"},
-      {"--duplex", "sideways"},
-      {"--json"},
+struct RefusalCase {
+  std::vector<std::string> words;
+  std::string message;  // what the message says, in part
+};
+
+TEST(WindowOptions, UsageErrorsAreRefusedWithTheirCause) {
+  const RefusalCase cases[] = {
+      {{"--queue", "QLTest", "my.ppd", "doc.ps"}, "give either a PPD file or --queue, not both"},
+      {{"--queue", "QLTest", "--printer", "Other"}, "--queue excludes --printer"},
+      {{"--set", "NoEquals"}, "--set \"NoEquals\": expected KEY=CHOICE"},
+      {{"--duplex", "sideways"}, "sideways not in {none,long-edge,short-edge}"},
+      {{"--json"}, "--json"},
   };
-  for (const auto& words : cases) {
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.words));
     WindowOptions options;
-    EXPECT_EQ(Parse(words, &options).exit, DialogExit::kRefused) << testing::PrintToString(words);
+    DialogStatus status = Parse(c.words, &options);
+    EXPECT_EQ(status.exit, DialogExit::kRefused);
+    EXPECT_NE(status.message.find(c.message), std::string::npos) << status.message;
   }
 }
 

@@ -1,13 +1,14 @@
 // Print in the window, clicked as a user does, against a private cupsd
 // (started by tests/pdehost/cupsd-private.sh as a CTest fixture): the job
-// read back from the server carries the options chosen in the tabs.
+// read back from the server carries the options chosen in the tabs, and a
+// job the server refuses leaves the window open with the cause.
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <filesystem>
 #include <map>
 
-#include "common/CupsServer.h"
-#include "support/WindowHarness.h"
+#include "support/PrivateServerWindow.h"
 
 namespace {
 
@@ -17,16 +18,7 @@ std::string Attribute(const std::map<std::string, std::string>& job, const char*
   return found == job.end() ? "(none)" : found->second;
 }
 
-class WindowPrint : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    std::string skipReason;
-    std::string server = PrivateServerAddress(&skipReason);
-    if (server.empty()) GTEST_SKIP() << skipReason;
-    setenv("CUPS_SERVER", server.c_str(), 1);
-  }
-};
+using WindowPrint = PrivateServerWindowTest;
 
 struct PrintCase {
   const char* name;
@@ -84,7 +76,53 @@ INSTANTIATE_TEST_SUITE_P(Documents, WindowPrintJob,
 
 TEST_F(WindowPrint, AQueueTheServerDoesNotKnowIsRefused) {
   std::unique_ptr<OpenedWindow> opened = OpenWindow({"--queue", "NoSuchQueue"});
-  EXPECT_EQ(opened->status.exit, DialogExit::kRefused) << opened->status.message;
+  EXPECT_EQ(opened->status.exit, DialogExit::kRefused);
+  EXPECT_NE(opened->status.message.find("print server " + server_ + " has no queue NoSuchQueue"),
+            std::string::npos)
+      << opened->status.message;
+  EXPECT_EQ(opened->window, nullptr);
+}
+
+// A queue of the test's own that the server keeps but that takes no job, as
+// one whose administrator stopped it accepting jobs.
+class WindowPrintRejected : public WindowPrint {
+ protected:
+  static constexpr const char* kQueue = "QLRejecting";
+
+  void SetUp() override {
+    WindowPrint::SetUp();
+    if (IsSkipped()) return;
+    ASSERT_TRUE(AddQueue(kQueue, SamplePPD()));
+    ASSERT_TRUE(RunCups("cupsreject", {"-r", "closed for the test", kQueue}));
+  }
+};
+
+TEST_F(WindowPrintRejected, TheWindowStaysOpenNamesTheErrorAndChangesNothing) {
+  std::string error;
+  const int jobsBefore = QueueJobCount(kQueue, &error);
+  ASSERT_GE(jobsBefore, 0) << error;
+  const std::string settings = config_.path() + "/settings.plist";
+  PrintWindow* window = Open({"--queue", kQueue, "--settings", settings});
+  ASSERT_NE(window, nullptr);
+  PanelTab* finishing = TabNamed(window, "Finishing");
+  ClickTab(window, finishing);
+  ClickComboRow(ComboFor(finishing, "ZRStapleLocation"),
+                RowOfChoice(finishing, "ZRStapleLocation", "DualTop"));
+
+  QTest::mouseClick(window->printButton(), Qt::LeftButton);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->lastJobID(), 0);
+  const std::string message = window->messageLine()->text().toStdString();
+  EXPECT_NE(message.find(std::string("cannot print on queue ") + kQueue + ": "), std::string::npos)
+      << message;
+  EXPECT_NE(message.find("not accepting jobs"), std::string::npos) << message;
+  EXPECT_EQ(QueueJobCount(kQueue, &error), jobsBefore) << error;
+  // The choices stand, and nothing was saved.
+  EXPECT_EQ(TicketChoice(opened_->session, "ZRStapleLocation"), "DualTop");
+  EXPECT_EQ(ComboFor(finishing, "ZRStapleLocation")->currentIndex(),
+            RowOfChoice(finishing, "ZRStapleLocation", "DualTop"));
+  ExpectMirrorAgrees(finishing);
+  EXPECT_FALSE(std::filesystem::exists(settings));
 }
 
 }  // namespace

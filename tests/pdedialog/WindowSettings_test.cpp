@@ -64,6 +64,33 @@ TEST_F(WindowSettings, CancelSavesNothing) {
   EXPECT_FALSE(std::filesystem::exists(config_.path() + "/qlseries/PrintSettings.plist"));
 }
 
+class WindowFailedSave : public WindowTest, public testing::WithParamInterface<SaveCase> {};
+
+// A plain file took the place of the settings file's folder while the
+// window was open: the window stays open, the message line says why, and
+// the file in the way and the choices are as they were.
+TEST_P(WindowFailedSave, TheWindowStaysOpenAndSaysWhy) {
+  const std::string blocker = GetParam().ownFile ? "elsewhere" : "qlseries";
+  std::vector<std::string> args = {"--set", "Jog=EndOfSet"};
+  if (GetParam().ownFile)
+    args.insert(args.end(), {"--settings", config_.path() + "/elsewhere/s.plist"});
+  PrintWindow* window = Open(args);
+  ASSERT_NE(window, nullptr);
+  config_.write(blocker, "a file, not a folder\n");
+
+  QTest::mouseClick(window->saveButton(), Qt::LeftButton);
+  EXPECT_TRUE(window->isVisible());
+  const std::string message = window->messageLine()->text().toStdString();
+  EXPECT_EQ(message, "cannot make folder " + config_.path() + "/" + blocker + ": Not a directory");
+  EXPECT_TRUE(std::filesystem::is_regular_file(config_.path() + "/" + blocker));
+  EXPECT_EQ(TicketChoice(opened_->session, "Jog"), "EndOfSet");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WindowFailedSave,
+                         testing::Values(SaveCase{"PreferencesFolder", false},
+                                         SaveCase{"SettingsOption", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct DamagedCase {
   const char* name;
   std::string text;

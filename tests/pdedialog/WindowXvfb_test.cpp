@@ -27,8 +27,14 @@ TEST_F(WindowOnX, MapsTakesAClickAndIsCaptured) {
   EXPECT_EQ(TicketChoice(opened_->session, "ZRStapleLocation"), "TopLeft");
   ExpectMirrorAgrees(finishing);
 
-  QTest::qWait(50);  // let the server draw the repainted tab
-  QPixmap shot = window->screen()->grabWindow(window->winId());
+  // The server draws the repainted tab when it comes to it: the screen's
+  // window is read until it shows what the window painted.
+  const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QPixmap shot;
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    shot = window->screen()->grabWindow(window->winId());
+    return shot.toImage().convertToFormat(QImage::Format_RGB32) == painted;
+  })) << "the screen never showed the painted window";
   ASSERT_FALSE(shot.isNull());
   EXPECT_EQ(shot.size(), window->size() * window->devicePixelRatio());
   const QString path = QString(PDE_TEST_OUTPUT_DIR) + "/xvfb-window.png";

@@ -1,10 +1,8 @@
-// pdehost among the other applications of a CUPS system, on a queue of its
-// own on the private cupsd: the options saved with lpoptions and the
+// pdehost among the other applications of a CUPS system, on the private
+// cupsd: the options saved with lpoptions and the
 // server's defaults are where the panels start, the job's options saved as
 // defaults or as an instance are what lp prints with, and the lpoptions file
-// keeps every other line. HOME and CUPS_SERVERROOT point into the test's
-// scratch folder, so the machine's own lpoptions files are neither read nor
-// written, also when the test runs as root.
+// keeps every other line. Each test has a queue of its own.
 #include <gtest/gtest.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -21,6 +19,7 @@
 
 #include "common/CupsServer.h"
 #include "support/HostRun.h"
+#include "support/QueueOfItsOwn.h"
 
 namespace fs = std::filesystem;
 
@@ -66,38 +65,12 @@ std::vector<std::vector<std::string>> TableRows(const std::string& text,
   return rows;
 }
 
-class SavedOptions : public testing::Test {
+class SavedOptions : public QueueOfItsOwn {
  protected:
-  void SetUp() override {
-    std::string skipReason;
-    std::string server = PrivateServerAddress(&skipReason);
-    if (server.empty()) GTEST_SKIP() << skipReason;
-    setenv("CUPS_SERVER", server.c_str(), 1);
-    setenv("HOME", scratch_.file("home").c_str(), 1);
-    setenv("CUPS_SERVERROOT", scratch_.file("etc").c_str(), 1);
-    unsetenv("LPDEST");
-    unsetenv("PRINTER");
-    fs::create_directories(scratch_.file("home"));
-    fs::create_directories(scratch_.file("etc"));
-
-    // A queue of the test's own, so that its defaults meet no other test.
-    queue_ = std::string("QLSaved") + testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : queue_)
-      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    HostRun added =
-        Cups({"lpadmin", "-p", queue_, "-E", "-v", "file:///dev/null", "-P", SamplePPD()});
-    ASSERT_EQ(added.status, 0) << added.err;
-  }
-
   void TearDown() override {
-    if (!queue_.empty()) Cups({"lpadmin", "-x", queue_});
+    QueueOfItsOwn::TearDown();
     // libcups writes the user's file, root's too: the server root's stays as it was.
     EXPECT_FALSE(fs::exists(scratch_.file("etc/lpoptions")));
-  }
-
-  HostRun Cups(std::vector<std::string> words) {
-    words[0] = CupsCommand(words[0]);
-    return RunProgram(std::move(words));
   }
 
   void Lpoptions(const std::string& destination, const std::vector<std::string>& options) {
@@ -119,9 +92,6 @@ class SavedOptions : public testing::Test {
   }
 
   std::string LpoptionsFile() const { return scratch_.file("home/.cups/lpoptions"); }
-
-  ScratchDir scratch_;
-  std::string queue_;
 };
 
 TEST_F(SavedOptions, PanelsStartFromLpoptionsAndServerDefaults) {

@@ -9,10 +9,17 @@
 #                                  without a PPD
 #   cupsd-private.sh stop <dir>    stops that server
 #
-# On success <dir>/server holds the value for CUPS_SERVER. When cupsd cannot
-# run here, start still succeeds but writes the reason to <dir>/skip instead,
-# so that the test skips with that message.
+# On success <dir>/server holds the value for CUPS_SERVER. Where cupsd or
+# the CUPS commands are not installed, start still succeeds but writes the
+# reason to <dir>/skip instead, so that the tests skip with that message.
+# Where they are installed and the server does not come up within
+# PDE_CUPSD_START_SECONDS (default 60), start fails and shows cupsd's log.
+#
+# The server is judged by what it does, never by the words it prints (they
+# follow the user's language): its port accepting a connection, and lpstat
+# asking it for its jobs exiting with success.
 set -uo pipefail
+export LC_ALL=C
 
 here=$(cd "$(dirname "$0")" && pwd)
 ppd="$here/../../examples/QLSeries.ppd"
@@ -24,6 +31,19 @@ skip() {
   echo "$*" >"$dir/skip"
   echo "cupsd-private: $*" >&2
   exit 0
+}
+
+# Stops the server, shows its logs and fails.
+fail() {
+  echo "cupsd-private: $*" >&2
+  stop
+  local log
+  for log in "$dir"/log/*; do
+    [ -s "$log" ] || continue
+    echo "---- $log" >&2
+    tail -n 40 "$log" >&2
+  done
+  exit 1
 }
 
 stop() {
@@ -60,10 +80,13 @@ start() {
   dir=$(cd "$dir" && pwd)
   command -v cupsd >/dev/null || PATH="$PATH:/usr/sbin"
   command -v cupsd >/dev/null || skip "cupsd is not installed (Debian package cups-daemon)"
-  command -v lpadmin >/dev/null || skip "lpadmin is not installed (Debian package cups-client)"
+  local tool
+  for tool in lpadmin lpstat; do
+    command -v $tool >/dev/null || skip "$tool is not installed (Debian package cups-client)"
+  done
 
   local port socket server
-  port=$(free_port) || skip "no free TCP port on 127.0.0.1"
+  port=$(free_port) || fail "no free TCP port on 127.0.0.1"
   socket="$dir/cups.sock"
   # Unix socket paths are short; a deep build folder falls back to TCP.
   if [ ${#socket} -le 100 ]; then server=$socket; else socket=""; server="127.0.0.1:$port"; fi
@@ -116,41 +139,30 @@ CONF
 
   local check
   check=$(cupsd -t -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" 2>&1) ||
-    skip "cupsd rejects the private configuration: $(echo "$check" | tr '\n' ' ')"
+    fail "cupsd rejects the private configuration: $check"
 
   cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >"$dir/log/cupsd.out" 2>&1 &
   echo $! >"$dir/cupsd.pid"
 
-  local running=""
-  for _ in $(seq 1 100); do
-    if ! kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null; then break; fi
-    if lpstat -h "$server" -r 2>/dev/null | grep -q "is running"; then
+  local seconds=${PDE_CUPSD_START_SECONDS:-60} running="" started=$SECONDS
+  while [ $((SECONDS - started)) -lt "$seconds" ]; do
+    kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null || fail "cupsd exited as it started"
+    if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null &&
+      lpstat -h "$server" -o >/dev/null 2>&1; then
       running=yes
       break
     fi
     sleep 0.1
   done
-  if [ -z "$running" ]; then
-    local why
-    why=$(tail -n 3 "$dir/log/cupsd.out" "$dir/log/error_log" 2>/dev/null | tr '\n' ' ')
-    stop
-    skip "cupsd did not start here: $why"
-  fi
+  [ -n "$running" ] || fail "cupsd did not answer on $server within $seconds s"
 
-  if ! lpadmin -h "$server" -p QLTest -E -v file:///dev/null -P "$ppd" >"$dir/log/lpadmin.out" 2>&1 \
-    && ! lpstat -h "$server" -p QLTest >/dev/null 2>&1; then
-    echo "cupsd-private: lpadmin failed: $(cat "$dir/log/lpadmin.out")" >&2
-    stop
-    exit 1
-  fi
-  # A raw queue: the server has no PPD for it (lpadmin warns that raw
-  # queues are deprecated, and makes it).
-  if ! lpadmin -h "$server" -p QLRaw -E -v file:///dev/null >>"$dir/log/lpadmin.out" 2>&1 \
-    && ! lpstat -h "$server" -p QLRaw >/dev/null 2>&1; then
-    echo "cupsd-private: lpadmin failed: $(cat "$dir/log/lpadmin.out")" >&2
-    stop
-    exit 1
-  fi
+  # lpadmin warns that PPDs and raw queues are deprecated; the queue counts
+  # once the server knows it.
+  lpadmin -h "$server" -p QLTest -E -v file:///dev/null -P "$ppd" >"$dir/log/lpadmin.out" 2>&1 ||
+    lpstat -h "$server" -p QLTest >/dev/null 2>&1 || fail "lpadmin could not add QLTest"
+  # A raw queue: the server has no PPD for it.
+  lpadmin -h "$server" -p QLRaw -E -v file:///dev/null >>"$dir/log/lpadmin.out" 2>&1 ||
+    lpstat -h "$server" -p QLRaw >/dev/null 2>&1 || fail "lpadmin could not add QLRaw"
   echo "$server" >"$dir/server"
   echo "cupsd-private: cupsd on $server (port $port), queues QLTest and QLRaw"
 }

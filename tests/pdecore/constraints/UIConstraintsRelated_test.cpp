@@ -1,6 +1,7 @@
 // Greying the controls related to a disabled control.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "host/appkit/NSColor.h"
@@ -58,20 +59,34 @@ class RelatedControls : public ::testing::Test {
 const int32_t kAllLabels[kLabels + 1] = {400, 401, 402, 403, 404, 405, 406, 407, 408, 409,
                                          410, 411, 412, 413, 414, 415, 416, 417, -1};
 
-TEST_F(RelatedControls, GreysNothingWhileTheControlIsEnabled) {
-  const RelatedControlList related = {3, kAllLabels};
-  const PPDKeyTableEntry keyTable[] = {{"ZRFoldType", kControl, &related}, {"", 0, nullptr}};
-  GreyWith(keyTable, 1);
-  EXPECT_EQ(Grey(), GreyUpTo(0));
+struct GreyCase {
+  const char* name;
+  int32_t count;  // of the related controls the entry lists
+  bool controlEnabled;
+  int greyed;  // the first labels that end up grey
+};
+
+void PrintTo(const GreyCase& param, std::ostream* out) {
+  *out << param.name;
 }
 
-TEST_F(RelatedControls, GreysAtMostSixteenRelatedControls) {
-  const RelatedControlList related = {17, kAllLabels};
+class RelatedControlsGreyed : public RelatedControls,
+                              public testing::WithParamInterface<GreyCase> {};
+
+// Only a disabled control greys its related controls, and at most sixteen.
+TEST_P(RelatedControlsGreyed, AsManyAsTheEntryListsUpToSixteen) {
+  const RelatedControlList related = {GetParam().count, kAllLabels};
   const PPDKeyTableEntry keyTable[] = {{"ZRFoldType", kControl, &related}, {"", 0, nullptr}};
-  popUp_->setEnabled(false);
+  popUp_->setEnabled(GetParam().controlEnabled);
   GreyWith(keyTable, 1);
-  EXPECT_EQ(Grey(), GreyUpTo(16));
+  EXPECT_EQ(Grey(), GreyUpTo(GetParam().greyed));
 }
+
+INSTANTIATE_TEST_SUITE_P(Counts, RelatedControlsGreyed,
+                         testing::Values(GreyCase{"ControlEnabled", 3, true, 0},
+                                         GreyCase{"ThreeOfADisabledControl", 3, false, 3},
+                                         GreyCase{"SeventeenOfADisabledControl", 17, false, 16}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RelatedControls, UsesTheFirstEntryWithTheControlsIDWithinTheCount) {
   const int32_t second[] = {401, -1};

@@ -20,42 +20,56 @@ constexpr SInt32 kLabel = 50;
 
 using Items = std::vector<bool>;
 
-TEST(ConstraintUpdate, MovesAForbiddenStoredChoiceToTheFirstEnabledItemFromTheTop) {
-  SystemLogCapture log;
-  TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
-  panel.Store("Jog", "EndOfJob");
-  panel.Store("ZRFoldType", "TriFold");  // item 3; None (item 1) is forbidden too
-  panel.Update();
-
-  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{false, true, false, true}));
-  // HalfFold (item 2), not ZFold next to the forbidden item.
-  EXPECT_EQ(panel.Selected(kFold), 2);
-  EXPECT_EQ(panel.Stored("ZRFoldType"), "HalfFold");
-  EXPECT_TRUE(panel.Enabled(kFold));
-  EXPECT_FALSE(panel.Grey(kFold + kLabel));
-  EXPECT_TRUE(log.lines().empty());
-}
-
-TEST(ConstraintUpdate, OnlyDisablesAForbiddenChoiceThatIsNotStored) {
-  TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
-  panel.Store("Jog", "EndOfJob");
-  panel.Store("ZRFoldType", "ZFold");
-  panel.Update();
-  EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{false, true, false, true}));
-  EXPECT_EQ(panel.Selected(kFold), 4);
-  EXPECT_EQ(panel.Stored("ZRFoldType"), "ZFold");
-}
-
-TEST(ConstraintUpdate, SelectsItemOneAndDisablesAPopUpWithEveryItemForbidden) {
-  TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
-  panel.Store("Jog", "EndOfJob");
-  panel.Store("OutputBin", "Lower");  // forbidden by the last of three rows
-  panel.Update();
-  EXPECT_EQ(panel.ItemsEnabled(kOutputBin), (Items{false, false, false}));
-  EXPECT_EQ(panel.Selected(kOutputBin), 1);
-  EXPECT_FALSE(panel.Enabled(kOutputBin));
-  EXPECT_TRUE(panel.Grey(kOutputBin + kLabel));
-  EXPECT_EQ(panel.Stored("OutputBin"), "Standard");
+// With Offset Output After Each Job, a stored choice that the constraints
+// forbid moves to the first enabled item from the top, one they allow
+// stays, and a pop-up with every item forbidden selects item one and is
+// disabled with its label grey.
+TEST(ConstraintUpdate, AStoredChoiceStaysOrMovesToTheFirstEnabledItem) {
+  const struct {
+    const char* what;
+    SInt32 control;
+    const char* key;
+    const char* storedBefore;
+    Items items;
+    int selected;  // 1-based
+    const char* storedAfter;
+    bool enabled;
+  } cases[] = {
+      // TriFold is item 3; None (item 1) is forbidden too: HalfFold (item
+      // 2), not ZFold next to the forbidden item.
+      {"forbidden",
+       kFold,
+       "ZRFoldType",
+       "TriFold",
+       {false, true, false, true},
+       2,
+       "HalfFold",
+       true},
+      {"allowed", kFold, "ZRFoldType", "ZFold", {false, true, false, true}, 4, "ZFold", true},
+      // Lower is forbidden by the last of three rows.
+      {"every item forbidden",
+       kOutputBin,
+       "OutputBin",
+       "Lower",
+       {false, false, false},
+       1,
+       "Standard",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SystemLogCapture log;
+    TestPanel panel("cst-selection.ppd", PanelKind::Finishing);
+    panel.Store("Jog", "EndOfJob");
+    panel.Store(c.key, c.storedBefore);
+    panel.Update();
+    EXPECT_EQ(panel.ItemsEnabled(c.control), c.items);
+    EXPECT_EQ(panel.Selected(c.control), c.selected);
+    EXPECT_EQ(panel.Stored(c.key), c.storedAfter);
+    EXPECT_EQ(panel.Enabled(c.control), c.enabled);
+    EXPECT_EQ(panel.Grey(c.control + kLabel), !c.enabled);
+    EXPECT_TRUE(log.lines().empty());
+  }
 }
 
 TEST(ConstraintUpdate, DisablesPopUpsLeftWithOneUsableItemAndGreysTheirLabels) {

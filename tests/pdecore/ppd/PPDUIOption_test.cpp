@@ -365,33 +365,69 @@ TEST(PPDUIOptionEncoding, DisplayTextsDecodeInTheLanguageEncoding) {
   }
 }
 
-// The shortcut for ASCII gives what the converters give, and text that is
-// not ASCII still goes through them.
-TEST(PPDUIOptionEncoding, StringsDecodeAsTheConvertersDecodeThem) {
+// Each PPD encoding decodes as its code table says; a text the encoding
+// cannot carry gives no string. ASCII takes the same way through every
+// encoding that maps it to itself.
+TEST(PPDUIOptionEncoding, StringsDecodeAsTheirEncodingsCodeTable) {
   std::string ascii;
   for (int byte = 1; byte < 0x80; ++byte) ascii += char(byte);
-  const char* texts[] = {
-      "",        "Staple", ascii.c_str(), "Agrafe \xE9", "Agrafe \x8E", "D\xC3\xA9sactiv\xC3\xA9",
-      "cut \xC3"};
-  const CFStringEncoding encodings[] = {kCFStringEncodingMacRoman,  kCFStringEncodingMacJapanese,
-                                        kCFStringEncodingISOLatin1, kCFStringEncodingWindowsLatin1,
-                                        kCFStringEncodingASCII,     kCFStringEncodingUTF8};
-  for (const char* text : texts) {
-    for (CFStringEncoding encoding : encodings) {
-      SCOPED_TRACE(testing::Message() << text << " in " << encoding);
-      Owned<CFStringRef> made = PPDStringCreate(text, encoding);
-      Owned<CFStringRef> converted = CFStringCreateWithCString(text, encoding);
-      ASSERT_EQ(made == nullptr, converted == nullptr);
-      if (made) {
-        EXPECT_EQ(Text(made), Text(converted));
-      }
+  EXPECT_EQ(Text(PPDStringCreate(ascii.c_str(), kCFStringEncodingMacRoman)), ascii);
+  EXPECT_EQ(Text(PPDStringCreate(ascii.c_str(), kCFStringEncodingUTF8)), ascii);
+  EXPECT_EQ(Text(PPDStringCreate(ascii.c_str(), kCFStringEncodingISOLatin1)), ascii);
+
+  const struct {
+    const char* text;
+    CFStringEncoding encoding;
+    const char* expected;  // UTF-8; null: no string
+  } cases[] = {
+      {"", kCFStringEncodingMacRoman, ""},
+      {"Staple", kCFStringEncodingMacJapanese, "Staple"},
+      {"Agrafe \xE9", kCFStringEncodingMacRoman, "Agrafe \u00c8"},
+      {"Agrafe \x8E", kCFStringEncodingMacRoman, "Agrafe \u00e9"},
+      {"D\xC3\xA9sactiv\xC3\xA9", kCFStringEncodingMacRoman, "D\u221a\u00a9sactiv\u221a\u00a9"},
+      {"Agrafe \xE9", kCFStringEncodingISOLatin1, "Agrafe \u00e9"},
+      {"Agrafe \x8E", kCFStringEncodingISOLatin1, "Agrafe \u008e"},
+      {"D\xC3\xA9sactiv\xC3\xA9", kCFStringEncodingISOLatin1, "D\u00c3\u00a9sactiv\u00c3\u00a9"},
+      {"Agrafe \xE9", kCFStringEncodingWindowsLatin1, "Agrafe \u00e9"},
+      {"Agrafe \x8E", kCFStringEncodingWindowsLatin1, "Agrafe \u017d"},
+      {"D\xC3\xA9sactiv\xC3\xA9", kCFStringEncodingMacJapanese, "D\uff83\uff69sactiv\uff83\uff69"},
+      {"Agrafe \xE9", kCFStringEncodingMacJapanese, nullptr},  // a lead byte at the end
+      {"Agrafe \xE9", kCFStringEncodingASCII, nullptr},
+      {"D\xC3\xA9sactiv\xC3\xA9", kCFStringEncodingUTF8, "D\u00e9sactiv\u00e9"},
+      {"Agrafe \xE9", kCFStringEncodingUTF8, nullptr},
+      {"cut \xC3", kCFStringEncodingUTF8, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " in " << c.encoding);
+    Owned<CFStringRef> made = PPDStringCreate(c.text, c.encoding);
+    if (c.expected == nullptr) {
+      EXPECT_EQ(made, nullptr) << Text(made);
+    } else {
+      EXPECT_EQ(Text(made), c.expected);
     }
-    SCOPED_TRACE(text);
-    EXPECT_EQ(Text(PPDDisplayStringCreate(text, "Fallback")),
-              Text(CFStringCreateWithPPDText(text, "Fallback")));
   }
   EXPECT_EQ(PPDStringCreate(nullptr, kCFStringEncodingUTF8), nullptr);
-  EXPECT_EQ(Text(PPDDisplayStringCreate(nullptr, "Fallback")), "Fallback");
+}
+
+// Display texts are UTF-8: a character cut short at the end is dropped,
+// and a text that is not UTF-8 gives the fallback.
+TEST(PPDUIOptionEncoding, DisplayStringsAreUTF8OrTheFallback) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"", ""},
+      {"Staple", "Staple"},
+      {"D\xC3\xA9sactiv\xC3\xA9", "D\u00e9sactiv\u00e9"},
+      {"cut \xC3", "cut "},
+      {"Agrafe \xE9", "Agrafe "},
+      {"Agrafe \x8E", "Fallback"},
+      {nullptr, "Fallback"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text ? c.text : "(null)");
+    EXPECT_EQ(Text(PPDDisplayStringCreate(c.text, "Fallback")), c.expected);
+  }
 }
 
 TEST(PPDUIOptionTiny, CopiesThePPDBytes) {

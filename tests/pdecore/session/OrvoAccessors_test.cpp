@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "host/foundation/NSBundle.h"
 #include "pdecore/session/support/SessionHost.h"
@@ -70,40 +72,56 @@ class TypedReaders : public ::testing::Test {
   Owned<CFNumberRef> number;
 };
 
-TEST_F(TypedReaders, BooleanReader) {
+// What a typed reader gives: its status and its value as text, from a
+// value that starts as a marker (9, or "untouched").
+using Read = std::pair<OSStatus, std::string>;
+
+Read ReadBoolean(PMPrintSettings settings, CFStringRef key) {
   Boolean value = 9;
-  EXPECT_EQ(OrvoPrintSettingsGetBoolean(host.settings, CFSTR("true"), &value), 0);
-  EXPECT_EQ(value, 1);
-  EXPECT_EQ(OrvoPrintSettingsGetBoolean(host.settings, CFSTR("false"), &value), 0);
-  EXPECT_EQ(value, 0);
-  value = 9;
-  EXPECT_EQ(OrvoPrintSettingsGetBoolean(host.settings, CFSTR("number"), &value), -1);
-  EXPECT_EQ(value, 0);
-  value = 9;
-  EXPECT_EQ(OrvoPrintSettingsGetBoolean(host.settings, CFSTR("absent"), &value), kPMKeyNotFound);
-  EXPECT_EQ(value, 9);
-  EXPECT_EQ(OrvoPrintSettingsGetBoolean(host.settings, CFSTR("number"), nullptr), 0);
+  OSStatus status = OrvoPrintSettingsGetBoolean(settings, key, &value);
+  return {status, std::to_string(value)};
 }
 
-TEST_F(TypedReaders, StringReader) {
+Read ReadString(PMPrintSettings settings, CFStringRef key) {
   CFStringRef value = CFSTR("untouched");
-  EXPECT_EQ(OrvoPrintSettingsGetString(host.settings, CFSTR("absent"), &value), kPMKeyNotFound);
-  EXPECT_EQ(CFStringGetUTF8(value), "untouched");
-  EXPECT_EQ(OrvoPrintSettingsGetString(host.settings, CFSTR("number"), &value), -1);
-  EXPECT_EQ(value, nullptr);
-  EXPECT_EQ(OrvoPrintSettingsGetString(host.settings, CFSTR("string"), &value), 0);
-  EXPECT_EQ(CFStringGetUTF8(value), "text");
-  EXPECT_EQ(OrvoPrintSettingsGetString(nullptr, CFSTR("string"), &value), kPMInvalidParameter);
+  OSStatus status = OrvoPrintSettingsGetString(settings, key, &value);
+  return {status, value ? CFStringGetUTF8(value) : "(null)"};
 }
 
-TEST_F(TypedReaders, IntegerReader) {
+Read ReadSInt32(PMPrintSettings settings, CFStringRef key) {
   SInt32 value = 9;
-  EXPECT_EQ(OrvoPrintSettingsGetSInt32(host.settings, CFSTR("string"), &value), -1);
-  EXPECT_EQ(value, 9);
-  EXPECT_EQ(OrvoPrintSettingsGetSInt32(host.settings, CFSTR("absent"), &value), kPMKeyNotFound);
-  EXPECT_EQ(value, 9);
-  EXPECT_EQ(OrvoPrintSettingsGetSInt32(host.settings, CFSTR("number"), &value), 0);
-  EXPECT_EQ(value, 7);
+  OSStatus status = OrvoPrintSettingsGetSInt32(settings, key, &value);
+  return {status, std::to_string(value)};
+}
+
+// A value of the reader's type is read; a value of another type fails with
+// -1 (the Boolean reader then gives false, the string reader null, the
+// integer reader leaves its value); an absent key leaves the value.
+TEST_F(TypedReaders, ReadTheirOwnTypeOnly) {
+  const struct {
+    const char* reader;
+    Read (*read)(PMPrintSettings, CFStringRef);
+    CFStringRef key;
+    Read expected;
+  } cases[] = {
+      {"Boolean", ReadBoolean, CFSTR("true"), {0, "1"}},
+      {"Boolean", ReadBoolean, CFSTR("false"), {0, "0"}},
+      {"Boolean", ReadBoolean, CFSTR("number"), {-1, "0"}},
+      {"Boolean", ReadBoolean, CFSTR("absent"), {kPMKeyNotFound, "9"}},
+      {"string", ReadString, CFSTR("string"), {0, "text"}},
+      {"string", ReadString, CFSTR("number"), {-1, "(null)"}},
+      {"string", ReadString, CFSTR("absent"), {kPMKeyNotFound, "untouched"}},
+      {"integer", ReadSInt32, CFSTR("number"), {0, "7"}},
+      {"integer", ReadSInt32, CFSTR("string"), {-1, "9"}},
+      {"integer", ReadSInt32, CFSTR("absent"), {kPMKeyNotFound, "9"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.reader << " reader, " << CFStringGetUTF8(c.key));
+    EXPECT_EQ(c.read(host.settings, c.key), c.expected);
+  }
+  EXPECT_EQ(OrvoPrintSettingsGetBoolean(host.settings, CFSTR("number"), nullptr), 0);
+  CFStringRef value = nullptr;
+  EXPECT_EQ(OrvoPrintSettingsGetString(nullptr, CFSTR("string"), &value), kPMInvalidParameter);
 }
 
 TEST_F(TypedReaders, GenericReadersAndPresenceIgnoreType) {

@@ -316,6 +316,7 @@ TEST_F(ControlTicket, DamagedTicketReadsAsMissingAndTheFirstWriteReplacesIt) {
   Owned<CFStringRef> damaged = CFStringCreateWithUTF8("not a dictionary");
   SInt32 seven = 7;
   Owned<CFNumberRef> number = CFNumberCreate(kCFNumberSInt32Type, &seven);
+  Owned<CFDateRef> date = CFDateCreate(0);
   struct Case {
     const char* what;
     CFTypeRef series;  // stored under "QLSeries"; null: a series with `queue` under QL_7200
@@ -331,6 +332,9 @@ TEST_F(ControlTicket, DamagedTicketReadsAsMissingAndTheFirstWriteReplacesIt) {
        "dictionary"},
       {"queue entry is a number", nullptr, number.get(),
        "The job ticket entry QLSeries/QL_7200 was a number; replaced it with an empty "
+       "dictionary"},
+      {"queue entry is a date", nullptr, date.get(),
+       "The job ticket entry QLSeries/QL_7200 was a date; replaced it with an empty "
        "dictionary"},
   };
   // Each core writer, with what it stores.

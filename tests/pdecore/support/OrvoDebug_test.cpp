@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace {
 
@@ -21,13 +26,36 @@ TEST(OrvoDebug, TraceChannelIsOffAndWritesNothing) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST(OrvoDebug, ClassNameCarriesTheSuffix) {
+// The name the class goes by is its own C++ name, suffix and all, so that it
+// is told apart from a same-named class of another plug-in.
+TEST(OrvoDebug, ClassNameIsTheClassesOwnName) {
   auto scope = Owned<OrvoDebug*>::adopt(new OrvoDebug);
-  EXPECT_STREQ(scope->className(), "OrvoDebug_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254");
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(typeid(*scope).name(), nullptr, nullptr, &status), &std::free);
+  ASSERT_EQ(status, 0);
+  EXPECT_STREQ(scope->className(), name.get());
+  EXPECT_NE(std::string(scope->className()).find("_3F7C2A90_"), std::string::npos);
+}
+
+// A scope keeps its title alive after the caller lets go, and lets go of a
+// title it no longer carries.
+TEST(OrvoDebug, AScopeHoldsItsTitle) {
+  auto scope = Owned<OrvoDebug*>::adopt(new OrvoDebug);
+  Owned<CFStringRef> first = CFStringCreateWithUTF8("PDECoreOnInitialize");
+  CFStringRef held = first;
+  CFRetain(held);
+  const CFIndex alone = CFGetRetainCount(held) - 1;
   int marker = 0;
-  scope->setTitle(&marker, CFSTR("PDECoreOnInitialize"));
+  scope->setTitle(&marker, first);
+  first = nullptr;
   EXPECT_EQ(scope->getID(), &marker);
-  EXPECT_EQ(scope->getTitle(), CFSTR("PDECoreOnInitialize"));
+  EXPECT_EQ(CFStringGetUTF8(scope->getTitle()), "PDECoreOnInitialize");
+
+  scope->setTitle(nullptr, CFSTR("UIConstraintsPPDFinalize()"));
+  EXPECT_EQ(CFGetRetainCount(held), alone);
+  EXPECT_EQ(scope->getID(), nullptr);
+  CFRelease(held);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "common/CupsServer.h"
 #include "host/appkit/NSButton.h"
 #include "host/appkit/NSPopUpButton.h"
 #include "host/appkit/NSTextField.h"
@@ -98,14 +99,18 @@ QString QtText(CFStringRef text) {
 
 }  // namespace
 
+QWidget* WidgetFor(PanelTab* tab, const char* key) {
+  return WidgetOf(tab, ValueControl(tab, key));
+}
+
 QComboBox* ComboFor(PanelTab* tab, const char* key) {
-  auto* combo = qobject_cast<QComboBox*>(WidgetOf(tab, ValueControl(tab, key)));
+  auto* combo = qobject_cast<QComboBox*>(WidgetFor(tab, key));
   EXPECT_NE(combo, nullptr) << key;
   return combo;
 }
 
 QCheckBox* CheckBoxFor(PanelTab* tab, const char* key) {
-  auto* checkBox = qobject_cast<QCheckBox*>(WidgetOf(tab, ValueControl(tab, key)));
+  auto* checkBox = qobject_cast<QCheckBox*>(WidgetFor(tab, key));
   EXPECT_NE(checkBox, nullptr) << key;
   return checkBox;
 }
@@ -134,6 +139,57 @@ void ClickComboRow(QComboBox* combo, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
   // A click on a disabled row leaves the pop-up open, as it does for a user.
   if (list->window()->isVisible()) combo->hidePopup();
+}
+
+std::vector<std::string> VisibleValueKeys(PanelTab* tab) {
+  std::vector<std::string> keys;
+  for (const MirroredView& entry : tab->mirror().views) {
+    bool valueControl =
+        dynamic_cast<NSPopUpButton*>(entry.view) || dynamic_cast<NSButton*>(entry.view);
+    if (valueControl && entry.view->identifier() && !entry.view->isHiddenOrHasHiddenAncestor())
+      keys.push_back(CFStringGetUTF8(entry.view->identifier()));
+  }
+  return keys;
+}
+
+std::string ShownChoice(PanelTab* tab, const char* key) {
+  NSView* view = ValueControl(tab, key);
+  QWidget* widget = WidgetOf(tab, view);
+  if (auto* checkBox = qobject_cast<QCheckBox*>(widget))
+    return checkBox->isChecked() ? "True" : "False";
+  auto* combo = qobject_cast<QComboBox*>(widget);
+  auto* popUp = dynamic_cast<NSPopUpButton*>(view);
+  if (!combo || !popUp || combo->currentIndex() < 0) return "";
+  NSMenuItem* item = popUp->itemAtIndex(combo->currentIndex());
+  auto keyword = item ? static_cast<CFStringRef>(item->representedObject()) : nullptr;
+  return keyword && CFGetTypeID(keyword) == CFStringGetTypeID() ? CFStringGetUTF8(keyword) : "";
+}
+
+void Perform(PrintWindow* window, const WindowAction& action) {
+  SCOPED_TRACE(testing::Message() << action.tab << " " << action.key << "=" << action.choice);
+  if (std::string(action.tab) == "General") {
+    GeneralTab* general = window->generalTab();
+    ClickTab(window, general);
+    QComboBox* box =
+        std::string(action.key) == "duplex" ? general->duplexBox() : general->paperBox();
+    int row = box->findData(action.choice);
+    ASSERT_GE(row, 0);
+    ClickComboRow(box, row);
+    return;
+  }
+  PanelTab* tab = TabNamed(window, action.tab);
+  ASSERT_NE(tab, nullptr);
+  ClickTab(window, tab);
+  NSView* view = ValueControl(tab, action.key);
+  if (dynamic_cast<NSButton*>(view)) {
+    QCheckBox* checkBox = CheckBoxFor(tab, action.key);
+    if (checkBox->isChecked() != (std::string(action.choice) == "True"))
+      QTest::mouseClick(checkBox, Qt::LeftButton, {}, QPoint(8, checkBox->height() / 2));
+    return;
+  }
+  int row = RowOfChoice(tab, action.key, action.choice);
+  ASSERT_GE(row, 0);
+  ClickComboRow(ComboFor(tab, action.key), row);
 }
 
 namespace {

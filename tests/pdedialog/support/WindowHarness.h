@@ -46,10 +46,17 @@ class WindowTest : public testing::Test {
   std::unique_ptr<OpenedWindow> opened_;
 };
 
+// A window test on the private cupsd, skipped when it could not run here:
+// CUPS_SERVER names it, HOME and CUPS_SERVERROOT point into the test's
+// folder, so that the machine's lpoptions files are neither read nor
+// written, and no default destination comes from LPDEST or PRINTER.
 PanelTab* TabNamed(PrintWindow* window, const QString& fileName);
 // Brings a tab to the front by clicking its tab in the tab bar.
 void ClickTab(PrintWindow* window, QWidget* page);
-// The widget that mirrors the value control of PPD option `key`.
+// The widget that mirrors the value control of PPD option `key`; null when
+// there is none.
+QWidget* WidgetFor(PanelTab* tab, const char* key);
+// The same as a combo box or a check box; the test fails when it is not one.
 QComboBox* ComboFor(PanelTab* tab, const char* key);
 QCheckBox* CheckBoxFor(PanelTab* tab, const char* key);
 QWidget* WidgetForOutlet(PanelTab* tab, const char* outlet);
@@ -62,6 +69,24 @@ void ClickComboRow(QComboBox* combo, int row);
 // hidden, enabled, texts, label colour, items with their enabled flags,
 // selection and check-box state. Hidden views have hidden widgets.
 void ExpectMirrorAgrees(PanelTab* tab);
+
+// The PPD option keys of the tab's visible value controls (pop-ups and
+// check boxes), in the panel's order.
+std::vector<std::string> VisibleValueKeys(PanelTab* tab);
+// The choice keyword the widget of `key` shows: its combo's current row's,
+// or "True" and "False" for a check box; empty when there is none.
+std::string ShownChoice(PanelTab* tab, const char* key);
+
+// One thing a user does: in a panel tab (by file name), the choice of a
+// pop-up row or a check box state ("True", "False"); in "General", the
+// "duplex" or "paper" pop-up's item of that data.
+struct WindowAction {
+  const char* tab;
+  const char* key;
+  const char* choice;
+};
+// Brings the tab to the front and clicks as a user does.
+void Perform(PrintWindow* window, const WindowAction& action);
 
 // The choice stored in the job ticket for `key` of the window's printer;
 // empty when there is none.
