@@ -30,11 +30,6 @@ ordered_json DescribeReasons(const ChoiceReasons& reasons) {
   return list;
 }
 
-void AddReasons(const ChoiceReasons& reasons, ordered_json* target) {
-  (*target)["reasons"] = DescribeReasons(reasons);
-  (*target)["why"] = ReasonsSentence(reasons);
-}
-
 void AddMismatch(const ReasonMismatch& mismatch, ordered_json* mismatches) {
   static const char* const kKinds[] = {"greyed-without-reason", "usable-despite-reason",
                                        "moved-without-reason"};
@@ -46,6 +41,11 @@ void AddMismatch(const ReasonMismatch& mismatch, ordered_json* mismatches) {
 }
 
 }  // namespace
+
+void AddReasons(const ChoiceReasons& reasons, ordered_json* target) {
+  (*target)["reasons"] = DescribeReasons(reasons);
+  (*target)["why"] = ReasonsSentence(reasons);
+}
 
 void AddExplanationToPanel(const PanelExplanation& explanation, ordered_json* panel,
                            ordered_json* mismatches) {

@@ -9,6 +9,9 @@
 #include "dialog/explain/ChoiceMoves.h"
 #include "dialog/explain/Explanations.h"
 
+// Adds `reasons` and their sentence under `why` to a greyed item or control.
+void AddReasons(const ChoiceReasons& reasons, nlohmann::ordered_json* target);
+
 // Adds the reasons to the controls of a panel's description (see
 // PanelState.h), matched by identifier, and appends the panel's mismatches
 // to `mismatches`.

@@ -56,21 +56,22 @@ bool PageNumber(const std::string& text, long* number) {
   return error == std::errc() && rest == end && *number >= 1;
 }
 
-// "1-3,7": pages and ascending ranges of pages, as IPP's page-ranges takes
-// them.
+// "1-3,7": pages and ranges of pages in ascending order without overlaps,
+// as IPP's page-ranges takes them (the server refuses others).
 bool ValidPageRanges(const std::string& ranges) {
   std::istringstream parts(ranges);
   std::string part;
-  bool any = false;
+  long previous = 0;
   while (std::getline(parts, part, ',')) {
     size_t dash = part.find('-');
     long first = 0, last = 0;
-    if (!PageNumber(part.substr(0, dash), &first)) return false;
+    if (!PageNumber(part.substr(0, dash), &first) || first <= previous) return false;
+    last = first;
     if (dash != std::string::npos && (!PageNumber(part.substr(dash + 1), &last) || last < first))
       return false;
-    any = true;
+    previous = last;
   }
-  return any && ranges.back() != ',';
+  return previous > 0 && ranges.back() != ',';
 }
 
 template <typename Values>
@@ -150,8 +151,9 @@ DialogStatus SetCollate(PrintDialog& dialog, bool collate, const std::string& wh
 DialogStatus SetPageRanges(PrintDialog& dialog, const std::string& ranges,
                            const std::string& what) {
   if (!ranges.empty() && !ValidPageRanges(ranges))
-    return DialogStatus::Refused(what + " " + ranges +
-                                 " refused: give pages and ranges of pages such as 1-3,7");
+    return DialogStatus::Refused(
+        what + " " + ranges +
+        " refused: give pages and ranges of pages in ascending order, such as 1-3,7");
   SetString(dialog, kPageRangesKey, ranges);
   return DialogStatus::Success();
 }

@@ -15,7 +15,7 @@
 struct GeneralSettings {
   int copies = 1;
   bool collate = false;    // the CUPS "collate" option; a PPD's Collate is its own
-  std::string pageRanges;  // "1-3,7"; empty: all pages
+  std::string pageRanges;  // "1-3,7", ascending; empty: all pages
   PMOrientation orientation = kPMPortrait;
   int numberUp = 1;
   std::string numberUpLayout = "lrtb";

@@ -1,6 +1,6 @@
 #include "dialog/options/HostControlJSON.h"
 
-#include "dialog/explain/ExplanationText.h"
+#include "dialog/explain/ExplanationJSON.h"
 #include "dialog/options/GeneralControls.h"
 
 using nlohmann::ordered_json;
@@ -19,19 +19,6 @@ const char* TypeName(HostControl::Kind kind) {
       break;
   }
   return "popup";
-}
-
-ordered_json ReasonList(const ChoiceReasons& reasons) {
-  ordered_json list = ordered_json::array();
-  for (const ChoiceReason& reason : reasons) {
-    ordered_json entry = {{"option", reason.option},
-                          {"choice", reason.choice},
-                          {"optionText", reason.optionText},
-                          {"choiceText", reason.choiceText}};
-    if (reason.installable) entry["installable"] = true;
-    list.push_back(std::move(entry));
-  }
-  return list;
 }
 
 }  // namespace
@@ -54,10 +41,7 @@ ordered_json DescribeHostControl(const HostControl& control) {
                           {"text", item.text},
                           {"title", item.text},
                           {"enabled", item.enabled}};
-    if (!item.enabled) {
-      entry["reasons"] = ReasonList(item.reasons);
-      entry["why"] = ReasonsSentence(item.reasons);
-    }
+    if (!item.enabled) AddReasons(item.reasons, &entry);
     items.push_back(std::move(entry));
   }
   if (control.kind == HostControl::Kind::kCheckBox)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialog/explain/ExplanationText.h"
+#include "dialog/opening/TwoSided.h"
 #include "dialog/options/HostChoices.h"
 #include "dialog/options/MarkedPPD.h"
 
@@ -22,17 +23,18 @@ std::vector<JobConflict> FindJobConflicts(ppd_file_t* ppd, const JobOptions& opt
   if (!ppd) return conflicts;
   ScopedPPDMarks keep(ppd);
   ppdMarkDefaults(ppd);
-  cups_option_t* cupsOptions = nullptr;
-  int count = 0;
-  for (const auto& [name, value] : options)
-    count = cupsAddOption(name.c_str(), value.c_str(), count, &cupsOptions);
-  bool anyConflict = cupsMarkOptions(ppd, count, cupsOptions) != 0;
-  cupsFreeOptions(count, cupsOptions);
-  if (!anyConflict) return conflicts;
-
+  for (const auto& [name, value] : options) {
+    if (SameCupsName(name, "sides")) {
+      if (const TwoSided* twoSided = TwoSidedForSavedValue(value))
+        ppdMarkOption(ppd, "Duplex", twoSided->ppdChoice);
+      continue;
+    }
+    ppdMarkOption(ppd, name.c_str(), value.c_str());  // passes over what is no PPD option
+  }
   // Asked under the job's choices first: the reasons' own questions mark
-  // the PPD otherwise.
-  ppdConflicts(ppd);  // flags the options of every active constraint
+  // the PPD otherwise. ppdConflicts flags the options of every active
+  // constraint.
+  if (ppdConflicts(ppd) == 0) return conflicts;
   struct Conflicted {
     ppd_option_t* option;
     const char* choice;

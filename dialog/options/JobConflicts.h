@@ -16,8 +16,9 @@ struct JobConflict {
 
 // Every pair of the job's choices that conflict, each pair once, in the
 // PPD's option order. The PPD is marked with its defaults and then the
-// job's options as libcups marks a job's (cupsMarkOptions: "sides" as
-// Duplex, and the like); the host's own marks are back afterwards.
+// job's options, "sides" as the Duplex choice it stands for (marked by hand:
+// cupsMarkOptions would map it too, but its PPD cache leaks); the host's own
+// marks are back afterwards.
 std::vector<JobConflict> FindJobConflicts(ppd_file_t* ppd, const JobOptions& options);
 
 // The conflicts among the choices in force (CurrentHostChoices, two-sided

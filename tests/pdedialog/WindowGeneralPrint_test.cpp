@@ -18,9 +18,7 @@ class WindowGeneralPrint : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     std::string skipReason;
-    std::string server = PrivateServerAddress(&skipReason);
-    if (server.empty()) GTEST_SKIP() << skipReason;
-    setenv("CUPS_SERVER", server.c_str(), 1);
+    if (!UsePrivateServer(&skipReason)) GTEST_SKIP() << skipReason;
     setenv("HOME", config_.path().c_str(), 1);
     unsetenv("LPDEST");
     unsetenv("PRINTER");
@@ -45,12 +43,12 @@ TEST_F(WindowGeneralPrint, TheJobCarriesTheGeneralSettings) {
   std::string error;
   std::map<std::string, std::string> job = JobAttributes(window->lastJobID(), &error);
   ASSERT_FALSE(job.empty()) << error;
-  EXPECT_EQ(job["copies"], "3");
-  EXPECT_EQ(job["orientation-requested"], "reverse-portrait");
-  EXPECT_EQ(job["number-up"], "4");
-  EXPECT_EQ(job["number-up-layout"], "lrtb");
-  EXPECT_EQ(job["InputSlot"], "Tray2");
-  EXPECT_EQ(job["job-name"], "memo.ps");
+  const std::map<std::string, std::string> expected = {
+      {"copies", "3"},        {"orientation-requested", "reverse-portrait"},
+      {"number-up", "4"},     {"number-up-layout", "lrtb"},
+      {"InputSlot", "Tray2"}, {"job-name", "memo.ps"},
+  };
+  for (const auto& [name, value] : expected) EXPECT_EQ(job[name], value) << name;
 }
 
 TEST_F(WindowGeneralPrint, ConflictingOptionsAreNotSaved) {

@@ -3,6 +3,8 @@
 // view, and no job whose options the PPD forbids together.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "support/HostRun.h"
 
 namespace {
@@ -86,7 +88,9 @@ TEST(GeneralOptions, SetRefusesEachCaseWithExitTwo) {
        "--set Duplex=DuplexTumble refused: the choice is greyed (not with Paper Source: Bypass "
        "Tray)\n"},
       {{"--copies", "0"}, "--copies 0 refused: copies run from 1 to 9999\n"},
-      {{"--pages", "4-2"}, "--pages 4-2 refused: give pages and ranges of pages such as 1-3,7\n"},
+      {{"--pages", "4-2"},
+       "--pages 4-2 refused: give pages and ranges of pages in ascending order, such as "
+       "1-3,7\n"},
       {{"--orientation", "sideways"},
        "--orientation sideways refused: the orientations are portrait, landscape, "
        "reverse-landscape, reverse-portrait\n"},
@@ -177,13 +181,13 @@ TEST(GeneralOptions, JobOptionsCarryTheGeneralSettings) {
                          "--number-up-layout", "tblr", "--set", "InputSlot=Tray2"});
   ASSERT_EQ(run.status, 0) << run.err;
   json job = ParseState(run)["jobOptions"];
-  EXPECT_EQ(job["copies"], "3");
-  EXPECT_EQ(job["collate"], "true");
-  EXPECT_EQ(job["page-ranges"], "1-3,7");
-  EXPECT_EQ(job["orientation-requested"], "5");
-  EXPECT_EQ(job["number-up"], "4");
-  EXPECT_EQ(job["number-up-layout"], "tblr");
-  EXPECT_EQ(job["InputSlot"], "Tray2");
+  const std::map<std::string, std::string> expected = {
+      {"copies", "3"},          {"collate", "true"},
+      {"page-ranges", "1-3,7"}, {"orientation-requested", "5"},
+      {"number-up", "4"},       {"number-up-layout", "tblr"},
+      {"InputSlot", "Tray2"},
+  };
+  for (const auto& [name, value] : expected) EXPECT_EQ(job[name], value) << name;
   // One-sided, as the PPD's default Duplex says, from the start.
   EXPECT_EQ(job["sides"], "one-sided");
 

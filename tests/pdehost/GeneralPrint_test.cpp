@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "common/CupsServer.h"
 #include "support/HostRun.h"
@@ -14,9 +15,7 @@ class GeneralPrint : public testing::Test {
  protected:
   void SetUp() override {
     std::string skipReason;
-    std::string server = PrivateServerAddress(&skipReason);
-    if (server.empty()) GTEST_SKIP() << skipReason;
-    setenv("CUPS_SERVER", server.c_str(), 1);
+    if (!UsePrivateServer(&skipReason)) GTEST_SKIP() << skipReason;
     setenv("HOME", scratch_.file("home").c_str(), 1);
     std::filesystem::create_directories(scratch_.file("home"));
     document_ = scratch_.write("report.ps", "%!PS\n72 720 moveto showpage\n");
@@ -35,15 +34,18 @@ TEST_F(GeneralPrint, TheJobCarriesTheGeneralSettings) {
   std::string error;
   std::map<std::string, std::string> job = JobAttributes(ParseState(run).value("jobID", 0), &error);
   ASSERT_FALSE(job.empty()) << error;
-  EXPECT_EQ(job["copies"], "2");
-  EXPECT_EQ(job["collate"], "true");
-  EXPECT_EQ(job["page-ranges"], "1-3,7-7");  // as IPP writes ranges
-  EXPECT_EQ(job["orientation-requested"], "landscape");
-  EXPECT_EQ(job["number-up"], "2");
-  EXPECT_EQ(job["number-up-layout"], "btlr");
-  EXPECT_EQ(job["InputSlot"], "Tray2");
-  EXPECT_EQ(job["sides"], "one-sided");
-  EXPECT_EQ(job["job-name"], "report.ps");
+  const std::map<std::string, std::string> expected = {
+      {"copies", "2"},
+      {"collate", "true"},
+      {"page-ranges", "1-3,7-7"},  // as IPP writes ranges
+      {"orientation-requested", "landscape"},
+      {"number-up", "2"},
+      {"number-up-layout", "btlr"},
+      {"InputSlot", "Tray2"},
+      {"sides", "one-sided"},
+      {"job-name", "report.ps"},
+  };
+  for (const auto& [name, value] : expected) EXPECT_EQ(job[name], value) << name;
 }
 
 TEST_F(GeneralPrint, ConflictingOptionsAreNeitherPrintedNorSaved) {
