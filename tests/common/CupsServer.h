@@ -36,15 +36,6 @@ inline std::string PrivateServerAddress(std::string* skipReason) {
   return server;
 }
 
-// Points CUPS_SERVER at the private server; false when there is none, and
-// then `skipReason` says why.
-inline bool UsePrivateServer(std::string* skipReason) {
-  std::string server = PrivateServerAddress(skipReason);
-  if (server.empty()) return false;
-  setenv("CUPS_SERVER", server.c_str(), 1);
-  return true;
-}
-
 // The attributes of the server's answer to `request` (which it takes),
 // each as ippAttributeString writes its value ("true" for booleans,
 // comma-separated lists); empty when the server does not answer, with the

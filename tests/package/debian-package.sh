@@ -68,7 +68,7 @@ done
 ppd=$(realpath "$root/usr/share/qlseries/QLSeries.ppd")
 grep -qF "\"ppd\": \"$ppd\"" <<<"$state" || fail "the unpacked pdehost does not open $ppd"
 
-"$root/usr/bin/pdedialog" --set ZRBooklet=True --screenshot "$scratch/shots" ||
+"$root/usr/bin/pdedialog" --duplex long-edge --set ZRBooklet=True --screenshot "$scratch/shots" ||
   fail "the unpacked pdedialog --screenshot failed"
 for tab in General Finishing ImageLayout Summary; do
   file -b "$scratch/shots/$tab.png" | grep -q '^PNG image data' ||

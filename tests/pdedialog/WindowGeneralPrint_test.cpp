@@ -8,22 +8,11 @@
 #include <filesystem>
 #include <map>
 
-#include "common/CupsServer.h"
-#include "support/WindowHarness.h"
+#include "support/PrivateServerWindow.h"
 
 namespace {
 
-class WindowGeneralPrint : public WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    std::string skipReason;
-    if (!UsePrivateServer(&skipReason)) GTEST_SKIP() << skipReason;
-    setenv("HOME", config_.path().c_str(), 1);
-    unsetenv("LPDEST");
-    unsetenv("PRINTER");
-  }
-};
+using WindowGeneralPrint = PrivateServerWindowTest;
 
 TEST_F(WindowGeneralPrint, TheJobCarriesTheGeneralSettings) {
   std::string document = config_.write("memo.ps", "%!PS\nshowpage\n");

@@ -29,7 +29,7 @@ struct ActionsCase {
   const char* name;
   const char* ppd;  // a fixture PPD; null: the sample PPD
   std::vector<WindowAction> actions;
-  WindowAction moved;  // a choice that one of the actions moved, as it ends
+  WindowAction moved;  // a choice as the actions leave it, moved by one of them or kept
 };
 
 void PrintTo(const ActionsCase& param, std::ostream* out) {
@@ -37,13 +37,15 @@ void PrintTo(const ActionsCase& param, std::ostream* out) {
 }
 
 const ActionsCase kCases[] = {
-    {"OneSidedDropsTheBooklet",
+    // A booklet needs two sides: one-sided is greyed in General while it is
+    // on, so the click on it changes nothing and the booklet stays.
+    {"OneSidedIsGreyedWhileTheBookletIsOn",
      nullptr,
      {{"General", "duplex", "long-edge"},
       {"ImageLayout", "ZRBooklet", "True"},
       {"Finishing", "ZRStapleLocation", "DualTop"},
       {"General", "duplex", "none"}},
-     {"ImageLayout", "ZRBooklet", "False"}},
+     {"ImageLayout", "ZRBooklet", "True"}},
     {"TheBookletComesBackWithTwoSided",
      nullptr,
      {{"General", "duplex", "short-edge"},

@@ -77,9 +77,11 @@ TEST_P(WindowSummary, EveryRowIsAVisibleControlAsItShows) {
 
   SummaryTab* summary = window->summaryTab();
   const std::vector<PanelTab*>& tabs = window->panelTabs();
-  ASSERT_EQ(summary->topLevelItemCount(), static_cast<int>(tabs.size()));
-  for (int i = 0; i < summary->topLevelItemCount(); ++i) {
-    QTreeWidgetItem* group = summary->topLevelItem(i);
+  // The dialog's own settings come first, then one group per panel tab.
+  ASSERT_EQ(summary->topLevelItemCount(), static_cast<int>(tabs.size()) + 1);
+  EXPECT_EQ(summary->topLevelItem(0)->text(0), "General");
+  for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
+    QTreeWidgetItem* group = summary->topLevelItem(i + 1);
     SCOPED_TRACE(group->text(0).toStdString());
     EXPECT_EQ(group->text(0), tabs[i]->title());
     std::vector<Row> rows;

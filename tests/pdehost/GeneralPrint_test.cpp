@@ -6,28 +6,23 @@
 #include <filesystem>
 #include <map>
 
-#include "common/CupsServer.h"
-#include "support/HostRun.h"
+#include "support/QueueOfItsOwn.h"
 
 namespace {
 
-class GeneralPrint : public testing::Test {
+class GeneralPrint : public QueueOfItsOwn {
  protected:
   void SetUp() override {
-    std::string skipReason;
-    if (!UsePrivateServer(&skipReason)) GTEST_SKIP() << skipReason;
-    setenv("HOME", scratch_.file("home").c_str(), 1);
-    std::filesystem::create_directories(scratch_.file("home"));
+    QueueOfItsOwn::SetUp();
     document_ = scratch_.write("report.ps", "%!PS\n72 720 moveto showpage\n");
   }
 
-  ScratchDir scratch_;
   std::string document_;
 };
 
 TEST_F(GeneralPrint, TheJobCarriesTheGeneralSettings) {
   HostRun run =
-      RunHost({"--queue", "QLTest", "--print", document_, "--json", "--copies", "2", "--collate",
+      RunHost({"--queue", queue_, "--print", document_, "--json", "--copies", "2", "--collate",
                "--pages", "1-3,7", "--orientation", "landscape", "--number-up", "2",
                "--number-up-layout", "btlr", "--set", "InputSlot=Tray2"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -49,7 +44,7 @@ TEST_F(GeneralPrint, TheJobCarriesTheGeneralSettings) {
 }
 
 TEST_F(GeneralPrint, ConflictingOptionsAreNeitherPrintedNorSaved) {
-  const std::vector<std::string> conflict = {"--queue", "QLTest",   "--paper",
+  const std::vector<std::string> conflict = {"--queue", queue_,     "--paper",
                                              "A5",      "--duplex", "long-edge"};
   for (std::vector<std::string> step : {std::vector<std::string>{"--print", document_},
                                         {"--save-defaults"},
