@@ -213,6 +213,7 @@ void RenderPanel(const ordered_json& panel, const std::vector<std::vector<ordere
   for (const auto& row : rows) out << "  " << Row(row, style) << "\n";
   RenderSummary(Field(panel, "summary"), out);
 }
+
 // What sets a host control on the command line: a PPD option's keyword for
 // --set, else the option's own flag.
 std::string HostKeyword(const std::string& option) {
