@@ -188,4 +188,17 @@ TEST(HostFeatures, TheConflictGuardCoversThem) {
   EXPECT_EQ(state["conflicts"][0]["option2"], "ZRInserts");
 }
 
+// A feature's choice that the host relayed lives in the job ticket, which
+// the print step copies into the job: the next dialog over the saved
+// settings shows it as the job carries it.
+TEST(HostFeatures, ARelayedChoiceIsShownAsTheJobCarriesIt) {
+  ScratchDir scratch;
+  const std::string settings = scratch.file("s.plist");
+  HostRun saved = RunHost({FeaturesPPD(), "--host-option", "ZRInserts=Front", "--save", settings});
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  json state = RunJSON({"--settings", settings, "--options"});
+  EXPECT_EQ(SelectedChoice(Feature(state, "ZRInserts")), "Front");
+  EXPECT_EQ(state["jobOptions"]["ZRInserts"], "Front");
+}
+
 }  // namespace
