@@ -1,5 +1,5 @@
-// The printer's features over every PPD the tests have: each fixture PPD
-// that libcups opens and the sample. Every option of a PPD is shown
+// The printer's features over every PPD the tests have: the sample, each
+// fixture PPD and each seed PPD of the fuzzer that libcups opens. Every option of a PPD is shown
 // somewhere (by a panel, by General or among the features), and every
 // usable item of every feature is taken by --set and goes with the job.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include <filesystem>
+#include <set>
 
 #include "host/print/cups_ppd.h"
 #include "support/HostRun.h"
@@ -15,12 +16,22 @@ namespace {
 
 using nlohmann::json;
 
-// The sample, then the fixtures that libcups opens, by name.
+// The sample, then the fixtures and the PPD fuzzer's seeds that are no
+// copies of fixtures, each by name, as far as libcups opens them.
 std::vector<std::string> SweptPPDs() {
   std::vector<std::string> paths;
-  for (const auto& entry : std::filesystem::directory_iterator(FixturePPD("")))
-    if (entry.path().extension() == ".ppd") paths.push_back(entry.path().string());
-  std::sort(paths.begin(), paths.end());
+  std::set<std::string> names;
+  for (const std::string& dir :
+       {FixturePPD(""), std::string(PDE_SOURCE_DIR) + "/fuzz/corpus/ppd_fuzz/"}) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      const std::string name = entry.path().filename().string();
+      if ((name.ends_with(".ppd") || name.ends_with(".ppd.gz")) && names.insert(name).second)
+        found.push_back(entry.path().string());
+    }
+    std::sort(found.begin(), found.end());
+    paths.insert(paths.end(), found.begin(), found.end());
+  }
   paths.insert(paths.begin(), SamplePPD());
   std::erase_if(paths, [](const std::string& path) {
     ppd_file_t* ppd = ppdOpenFile(path.c_str());
@@ -90,7 +101,8 @@ TEST_P(FeatureSweep, EveryOptionIsShownAndEveryUsableFeatureItemReachesTheJob) {
 
 INSTANTIATE_TEST_SUITE_P(PPDs, FeatureSweep, testing::ValuesIn(SweptPPDs()),
                          [](const testing::TestParamInfo<std::string>& info) {
-                           std::string name = std::filesystem::path(info.param).stem().string();
+                           std::string name = std::filesystem::path(info.param).filename().string();
+                           name = name.substr(0, name.find('.'));
                            for (char& c : name)
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
