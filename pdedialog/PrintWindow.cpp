@@ -53,7 +53,10 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(buildPrinterLine());
-  layout->addWidget(tabs_);
+  auto* middle = new QHBoxLayout();
+  middle->addWidget(tabs_);
+  middle->addWidget(preview_ = new PreviewPane(session_, this));
+  layout->addLayout(middle);
   layout->addWidget(buildButtonRow());
   // A print dialog has the size its tallest pane needs, and no other.
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -113,6 +116,7 @@ void PrintWindow::refresh() {
   }
   if (features_) features_->refresh();
   summary_->refresh();
+  preview_->refresh();
 }
 
 void PrintWindow::changed(const std::string& option) {
@@ -196,5 +200,8 @@ DialogStatus PrintWindow::saveScreenshots(const std::string& dir) {
     QString path = QDir(QtText(dir)).filePath(name + ".png");
     if (!grab().save(path, "PNG")) return DialogStatus::Failed("cannot write " + path.toStdString());
   }
+  QString preview = QDir(QtText(dir)).filePath("Preview.png");
+  if (!preview_->grab().save(preview, "PNG"))
+    return DialogStatus::Failed("cannot write " + preview.toStdString());
   return DialogStatus::Success();
 }

@@ -24,6 +24,7 @@
 #include "pdedialog/FeaturesTab.h"
 #include "pdedialog/GeneralTab.h"
 #include "pdedialog/PanelTab.h"
+#include "pdedialog/PreviewPane.h"
 #include "pdedialog/PrinterLine.h"
 #include "pdedialog/SummaryTab.h"
 
@@ -40,6 +41,7 @@ class PrintWindow : public QWidget {
   // Null when the printer has no options beyond the panels' and General's.
   FeaturesTab* featuresTab() const { return features_; }
   SummaryTab* summaryTab() const { return summary_; }
+  PreviewPane* previewPane() const { return preview_; }
   PrinterLine* printerBar() const { return printerLine_; }
   QComboBox* printerLine() const { return printerLine_->printerBox(); }
   QLabel* messageLine() const { return messageLine_; }
@@ -52,7 +54,8 @@ class PrintWindow : public QWidget {
   // Brings every tab in line with the dialog's state.
   void refresh();
   // Renders every tab, the window showing it, to DIR/<name>.png (General,
-  // Summary, and each panel by the last part of its kind).
+  // Summary, and each panel by the last part of its kind), and the preview
+  // pane to DIR/Preview.png.
   DialogStatus saveScreenshots(const std::string& dir);
   // The message line: `success` when the status is one, else its message.
   void showStatus(const DialogStatus& status, const QString& success);
@@ -78,6 +81,7 @@ class PrintWindow : public QWidget {
   std::vector<PanelTab*> panelTabs_;
   FeaturesTab* features_ = nullptr;
   SummaryTab* summary_ = nullptr;
+  PreviewPane* preview_ = nullptr;
   QLabel* messageLine_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QPushButton* save_ = nullptr;

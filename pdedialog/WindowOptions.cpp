@@ -69,7 +69,8 @@ DialogStatus ParseWindowOptions(int argc, char** argv, WindowOptions* options, b
   app.add_option("--paper", options->actions.paper, "the paper to start with, by PageSize choice");
   app.add_option("--lang", options->language, "language of the window, the panels and the PPD");
   app.add_option("--screenshot", options->screenshotDir,
-                 "render every tab to DIR/<tab>.png without a display, then exit")
+                 "render every tab to DIR/<tab>.png and the preview to DIR/Preview.png "
+                 "without a display, then exit")
       ->type_name("DIR");
   queue->excludes(printer);
 

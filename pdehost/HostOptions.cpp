@@ -93,7 +93,17 @@ DialogStatus ParseHostOptions(int argc, char** argv, HostOptions* options, bool*
                      "remove the instance QUEUE/NAME from lpoptions, and do nothing else")
           ->type_name("NAME")
           ->check(kNonEmpty);
+  app.add_option("--preview", options->previewImage,
+                 "write the preview of the first sheet to this PNG file")
+      ->type_name("FILE.png")
+      ->check(kNonEmpty);
+  auto* previewJSON = app.add_flag("--preview-json", options->previewJSON,
+                                   "show the preview's sheets, pages and marks as JSON");
+  app.add_option("--preview-pages", options->previewPages,
+                 "the number of pages of the document in the preview (default 1)")
+      ->check(CLI::Range(1, 100000));
 
+  previewJSON->excludes(json);
   queue->excludes(printer);
   none->excludes(printer);
   print->needs(queue);

@@ -27,6 +27,9 @@ struct HostOptions {
   bool saveDefaults = false;  // the job's options become the destination's lpoptions
   std::string savePreset;     // ... or those of this instance of the queue
   std::string removePreset;   // remove this instance of the queue instead
+  std::string previewImage;   // write the preview's first sheet here (PNG)
+  bool previewJSON = false;   // show the preview's geometry instead of the panels
+  int previewPages = 1;       // the document's pages in the preview
 };
 
 // Parses argv into `options`, filling in the defaults. Usage errors are

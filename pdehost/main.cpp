@@ -24,11 +24,14 @@
 #include "dialog/options/GeneralControls.h"
 #include "dialog/options/HostControlJSON.h"
 #include "dialog/options/JobConflicts.h"
+#include "dialog/preview/PreviewJSON.h"
+#include "dialog/preview/PreviewOptions.h"
 #include "dialog/settings/SettingsFile.h"
 #include "dialog/state/PanelState.h"
 #include "host/foundation/NSLog.h"
 #include "pdehost/DestinationTable.h"
 #include "pdehost/HostOptions.h"
+#include "pdehost/PreviewImage.h"
 #include "pdehost/TextView.h"
 
 using nlohmann::ordered_json;
@@ -166,6 +169,16 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
   state["moves"] = DescribeMoves(moves.Moves(dialog, explainer), &mismatches);
   state["mismatches"] = std::move(mismatches);
 
+  ordered_json previewGeometry;
+  if (!options.previewImage.empty() || options.previewJSON) {
+    PreviewLayout preview =
+        LayOutPreview(ReadPreviewSettings(dialog.ppd(), PreviewJobOptions(dialog, destination)),
+                      options.previewPages);
+    if (!options.previewImage.empty()) status = WritePreviewImage(preview, options.previewImage);
+    if (!status.ok()) return status;
+    previewGeometry = DescribePreview(preview);
+  }
+
   JobOptions jobOptions;
   if (options.printStep) {
     RunPrintStep(dialog);
@@ -210,6 +223,10 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
   if (options.printStep) {
     ordered_json& job = state["jobOptions"] = ordered_json::object();
     for (const auto& [name, value] : jobOptions) job[name] = value;
+  }
+  if (options.previewJSON) {
+    *output = Dump(previewGeometry);
+    return status;
   }
   *output = options.json ? Dump(state) : RenderTextView(state, {.keywords = options.keywords});
   if (!options.json && state.contains("saved"))

@@ -38,3 +38,7 @@ std::string DefaultPPDPath() {
 std::string DefaultPluginDir() {
   return FindNearBinary({PDE_INSTALLED_PLUGIN_DIR_FROM_BIN, "../PlugIns"});
 }
+
+std::string DefaultLibraryDir() {
+  return FindNearBinary({PDE_INSTALLED_LIB_DIR_FROM_BIN, "../lib"});
+}

@@ -13,3 +13,7 @@ std::string DefaultPPDPath();
 // The plug-in folder: the installed one, else PlugIns beside the binary's
 // folder (build/PlugIns for build/bin).
 std::string DefaultPluginDir();
+
+// The folder of the program's own libraries (libhost, pdehost's preview
+// module): the installed one, else lib beside the binary's folder.
+std::string DefaultLibraryDir();

@@ -27,4 +27,9 @@ if ! grep -qF "\"ppd\": \"$ppd\"" <<<"$state"; then
   echo "installed pdehost does not open the installed $ppd" >&2
   exit 1
 fi
+# --preview loads its Qt painter from the installed library folder.
+if ! "$prefix/bin/pdehost" --preview "$prefix/preview.png" >/dev/null || [ ! -s "$prefix/preview.png" ]; then
+  echo "installed pdehost does not write a preview image" >&2
+  exit 1
+fi
 rm -rf "$prefix"

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -94,6 +96,14 @@ bool MakeSocket(const std::string& path) {
 
 nlohmann::json ParseState(const HostRun& run) {
   return nlohmann::json::parse(run.out, nullptr, /*allow_exceptions=*/false);
+}
+
+nlohmann::json RunHostJSON(const std::vector<std::string>& args) {
+  HostRun run = RunHost(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  nlohmann::json state = ParseState(run);
+  EXPECT_FALSE(state.is_discarded()) << run.out;
+  return state;
 }
 
 std::string SamplePPD() {

@@ -28,6 +28,9 @@ HostRun RunHost(const std::vector<std::string>& args, const HostLimits& limits =
 
 // The JSON state of a run's output; a discarded value when it is not JSON.
 nlohmann::json ParseState(const HostRun& run);
+// Runs pdehost with `args` and parses its output, failing the test when it
+// does not succeed or prints no JSON.
+nlohmann::json RunHostJSON(const std::vector<std::string>& args);
 
 std::string SamplePPD();
 std::string FixturePPD(const std::string& name);
