@@ -5,15 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
-#include "dialog/explain/ExplanationText.h"
 #include "dialog/opening/TwoSided.h"
 #include "dialog/opening/UserActions.h"
 #include "dialog/options/ChooseHostOption.h"
 #include "dialog/options/GeneralControls.h"
 #include "dialog/options/GeneralSettings.h"
+#include "pdedialog/HostControlWidgets.h"
 #include "pdedialog/QtText.h"
 
 namespace {
@@ -42,10 +41,6 @@ QString ItemData(const HostControl& control, const std::string& choice) {
   if (IsTwoSided(control.option))
     if (const TwoSided* twoSided = TwoSidedForSavedValue(choice)) return twoSided->word;
   return QtText(choice);
-}
-
-QString ReasonsTip(const HostItem& item) {
-  return item.enabled ? QString() : QtText(ReasonsSentence(item.reasons));
 }
 
 }  // namespace
@@ -161,19 +156,9 @@ void GeneralTab::show(const HostControl& control) {
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     edit->setText(QtText(control.current));
   } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-    box->setChecked(control.current == "True");
-    // A check box cannot grey one state: when the other one conflicts, the
-    // box is disabled, with that state's reasons.
-    const HostItem* other = FindHostItem(control, control.current == "True" ? "False" : "True");
-    box->setEnabled(!other || other->enabled);
-    box->setToolTip(other ? ReasonsTip(*other) : QString());
+    ShowCheckBox(box, control);
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-    auto* model = qobject_cast<QStandardItemModel*>(combo->model());
-    for (int row = 0; row < combo->count() && row < int(control.items.size()); ++row) {
-      const HostItem& item = control.items[row];
-      model->item(row)->setEnabled(item.enabled);
-      model->item(row)->setToolTip(ReasonsTip(item));
-    }
+    ShowComboItems(combo, control);
     combo->setCurrentIndex(combo->findData(ItemData(control, control.current)));
   }
 }

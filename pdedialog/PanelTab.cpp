@@ -1,5 +1,6 @@
 #include "pdedialog/PanelTab.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "pdedialog/QtText.h"
@@ -15,6 +16,15 @@ PanelTab::PanelTab(DialogPanel& panel, QWidget* parent) : QWidget(parent), panel
   mirror_ = BuildToolkitMirror(panel_.view, container, [this](NSView* control) {
     emit userChanged(QtText(control->identifier()));
   });
+  // A panel without any of its options on this printer says so, rather
+  // than showing an empty pane.
+  Owned<CFArrayRef> keys = panel_.panel->supportedPPDOptionKeys();
+  if (!keys || CFArrayGetCount(keys) == 0) {
+    container->hide();
+    auto* none = new QLabel(tr("This printer has none of the %1 options.").arg(title()), this);
+    none->setObjectName("noOptions");
+    layout->insertWidget(0, none, 0, Qt::AlignHCenter | Qt::AlignTop);
+  }
 }
 
 QString PanelTab::title() const {

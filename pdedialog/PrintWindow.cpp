@@ -66,6 +66,16 @@ PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
             [this](const QString& option) { changed(option.toStdString()); });
     panelTabs_.push_back(tab);
   }
+  if (std::vector<FeatureGroup> groups = FindFeatureGroups(dialog); !groups.empty()) {
+    features_ = new FeaturesTab(dialog, groups);
+    addPage(features_, FeaturesTab::title());
+    connect(features_, &FeaturesTab::hostChanged, this,
+            [this](const QString& option) { changed(option.toStdString()); });
+    connect(features_, &FeaturesTab::choiceRefused, this, [this](const QString& message) {
+      refresh();
+      messageLine_->setText(message);
+    });
+  }
   summary_ = new SummaryTab(dialog);
   addPage(summary_, tr("Su&mmary"));
   shownTab_ = tabs_->currentIndex();
@@ -174,6 +184,7 @@ void PrintWindow::refresh() {
     tab->sync();
     ShowReasonTips(tab->mirror(), explainer_.Explain(*session_.dialog, tab->panel()));
   }
+  if (features_) features_->refresh();
   summary_->refresh();
   preview_->refresh();
   updateKeyboardAccess();
@@ -373,7 +384,10 @@ DialogStatus PrintWindow::saveScreenshots(const std::string& dir) {
     tabs_->setCurrentIndex(index);
     QWidget* shown = page(index);
     auto* panelTab = qobject_cast<PanelTab*>(shown);
-    QString name = panelTab ? panelTab->fileName() : shown == general_ ? "General" : "Summary";
+    QString name = panelTab             ? panelTab->fileName()
+                   : shown == general_  ? "General"
+                   : shown == features_ ? "PrinterFeatures"
+                                        : "Summary";
     QString path = QDir(QtText(dir)).filePath(name + ".png");
     if (!grab().save(path, "PNG"))
       return DialogStatus::Failed("cannot write " + path.toStdString());

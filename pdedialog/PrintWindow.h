@@ -1,7 +1,8 @@
 // The print dialog window: the printer line, the tabs (General, one per
-// panel, Summary) beside any side panes, a message line and the button row.
-// It is a dialog: Print (the default button, so Return prints) accepts it,
-// Cancel and Escape reject it.
+// panel, Printer Features when the printer has more options, Summary) beside
+// any side panes, a message line and the button row. It is a dialog: Print
+// (the default button, so Return prints) accepts it, Cancel and Escape
+// reject it.
 //
 // Every change, the user's in a panel or the host's in General, ends in
 // `refresh`: every panel tab takes its toolkit's state again, with the
@@ -26,6 +27,7 @@
 #include "dialog/explain/Explanations.h"
 #include "dialog/opening/DialogStatus.h"
 #include "pdedialog/DialogSession.h"
+#include "pdedialog/FeaturesTab.h"
 #include "pdedialog/GeneralTab.h"
 #include "pdedialog/PanelTab.h"
 #include "pdedialog/PreviewPane.h"
@@ -46,6 +48,8 @@ class PrintWindow : public QDialog {
   int indexOfPage(QWidget* page) const;
   GeneralTab* generalTab() const { return general_; }
   const std::vector<PanelTab*>& panelTabs() const { return panelTabs_; }
+  // Null when the printer has no options beyond the panels' and General's.
+  FeaturesTab* featuresTab() const { return features_; }
   SummaryTab* summaryTab() const { return summary_; }
   PreviewPane* previewPane() const { return preview_; }
   PrinterLine* printerBar() const { return printerLine_; }
@@ -109,6 +113,7 @@ class PrintWindow : public QDialog {
   QTabWidget* tabs_ = nullptr;
   GeneralTab* general_ = nullptr;
   std::vector<PanelTab*> panelTabs_;
+  FeaturesTab* features_ = nullptr;
   SummaryTab* summary_ = nullptr;
   PreviewPane* preview_ = nullptr;
   QLabel* messageLine_ = nullptr;

@@ -32,11 +32,13 @@ void SummaryTab::refresh() {
   for (const HostControl& control : GeneralControls(dialog_))
     new QTreeWidgetItem(general, {QtText(control.text), QtText(SummaryValue(control))});
   for (DialogPanel& entry : dialog_.panels()) {
-    QTreeWidgetItem* group = addGroup(QtText(entry.panel->panelName()));
-
     Owned<CFDictionaryRef> summary = entry.panel->summaryInfo();
     CFTypeRef order = CFDictionaryGetValue(summary, kPDESummaryDisplayOrderKey);
-    if (CFGetTypeID(order) != CFArrayGetTypeID()) continue;
+    // A panel with nothing to report gets no heading either.
+    if (CFGetTypeID(order) != CFArrayGetTypeID() ||
+        CFArrayGetCount(static_cast<CFArrayRef>(order)) == 0)
+      continue;
+    QTreeWidgetItem* group = addGroup(QtText(entry.panel->panelName()));
     for (CFTypeRef title : static_cast<CFArrayRef>(order)->values())
       new QTreeWidgetItem(group, {QtText(title), QtText(CFDictionaryGetValue(summary, title))});
   }

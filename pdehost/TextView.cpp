@@ -201,7 +201,15 @@ void RenderSummary(const ordered_json& summary, std::ostringstream& out) {
 
 void RenderPanel(const ordered_json& panel, const std::vector<std::vector<ordered_json>>& rows,
                  const RowStyle& style, std::ostringstream& out) {
-  out << "\n" << Text(panel, "name", Say("(unnamed panel)", "(Bereich ohne Namen)")) << "\n";
+  const std::string name = Text(panel, "name", Say("(unnamed panel)", "(Bereich ohne Namen)"));
+  out << "\n" << name << "\n";
+  // A panel without any of its options on this printer says so, and has no
+  // summary to show.
+  if (Field(panel, "supportedPPDOptionKeys").empty()) {
+    out << Say("  This printer has none of the ", "  Dieser Drucker hat keine der Optionen von ")
+        << name << Say(" options.\n", ".\n");
+    return;
+  }
   for (const auto& row : rows) out << "  " << Row(row, style) << "\n";
   RenderSummary(Field(panel, "summary"), out);
 }
@@ -219,12 +227,24 @@ std::string HostKeyword(const std::string& option) {
   return option;
 }
 
+// What an installable option is set to: only its selected item, since no
+// other can be chosen here.
+std::string Setting(const ordered_json& control, const RowStyle& style) {
+  const ordered_json& items = Field(control, "items");
+  int selected = static_cast<int>(Number(control, "selected", -1));
+  if (selected < 0 || static_cast<size_t>(selected) >= items.size())
+    return Say("(none)", "(keine)");
+  std::string title = Text(items[selected], "title", "");
+  return style.keywords ? title + " {" + Text(items[selected], "choice", "") + "}" : title;
+}
+
 // A control of the host's own, one row: its title, then its items (or its
-// value), as the panels' rows are drawn.
+// value, or an installable option's setting), as the panels' rows are drawn.
 std::string HostRow(const ordered_json& control, const RowStyle& style) {
   std::string label = Text(control, "title", "") + ":";
-  std::string value = Field(control, "items").is_array() ? Items(control, style)
-                                                         : "\"" + Text(control, "text", "") + "\"";
+  std::string value = !Field(control, "items").is_array() ? "\"" + Text(control, "text", "") + "\""
+                      : Flag(control, "installable", false) ? Setting(control, style)
+                                                            : Items(control, style);
   if (style.keywords) value = "{" + HostKeyword(Text(control, "option", "")) + "} " + value;
   if (Flag(control, "installable", false))
     value = Say("(set by the administrator) ", "(vom Administrator gesetzt) ") + value;
@@ -239,6 +259,21 @@ void RenderHostSection(const char* name, const ordered_json& section, const RowS
   for (const ordered_json& control : Field(section, "controls"))
     out << "  " << HostRow(control, style) << "\n";
   RenderSummary(Field(section, "summary"), out);
+}
+
+// The printer's features after the panels: each group under its text, its
+// controls drawn as the host's own, two columns further in and so with a
+// label column two narrower.
+void RenderFeatures(const ordered_json& features, const RowStyle& style, std::ostringstream& out) {
+  if (features.empty()) return;
+  out << Say("\nPrinter Features\n", "\nDruckerfunktionen\n");
+  RowStyle nested = style;
+  nested.labelColumn -= 2;
+  for (const ordered_json& group : features) {
+    out << "  " << Text(group, "text", "") << "\n";
+    for (const ordered_json& control : Field(group, "controls"))
+      out << "    " << HostRow(control, nested) << "\n";
+  }
 }
 
 }  // namespace
@@ -268,12 +303,18 @@ std::string RenderTextView(const ordered_json& state, const TextViewOptions& opt
       if (LeadingLabel(row))
         style.labelColumn = std::max(style.labelColumn, DisplayWidth(Control(row.front(), style)));
   }
+  // A feature's label sits two columns further in, under its group.
+  for (const ordered_json& group : Field(state, "features"))
+    for (const ordered_json& control : Field(group, "controls"))
+      style.labelColumn =
+          std::max(style.labelColumn, DisplayWidth(Text(control, "title", "") + ":") + 2);
   // The dialog's own options first, as its General tab comes first.
   if (state.contains("general"))
     RenderHostSection(Say("General", "Allgemein"), Field(state, "general"), style, out);
   size_t index = 0;
   for (const ordered_json& panel : Field(state, "panels"))
     RenderPanel(panel, panelRows[index++], style, out);
+  RenderFeatures(Field(state, "features"), style, out);
   if (!Field(state, "moves").empty()) out << "\n";
   for (const ordered_json& move : Field(state, "moves")) out << Text(move, "text", "") << "\n";
   for (const ordered_json& conflict : Field(state, "conflicts"))

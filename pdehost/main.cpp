@@ -14,6 +14,7 @@
 #include "dialog/explain/ExplanationJSON.h"
 #include "dialog/explain/ExplanationText.h"
 #include "dialog/explain/Explanations.h"
+#include "dialog/features/FeaturesJSON.h"
 #include "dialog/job/PrintJob.h"
 #include "dialog/opening/CommandLine.h"
 #include "dialog/opening/DialogPPD.h"
@@ -158,8 +159,10 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
     AddExplanationToPanel(explainer.Explain(dialog, panel), &description);
     state["panels"].push_back(std::move(description));
   }
-  // General is shown after the panels' updates, whose choices grey its items.
+  // General and the features are shown after the panels' updates, whose
+  // choices grey their items.
   state["general"] = DescribeHostControls(GeneralControls(dialog));
+  state["features"] = DescribeFeatures(dialog);
   state["moves"] = DescribeMoves(moves.Moves(dialog, explainer));
 
   ordered_json previewGeometry;

@@ -19,9 +19,13 @@ DialogStatus ChooseHostOption(PrintDialog& dialog, const KeyChoice& choice, cons
                               const std::string& shownKeys) {
   ppd_option_t* option = FindHostShownOption(dialog, choice.key);
   if (!option) {
-    if (!ppdFindOption(dialog.ppd(), choice.key.c_str()))
+    ppd_option_t* unshown = ppdFindOption(dialog.ppd(), choice.key.c_str());
+    if (!unshown)
       return DialogStatus::Refused(what + ": the PPD has no option " + choice.key +
                                    (shownKeys.empty() ? "" : "; the dialog shows " + shownKeys));
+    if (IsInstallableOption(dialog.ppd(), unshown))
+      return DialogStatus::Refused(what + ": the print server's administrator sets the option " +
+                                   choice.key);
     return DialogStatus::Refused(what + ": the dialog does not show the option " + choice.key);
   }
   const HostControl control = DescribeHostControls(dialog, {option}).front();

@@ -21,15 +21,25 @@ std::string DocumentPaperName(PrintDialog& dialog) {
   return CFStringGetUTF8(name);
 }
 
-std::string SettingsChoice(PrintDialog& dialog, ppd_option_t* option) {
-  Owned<CFStringRef> key = CFStringCreateWithUTF8(option->keyword);
-  CFTypeRef value = nullptr;
-  if (PMPrintSettingsGetValue(dialog.settings(), key, &value) != noErr ||
-      CFGetTypeID(value) != kCFStringTypeID)
-    return "";
+// The option's choice that `value` names, as the PPD spells it; empty when
+// it names none.
+std::string ChoiceOf(ppd_option_t* option, CFTypeRef value) {
+  if (CFGetTypeID(value) != kCFStringTypeID) return "";
   std::string choice = CFStringGetUTF8(static_cast<CFStringRef>(value));
   ppd_choice_t* found = ppdFindChoice(option, choice.c_str());
   return found ? found->choice : "";
+}
+
+// The job ticket's choice comes first: the panels keep every option the
+// host reports there, and the print step copies the ticket over the
+// top-level entries, so it is what the job carries.
+std::string SettingsChoice(PrintDialog& dialog, ppd_option_t* option) {
+  Owned<CFStringRef> key = CFStringCreateWithUTF8(option->keyword);
+  std::string choice = ChoiceOf(option, CFDictionaryGetValue(JobTicketDictionary(dialog), key));
+  CFTypeRef value = nullptr;
+  if (choice.empty() && PMPrintSettingsGetValue(dialog.settings(), key, &value) == noErr)
+    choice = ChoiceOf(option, value);
+  return choice;
 }
 
 }  // namespace

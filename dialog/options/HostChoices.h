@@ -12,9 +12,9 @@
 #include "dialog/opening/PrintDialog.h"
 
 // The choice in force of an option the host shows: for PageSize the
-// document paper, for Duplex the host's two-sided setting, else the print
-// settings' entry when the option has that choice, else the PPD's marked or
-// default choice. Empty when there is none.
+// document paper, for Duplex the host's two-sided setting, else the job
+// ticket's entry or else the print settings' entry when the option has that
+// choice, else the PPD's marked or default choice. Empty when there is none.
 std::string HostChoice(PrintDialog& dialog, ppd_option_t* option);
 
 // The choice in force of every option, as libcups is to see it: the

@@ -1,6 +1,12 @@
 #include "dialog/options/HostControl.h"
 
+#include <cstring>
+
 #include "dialog/options/MarkedPPD.h"
+
+bool IsCustomForm(ppd_file_t* ppd, const ppd_option_t* option, const char* choice) {
+  return std::strcmp(choice, "Custom") == 0 && ppdFindCustomOption(ppd, option->keyword);
+}
 
 HostControl DescribeHostControl(ppd_file_t* ppd, ppd_option_t* option, const JobTicket& choices) {
   HostControl control;
@@ -26,6 +32,7 @@ HostControl DescribeHostControl(ppd_file_t* ppd, ppd_option_t* option, const Job
   }
   for (int i = 0; i < option->num_choices; ++i) {
     const char* choice = option->choices[i].choice;
+    if (IsCustomForm(ppd, option, choice)) continue;
     HostItem item{choice, ChoiceText(option, choice), conflicts[i].empty(), {}};
     if (!item.enabled) item.reasons = ReasonsOfConflict(ppd, option, choice, conflicts[i]);
     control.items.push_back(std::move(item));

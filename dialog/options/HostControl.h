@@ -30,6 +30,11 @@ struct HostControl {
   std::vector<HostItem> items;
 };
 
+// Whether `choice` is the custom form of the option (its *CustomKEY
+// choice "Custom"), which needs parameters that no control asks for: the
+// controls offer the fixed choices only.
+bool IsCustomForm(ppd_file_t* ppd, const ppd_option_t* option, const char* choice);
+
 // The option as a control under `choices` (see CurrentHostChoices): an item
 // is greyed when libcups finds that choosing it would conflict with the
 // choice of another option. A Boolean option is a check box.

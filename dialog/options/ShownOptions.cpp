@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include "dialog/features/FeatureGroups.h"
+
 std::vector<ppd_option_t*> GeneralOptions(ppd_file_t* ppd) {
   std::vector<ppd_option_t*> options;
   for (const char* keyword : {"PageSize", "InputSlot", "MediaType", "Duplex", "Collate"})
@@ -11,7 +13,9 @@ std::vector<ppd_option_t*> GeneralOptions(ppd_file_t* ppd) {
 }
 
 std::vector<ppd_option_t*> HostShownOptions(PrintDialog& dialog) {
-  return GeneralOptions(dialog.ppd());
+  std::vector<ppd_option_t*> options = GeneralOptions(dialog.ppd());
+  for (ppd_option_t* feature : ChoosableFeatureOptions(dialog)) options.push_back(feature);
+  return options;
 }
 
 ppd_option_t* FindHostShownOption(PrintDialog& dialog, const std::string& keyword) {

@@ -11,6 +11,7 @@ std::vector<ppd_option_t*> GeneralOptions(ppd_file_t* ppd);
 
 // Every PPD option the host shows: the ones --set reaches beyond the
 // panels, and whose choices take part in the host's conflict questions.
+// General's first, then the printer's features that the user chooses in.
 std::vector<ppd_option_t*> HostShownOptions(PrintDialog& dialog);
 
 // The host-shown option with the keyword (as CUPS compares keywords), or null.

@@ -1,6 +1,6 @@
-// The Summary tab after clicks that move choices: under each panel, one row
-// per visible control of its tab and no other, named as the control's
-// option and valued as the control shows it.
+// The Summary tab after clicks that move choices: under each panel that
+// shows a control, one row per visible control of its tab and no other,
+// named as the control's option and valued as the control shows it.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -76,8 +76,11 @@ TEST_P(WindowSummary, EveryRowIsAVisibleControlAsItShows) {
   ClickTab(window, window->summaryTab());
 
   SummaryTab* summary = window->summaryTab();
-  const std::vector<PanelTab*>& tabs = window->panelTabs();
-  // The dialog's own settings come first, then one group per panel tab.
+  // The dialog's own settings come first, then one group per panel tab
+  // that shows a control; a panel without any has nothing to report.
+  std::vector<PanelTab*> tabs;
+  for (PanelTab* tab : window->panelTabs())
+    if (!VisibleValueKeys(tab).empty()) tabs.push_back(tab);
   ASSERT_EQ(summary->topLevelItemCount(), static_cast<int>(tabs.size()) + 1);
   EXPECT_EQ(summary->topLevelItem(0)->text(0), "General");
   for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {

@@ -1,7 +1,7 @@
 // End to end: pdehost prints on a queue of a private cupsd (started by
 // cupsd-private.sh as a CTest fixture), and the job read back from the
 // server over IPP carries every panel option: the chosen ones and the PPD
-// defaults of the others.
+// defaults of the others; and the printer's features that were chosen.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -72,6 +72,42 @@ TEST(CupsPrint, JobCarriesChosenOptionsAndDefaults) {
     EXPECT_EQ(Lower(job[key]), Lower(expected)) << key;
   }
   ppdClose(ppd);
+}
+
+// A choice in the printer's features goes with the job beside the panels',
+// on a queue of the features fixture; a feature left alone is not sent, so
+// the queue's default applies.
+TEST(CupsPrint, JobCarriesTheChosenFeatures) {
+  USE_PRIVATE_SERVER();
+  const std::string queue = "QLFeatures";
+  HostRun added = RunProgram({CupsCommand("lpadmin"), "-p", queue, "-E", "-v", "file:///dev/null",
+                              "-P", FixturePPD("features.ppd")});
+  ASSERT_EQ(added.status, 0) << added.err;
+  // The queue goes, with its jobs, once the job has been read back.
+  struct RemoveQueue {
+    const std::string& queue;
+    ~RemoveQueue() { RunProgram({CupsCommand("lpadmin"), "-x", queue}); }
+  } removeQueue{queue};
+  const std::map<std::string, std::string> chosen = {{"ZRGlossy", "True"},
+                                                     {"ZRDensity", "Dark"},
+                                                     {"ZRInserts", "Front"},
+                                                     {"ZRStapleLocation", "TopLeft"},
+                                                     {"ZRStapleType", "Flat"}};
+  ScratchDir scratch;
+  std::vector<std::string> args = {"--queue", queue, "--json", "--print",
+                                   scratch.write("job.ps", "%!PS\nshowpage\n")};
+  for (const auto& [key, choice] : chosen) args.insert(args.end(), {"--set", key + "=" + choice});
+  HostRun run = RunHost(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  std::string error;
+  std::map<std::string, std::string> job = JobAttributes(ParseState(run).value("jobID", 0), &error);
+  ASSERT_FALSE(job.empty()) << error;
+  for (const auto& [key, choice] : chosen) {
+    ASSERT_EQ(job.count(key), 1u) << key;
+    EXPECT_EQ(Lower(job[key]), Lower(choice)) << key;
+  }
+  EXPECT_EQ(job.count("ZRColorMode"), 0u);
 }
 
 // The causes a person at the command line is told: a queue the server does
