@@ -19,14 +19,17 @@ std::string PostScriptString(const std::string& text) {
 
 std::string PageText(const std::string& printer) {
   return "%!PS-Adobe-3.0\n"
-         "%%Title: " + std::string(kTestPageTitle) + "\n"
+         "%%Title: " +
+         std::string(kTestPageTitle) +
+         "\n"
          "%%Pages: 1\n"
          "%%EndComments\n"
          "%%Page: 1 1\n"
          "2 setlinewidth 54 54 moveto 504 0 rlineto 0 684 rlineto -504 0 rlineto closepath "
          "stroke\n"
          "/Helvetica-Bold findfont 24 scalefont setfont 72 690 moveto (" +
-         std::string(kTestPageTitle) + ") show\n"
+         std::string(kTestPageTitle) +
+         ") show\n"
          "/Helvetica findfont 14 scalefont setfont 72 660 moveto (Printer: " +
          PostScriptString(printer) +
          ") show\n"

@@ -18,7 +18,7 @@ struct HostOptions {
   std::string settingsOut;
   DialogActions actions;  // in command-line order
   std::string language;
-  bool printStep = false;  // --options or --print
+  bool printStep = false;       // --options or --print
   bool allowConflicts = false;  // print a job whose options the PPD forbids together
   std::string printFile;
   bool json = false;

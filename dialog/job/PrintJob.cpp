@@ -117,13 +117,12 @@ DialogStatus CheckDocument(const std::string& path) {
 }
 
 DialogStatus SubmitJob(const std::string& queue, const std::string& path, const JobOptions& options,
-                     int* jobID, const std::string& jobName) {
+                       int* jobID, const std::string& jobName) {
   cups_option_t* cupsOptions = nullptr;
   int count = 0;
   for (const auto& [name, value] : options)
     count = cupsAddOption(name.c_str(), value.c_str(), count, &cupsOptions);
-  std::string title =
-      jobName.empty() ? std::filesystem::path(path).filename().string() : jobName;
+  std::string title = jobName.empty() ? std::filesystem::path(path).filename().string() : jobName;
   *jobID = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.c_str(), path.c_str(), title.c_str(), count,
                           cupsOptions);
   cupsFreeOptions(count, cupsOptions);

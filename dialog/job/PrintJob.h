@@ -27,9 +27,9 @@ void RunPrintStep(PrintDialog& dialog);
 // that names an option of the PPD and one of its choices (or a custom value
 // of an option that takes one), then the page size of the document paper and
 // the two-sided mode of the host's duplex setting, unless the entries
-// already named them, and the General tab's settings as CUPS options. An entry whose choice the PPD lacks (a ticket from an
-// older PPD, a file edited by hand) is left out, and `warnings`, when given,
-// receives a line naming option and choice; the entry itself stays.
+// already named them, and the General tab's settings as CUPS options. An entry whose choice the PPD
+// lacks (a ticket from an older PPD, a file edited by hand) is left out, and `warnings`, when
+// given, receives a line naming option and choice; the entry itself stays.
 JobOptions CollectJobOptions(PrintDialog& dialog, std::vector<std::string>* warnings = nullptr);
 
 // The options as words that lp accepts: -o KEY=VALUE ...
@@ -42,4 +42,4 @@ DialogStatus CheckDocument(const std::string& path);
 // Prints the document on the queue with the options; `jobID` receives the
 // server's job ID. The job is named `jobName`, else the document's file name.
 DialogStatus SubmitJob(const std::string& queue, const std::string& path, const JobOptions& options,
-                     int* jobID, const std::string& jobName = "");
+                       int* jobID, const std::string& jobName = "");

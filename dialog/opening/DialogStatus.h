@@ -20,5 +20,7 @@ struct DialogStatus {
   static DialogStatus Refused(std::string message) {
     return {DialogExit::kRefused, std::move(message)};
   }
-  static DialogStatus Failed(std::string message) { return {DialogExit::kFailure, std::move(message)}; }
+  static DialogStatus Failed(std::string message) {
+    return {DialogExit::kFailure, std::move(message)};
+  }
 };

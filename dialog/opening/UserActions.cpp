@@ -99,7 +99,7 @@ DialogStatus ReportHostOption(PrintDialog& dialog, const KeyChoice& option) {
   if (!ppdOption) return DialogStatus::Refused(what + ": the PPD has no option " + option.key);
   if (!option.choice.empty() && !ppdFindChoice(ppdOption, option.choice.c_str()))
     return DialogStatus::Refused(what + ": the PPD's option " + option.key + " has no choice " +
-                               option.choice);
+                                 option.choice);
   Owned<CFStringRef> key = CFStringCreateWithUTF8(option.key);
   Owned<CFStringRef> choice;
   if (!option.choice.empty()) {
@@ -142,7 +142,7 @@ void RestorePanels(PrintDialog& dialog) {
 }
 
 DialogStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions,
-                        const BeforeAction& beforeAction) {
+                          const BeforeAction& beforeAction) {
   auto before = [&beforeAction](const std::string& option, const std::string& relayed = "") {
     if (beforeAction) beforeAction(option, relayed);
   };
@@ -176,7 +176,7 @@ DialogStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions,
 }
 
 DialogStatus ApplyStartingActions(PrintDialog& dialog, const DialogActions& saved,
-                                const DialogActions& actions, ChoiceMoves* moves) {
+                                  const DialogActions& actions, ChoiceMoves* moves) {
   DialogStatus status =
       ApplyActions(dialog, saved, [&](const std::string& option, const std::string& relayed) {
         moves->ActedOn(dialog, option, relayed);

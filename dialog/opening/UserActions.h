@@ -68,14 +68,14 @@ struct DialogActions {
 using BeforeAction = std::function<void(const std::string& option, const std::string& relayed)>;
 
 // The host's changes first, then the General tab's settings, then the
-// user's choices in order, then the restore: the order in which a dialog would see them. Stops at the first
-// refusal.
+// user's choices in order, then the restore: the order in which a dialog would see them. Stops at
+// the first refusal.
 DialogStatus ApplyActions(PrintDialog& dialog, const DialogActions& actions,
-                        const BeforeAction& beforeAction = {});
+                          const BeforeAction& beforeAction = {});
 
 // What a dialog does once its panels are loaded, before anyone looks at it:
 // the destination's saved options, relayed as part of opening the dialog
 // (told WillAct before the panels were loaded), then each of `actions` as
 // an action of its own. `moves` is left with the last of them.
 DialogStatus ApplyStartingActions(PrintDialog& dialog, const DialogActions& saved,
-                                const DialogActions& actions, ChoiceMoves* moves);
+                                  const DialogActions& actions, ChoiceMoves* moves);

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "dialog/options/ChoicesInForce.h"
 #include "dialog/job/PrintJob.h"
 #include "dialog/opening/DialogStatus.h"
 #include "dialog/opening/PrintDialog.h"
+#include "dialog/options/ChoicesInForce.h"
 
 // The choice in force of an option the host shows: for PageSize the
 // document paper, for Duplex the host's two-sided setting, else the job

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "dialog/options/ChoicesInForce.h"
 #include "dialog/explain/Explanations.h"
+#include "dialog/options/ChoicesInForce.h"
 #include "host/print/cups_ppd.h"
 
 class ScopedPPDMarks {

@@ -32,4 +32,3 @@ NSDisabledReason NSDisabledReason::OfKind(Kind kind) {
 void NSDisabledReasons::addReasonsOf(const NSDisabledReasons& other) {
   reasons_.insert(reasons_.end(), other.reasons_.begin(), other.reasons_.end());
 }
-

@@ -74,8 +74,7 @@ TEST(HostView, JSONDescribesBothPanels) {
         EXPECT_TRUE(control["text"].is_string());
         // One-sided by the PPD's default: a booklet, which needs two sides,
         // is the one label greyed.
-        EXPECT_EQ(control["color"], control["text"] == "Booklet:" ? "gray" : "black")
-            << control;
+        EXPECT_EQ(control["color"], control["text"] == "Booklet:" ? "gray" : "black") << control;
       } else if (type == "checkbox") {
         EXPECT_EQ(control["state"], 0);
         EXPECT_TRUE(control["title"].is_string());

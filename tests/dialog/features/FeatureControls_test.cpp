@@ -94,8 +94,9 @@ TEST_F(FeatureControls, AFeatureChoiceGreysAPanelItemAsThePanelsSeeIt) {
   for (const ControlExplanation& control :
        DialogExplainer(dialog_->ppd()).Explain(*dialog_, finishing).controls)
     if (control.option == "ZRFoldType") fold = control;
-  auto halfFold = std::find_if(fold.items.begin(), fold.items.end(),
-                               [](const ItemExplanation& item) { return item.choice == "HalfFold"; });
+  auto halfFold =
+      std::find_if(fold.items.begin(), fold.items.end(),
+                   [](const ItemExplanation& item) { return item.choice == "HalfFold"; });
   ASSERT_NE(halfFold, fold.items.end());
   EXPECT_EQ(ReasonsSentence(halfFold->reasons), "not with Glossy Finish: On");
   // In the panel's own pop-up Half Fold was the only other choice, so the
