@@ -125,6 +125,15 @@ std::vector<std::string> PPDs() {
   return paths;
 }
 
+// Under AddressSanitizer each run costs some twenty times as much: there
+// every single action is compared, and the pairs are left to the normal
+// build, whose code paths they share.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kComparePairs = false;
+#else
+constexpr bool kComparePairs = true;
+#endif
+
 using RecordingCase = std::tuple<std::string, std::string>;
 class ReasonRecording : public ::testing::TestWithParam<RecordingCase> {};
 
@@ -142,7 +151,7 @@ TEST_P(ReasonRecording, ChangesNothingButTheReasons) {
   compare({});
   for (size_t a = 0; a < actions.size() && !HasFailure(); ++a) {
     compare({&actions[a]});
-    for (size_t b = a + 1; b < actions.size() && !HasFailure(); ++b)
+    for (size_t b = a + 1; kComparePairs && b < actions.size() && !HasFailure(); ++b)
       compare({&actions[a], &actions[b]});
   }
   EXPECT_GT(compared, actions.size());
