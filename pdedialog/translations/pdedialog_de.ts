@@ -9,10 +9,28 @@
     </message>
 </context>
 <context>
+    <name>FeaturesTab</name>
+    <message>
+        <source>The print server&apos;s administrator sets these options.</source>
+        <translation>Diese Optionen legt der Administrator des Druckservers fest.</translation>
+    </message>
+    <message>
+        <source>Printer Features</source>
+        <translation>Druckerfunktionen</translation>
+    </message>
+</context>
+<context>
     <name>GeneralTab</name>
     <message>
         <source>All</source>
         <translation>Alle</translation>
+    </message>
+</context>
+<context>
+    <name>PanelTab</name>
+    <message>
+        <source>This printer has none of the %1 options.</source>
+        <translation>Dieser Drucker hat keine der Optionen von %1.</translation>
     </message>
 </context>
 <context>

@@ -9,9 +9,27 @@
     </message>
 </context>
 <context>
+    <name>FeaturesTab</name>
+    <message>
+        <source>The print server&apos;s administrator sets these options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Features</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GeneralTab</name>
     <message>
         <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PanelTab</name>
+    <message>
+        <source>This printer has none of the %1 options.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
