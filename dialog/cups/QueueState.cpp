@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "dialog/opening/DialogPPD.h"
 #include "host/print/cups_ppd.h"
 
 namespace {
@@ -14,17 +15,9 @@ struct IppResponse {
 }  // namespace
 
 DialogStatus GetQueueState(const std::string& name, QueueState* out) {
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
-                   "/printers/%s", name.c_str());
-  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-               cupsUser());
   static const char* const kWanted[] = {"printer-state", "printer-state-message",
                                         "printer-state-reasons", "printer-is-accepting-jobs"};
-  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                sizeof(kWanted) / sizeof(kWanted[0]), nullptr, kWanted);
+  ipp_t* request = NewPrinterAttributesRequest(name, kWanted, sizeof(kWanted) / sizeof(kWanted[0]));
   // cupsDoRequest takes the request and frees it.
   IppResponse response{cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/")};
   const ipp_status_t status = cupsLastError();

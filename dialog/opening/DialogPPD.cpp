@@ -62,6 +62,19 @@ DialogStatus ConnectToPrintServer(HttpHandle* http) {
   return DialogStatus::Success();
 }
 
+ipp_t* NewPrinterAttributesRequest(const std::string& queue, const char* const* wanted, int count) {
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
+                   "/printers/%s", queue.c_str());
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+               cupsUser());
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count, nullptr,
+                wanted);
+  return request;
+}
+
 DialogStatus OpenQueuePPD(const std::string& queue, PPDHandle* ppd) {
   const std::string server = PrintServerName();
   HttpHandle http;
@@ -70,13 +83,8 @@ DialogStatus OpenQueuePPD(const std::string& queue, PPDHandle* ppd) {
 
   // Whether the server knows the queue, asked first: a missing PPD and a
   // missing queue look the same in the answer to the PPD request.
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
-                   "/printers/%s", queue.c_str());
-  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-               "printer-name");
+  static const char* const kName[] = {"printer-name"};
+  ipp_t* request = NewPrinterAttributesRequest(queue, kName, 1);
   ippDelete(cupsDoRequest(http.get(), request, "/"));
   ipp_status_t known = cupsLastError();
   if (known == IPP_STATUS_ERROR_NOT_FOUND)

@@ -32,6 +32,11 @@ using HttpHandle = std::unique_ptr<http_t, HttpCloser>;
 // server and the cause ("no print server answers there").
 DialogStatus ConnectToPrintServer(HttpHandle* http);
 
+// A Get-Printer-Attributes request for the server's queue `queue`, asking
+// for the `count` attributes `wanted`; the caller sends it (and libcups
+// frees it).
+ipp_t* NewPrinterAttributesRequest(const std::string& queue, const char* const* wanted, int count);
+
 // Fetches the PPD of a CUPS queue from the server and opens it. A queue the
 // server does not know, or one for which it has no PPD, is refused; a server
 // that cannot be reached or fails to answer is a failure, and says so.
