@@ -106,9 +106,13 @@ QWidget* PreviewPane::sheetView() const {
 
 void PreviewPane::refresh() {
   PrintDialog& dialog = *session_.dialog;
-  layout_ = LayOutPreview(
-      ReadPreviewSettings(dialog.ppd(), PreviewJobOptions(dialog, session_.destination)),
-      document_.pageCount());
+  // The sheets follow from the job's options alone (the document and the
+  // PPD stay): most changes leave the options the preview reads as they were.
+  JobOptions options = PreviewJobOptions(dialog, session_.destination);
+  if (laidOut_ && options == options_) return;
+  options_ = std::move(options);
+  laidOut_ = true;
+  layout_ = LayOutPreview(ReadPreviewSettings(dialog.ppd(), options_), document_.pageCount());
   QStringList notes;
   if (!document_.note().isEmpty()) notes << document_.note();
   for (const ChosenOption& choice : layout_.positionNotKnown)
