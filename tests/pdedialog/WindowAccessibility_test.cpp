@@ -96,4 +96,42 @@ TEST_F(WindowAccessibility, APopUpIsNamedByItsLabelAndDescribesItsGreyedItems) {
   EXPECT_FALSE(window->messageLine()->text().contains(description));
 }
 
+// A greyed item's reasons change while it stays greyed (one of its two
+// causes goes): the pop-up's description follows at once, and the message
+// line says it when the pop-up takes the focus.
+TEST_F(WindowAccessibility, ADescriptionFollowsTheReasonsOfAnItemThatStaysGreyed) {
+  PrintWindow* window = Open(
+      {FixturePPD("explain.ppd"), "--set", "Jog=EndOfJob", "--set", "ZRStapleLocation=TopLeft"});
+  ASSERT_NE(window, nullptr);
+  PanelTab* finishing = TabNamed(window, "Finishing");
+  ClickTab(window, finishing);
+  QComboBox* fold = ComboFor(finishing, "ZRFoldType");
+  ClickComboRow(ComboFor(finishing, "ZRStapleLocation"),
+                RowOfChoice(finishing, "ZRStapleLocation", "None"));
+  const QString description = AccessibleText(fold, QAccessible::Description);
+  EXPECT_TRUE(description.contains("not with Offset Output: After Each Job"))
+      << description.toStdString();
+  EXPECT_FALSE(description.contains("Staple")) << description.toStdString();
+  fold->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(window->messageLine()->text().contains(description))
+      << window->messageLine()->text().toStdString();
+}
+
+// Print greyed by a conflict says why, and stops saying it with the change
+// that resolves the conflict.
+TEST_F(WindowAccessibility, PrintDescribesTheConflictUntilItIsResolved) {
+  std::string document = config_.write("letter.ps", "%!PS\nshowpage\n");
+  PrintWindow* window =
+      Open({FixturePPD("host-options.ppd"), document, "--paper", "A5", "--duplex", "long-edge"});
+  ASSERT_NE(window, nullptr);
+  QPushButton* print = window->printButton();
+  EXPECT_EQ(AccessibleText(print, QAccessible::Description), print->toolTip());
+  EXPECT_FALSE(print->toolTip().isEmpty());
+
+  QComboBox* duplex = window->generalTab()->duplexBox();
+  ClickComboRow(duplex, duplex->findData("none"));
+  EXPECT_TRUE(print->isEnabled());
+  EXPECT_EQ(AccessibleText(print, QAccessible::Description), "");
+}
+
 }  // namespace
