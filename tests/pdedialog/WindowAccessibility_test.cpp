@@ -94,26 +94,16 @@ TEST_F(WindowAccessibility, APopUpIsNamedByItsLabelAndDescribesItsGreyedItems) {
       << window->messageLine()->text().toStdString();
   window->cancelButton()->setFocus(Qt::TabFocusReason);
   EXPECT_FALSE(window->messageLine()->text().contains(description));
-}
 
-// A greyed item's reasons change while it stays greyed (one of its two
-// causes goes): the pop-up's description follows at once, and the message
-// line says it when the pop-up takes the focus.
-TEST_F(WindowAccessibility, ADescriptionFollowsTheReasonsOfAnItemThatStaysGreyed) {
-  PrintWindow* window = Open(
-      {FixturePPD("explain.ppd"), "--set", "Jog=EndOfJob", "--set", "ZRStapleLocation=TopLeft"});
-  ASSERT_NE(window, nullptr);
-  PanelTab* finishing = TabNamed(window, "Finishing");
-  ClickTab(window, finishing);
-  QComboBox* fold = ComboFor(finishing, "ZRFoldType");
+  // One of the two causes goes while the item stays greyed: the
+  // description follows at once.
   ClickComboRow(ComboFor(finishing, "ZRStapleLocation"),
                 RowOfChoice(finishing, "ZRStapleLocation", "None"));
-  const QString description = AccessibleText(fold, QAccessible::Description);
-  EXPECT_TRUE(description.contains("not with Offset Output: After Each Job"))
-      << description.toStdString();
-  EXPECT_FALSE(description.contains("Staple")) << description.toStdString();
+  const QString rest = AccessibleText(fold, QAccessible::Description);
+  EXPECT_TRUE(rest.contains("not with Offset Output: After Each Job")) << rest.toStdString();
+  EXPECT_FALSE(rest.contains("Staple")) << rest.toStdString();
   fold->setFocus(Qt::TabFocusReason);
-  EXPECT_TRUE(window->messageLine()->text().contains(description))
+  EXPECT_TRUE(window->messageLine()->text().contains(rest))
       << window->messageLine()->text().toStdString();
 }
 
