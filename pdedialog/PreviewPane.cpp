@@ -107,12 +107,16 @@ QWidget* PreviewPane::sheetView() const {
 void PreviewPane::refresh() {
   PrintDialog& dialog = *session_.dialog;
   // The sheets follow from the job's options alone (the document and the
-  // PPD stay): most changes leave the options the preview reads as they were.
+  // PPD stay), and most options draw nothing: the sheets are laid out only
+  // when the options changed, and drawn again only when they differ.
   JobOptions options = PreviewJobOptions(dialog, session_.destination);
   if (laidOut_ && options == options_) return;
   options_ = std::move(options);
+  PreviewLayout layout =
+      LayOutPreview(ReadPreviewSettings(dialog.ppd(), options_), document_.pageCount());
+  if (laidOut_ && layout == layout_) return;
   laidOut_ = true;
-  layout_ = LayOutPreview(ReadPreviewSettings(dialog.ppd(), options_), document_.pageCount());
+  layout_ = std::move(layout);
   QStringList notes;
   if (!document_.note().isEmpty()) notes << document_.note();
   for (const ChosenOption& choice : layout_.positionNotKnown)

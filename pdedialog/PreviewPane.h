@@ -27,7 +27,8 @@ class PreviewPane : public QWidget {
   explicit PreviewPane(DialogSession& session, QWidget* parent = nullptr);
 
   // Lays the sheets out again from the job's options as they are now, when
-  // they differ from those of the last layout.
+  // they differ from those of the last layout, and draws them when the
+  // sheets differ.
   void refresh();
   void showSheet(int sheet);
 
