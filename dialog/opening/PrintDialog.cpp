@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "dialog/conflicts/ConflictAnswers.h"
 #include "host/foundation/NSBundle.h"
 
 namespace fs = std::filesystem;
@@ -68,6 +69,11 @@ PrintDialog::~PrintDialog() {
   panels_.clear();
   factories_.clear();
   callback_.reset();
+}
+
+ConflictAnswers& PrintDialog::conflictAnswers() {
+  if (!conflictAnswers_) conflictAnswers_ = std::make_unique<ConflictAnswers>(ppd_.get());
+  return *conflictAnswers_;
 }
 
 DialogStatus PrintDialog::LoadPanels(const std::string& pluginDir) {

@@ -1,0 +1,51 @@
+// Which options can change libcups' answer about an option: an option is
+// greyed when it stands in a constraint that is active, and whether a
+// constraint is active depends on the choices marked for its own options
+// only. So the options that share a constraint with an option, read once
+// from the PPD's constraint lists, are the ones whose choices matter when
+// libcups is asked about it again. libcups marks some options together
+// (PageSize with PageRegion, InputSlot with ManualFeed and
+// AP_D_InputSlot): those count as one.
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "host/print/cups_ppd.h"
+
+// One choice of a list that the PPD is marked with, by the option whose
+// marks it changes.
+struct MarkedEntry {
+  const ppd_option_t* option;  // its option, or the one it unmarks
+  std::string_view name;       // as the list names option and choice
+  std::string_view choice;
+};
+
+class ConstraintReach {
+ public:
+  explicit ConstraintReach(ppd_file_t* ppd);
+
+  // Whether a choice of `other` can change what libcups says about
+  // `option`; false for an option in no constraint, which libcups never
+  // finds in conflict.
+  bool Reaches(const ppd_option_t* option, const ppd_option_t* other) const;
+  bool InAnyConstraint(const ppd_option_t* option) const;
+  // Whether a choice of `other` can change whether any constraint is active.
+  bool ReachesAnyConstraint(const ppd_option_t* other) const;
+
+  // The option whose marks marking `name` changes in the PPD, or null when
+  // it changes none.
+  const ppd_option_t* MarkedOption(const char* name) const;
+
+ private:
+  using OptionSet = std::vector<bool>;  // by option index
+  int IndexOf(const ppd_option_t* option) const;
+  void AddConstraint(const std::vector<const ppd_option_t*>& named);
+  std::vector<const ppd_option_t*> Linked(const ppd_option_t* option) const;
+
+  ppd_file_t* ppd_;
+  std::unordered_map<const ppd_option_t*, int> index_;
+  std::vector<OptionSet> reach_;  // by option index; empty: in no constraint
+  OptionSet constrained_;
+};
