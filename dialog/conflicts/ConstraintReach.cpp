@@ -29,7 +29,10 @@ std::vector<std::string> NamedOptions(const char* value) {
 }  // namespace
 
 ConstraintReach::ConstraintReach(ppd_file_t* ppd) : ppd_(ppd) {
-  ForEachOption(ppd, [this](ppd_option_t* option) { index_.emplace(option, int(index_.size())); });
+  ForEachOption(ppd, [this](ppd_option_t* option) {
+    index_.emplace(option, int(index_.size()));
+    if (ppdFindOption(ppd_, option->keyword) == option) byKeyword_.emplace(option->keyword, option);
+  });
   reach_.resize(index_.size());
   constrained_.assign(index_.size(), false);
   for (int i = 0; ppd && i < ppd->num_consts; ++i) {
@@ -101,5 +104,6 @@ const ppd_option_t* ConstraintReach::MarkedOption(const char* name) const {
   // Marking AP_D_InputSlot unmarks InputSlot, whether or not the PPD has it.
   if (strcasecmp(name, "AP_D_InputSlot") == 0)
     if (const ppd_option_t* slot = ppdFindOption(ppd_, "InputSlot")) return slot;
-  return ppdFindOption(ppd_, name);
+  auto found = byKeyword_.find(name);
+  return found != byKeyword_.end() ? found->second : ppdFindOption(ppd_, name);
 }

@@ -46,6 +46,9 @@ class ConstraintReach {
 
   ppd_file_t* ppd_;
   std::unordered_map<const ppd_option_t*, int> index_;
+  // Each option by its keyword as the PPD spells it, where libcups finds
+  // that option by it (no other one has the keyword but for case).
+  std::unordered_map<std::string_view, const ppd_option_t*> byKeyword_;
   std::vector<OptionSet> reach_;  // by option index; empty: in no constraint
   OptionSet constrained_;
 };

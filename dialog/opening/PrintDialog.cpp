@@ -118,6 +118,7 @@ DialogStatus PrintDialog::LoadPanels(const std::string& pluginDir) {
     }
   }
   for (DialogPanel& entry : panels_) entry.view = entry.panel->panelView();
+  hostShownOptions_.reset();  // the panels claim some of them
   return DialogStatus::Success();
 }
 

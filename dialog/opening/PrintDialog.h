@@ -52,6 +52,9 @@ class PrintDialog {
   std::vector<DialogPanel>& panels() { return panels_; }
   // libcups' answers about the host's options, kept for the dialog's PPD.
   ConflictAnswers& conflictAnswers();
+  // The options the host shows (see HostShownOptions), which depend on the
+  // PPD and the panels only: kept once found, forgotten when panels load.
+  std::optional<std::vector<ppd_option_t*>>& hostShownOptions() { return hostShownOptions_; }
 
   // The document paper: page format and destination paper become the PPD
   // page size `size`, and PageSize is marked in the PPD.
@@ -67,4 +70,5 @@ class PrintDialog {
   std::vector<Owned<PDEPlugIn*>> factories_;
   std::vector<DialogPanel> panels_;
   std::unique_ptr<ConflictAnswers> conflictAnswers_;
+  std::optional<std::vector<ppd_option_t*>> hostShownOptions_;
 };
