@@ -2,9 +2,11 @@
 // the dialog gives them after each of many changes (kept answers where the
 // change cannot reach them), against libcups asked afresh about every
 // option and the whole job, on PPDs whose constraints cross between the
-// panels' options, General's, the features and the installable options.
+// panels' options, General's, the features and the installable options, and
+// name options that libcups marks together.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -100,46 +102,88 @@ void Change(PrintDialog& dialog, const std::vector<ppd_option_t*>& options, std:
   }
 }
 
-TEST_P(ConflictAnswersWalk, KeptAnswersAreLibcupsAnswersAfterEveryChange) {
+std::unique_ptr<PrintDialog> OpenOn(const std::string& name) {
   PPDHandle ppd;
-  ASSERT_TRUE(
-      OpenDialogPPD(std::string(PDE_FIXTURE_DIR) + "/ppd/" + GetParam().ppd, "", &ppd).ok());
-  PrintDialog dialog(std::move(ppd), PMHostCreatePrintSettings(), "walk");
-  ASSERT_TRUE(dialog.LoadPanels(PDE_PLUGIN_DIR).ok());
+  EXPECT_TRUE(OpenDialogPPD(std::string(PDE_FIXTURE_DIR) + "/ppd/" + name, "", &ppd).ok());
+  auto dialog = std::make_unique<PrintDialog>(std::move(ppd), PMHostCreatePrintSettings(), "walk");
+  EXPECT_TRUE(dialog->LoadPanels(PDE_PLUGIN_DIR).ok());
+  return dialog;
+}
+
+// What the dialog gives now against libcups asked afresh; the PPD's marks
+// are left as they were. Whether any item is greyed, any pair conflicts.
+struct Seen {
+  bool greyed = false;
+  bool conflicts = false;
+};
+Seen ExpectLibcupsAnswers(PrintDialog& dialog, const std::string& when) {
+  const std::vector<ppd_option_t*> described = DescribedOptions(dialog);
+  const std::string marks = Marks(dialog.ppd());
+  const std::vector<HostControl> kept = DescribeHostControls(dialog, described);
+  const std::vector<JobConflict> keptConflicts = FindCurrentConflicts(dialog);
+  EXPECT_EQ(Marks(dialog.ppd()), marks) << when;
+
+  const JobTicket choices = CurrentHostChoices(dialog);
+  std::vector<HostControl> asked;
+  for (ppd_option_t* option : described)
+    asked.push_back(DescribeHostControl(dialog.ppd(), option, choices));
+  const std::vector<JobConflict> askedConflicts =
+      FindJobConflicts(dialog.ppd(), JobOptions(choices.begin(), choices.end()));
+  EXPECT_EQ(Said(kept), Said(asked)) << when;
+  EXPECT_EQ(Said(keptConflicts), Said(askedConflicts)) << when;
+  return {Said(asked).find(" greyed") != std::string::npos, !askedConflicts.empty()};
+}
+
+TEST_P(ConflictAnswersWalk, KeptAnswersAreLibcupsAnswersAfterEveryChange) {
+  std::unique_ptr<PrintDialog> dialog = OpenOn(GetParam().ppd);
   std::vector<ppd_option_t*> all;
-  ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
+  ForEachOption(dialog->ppd(), [&](ppd_option_t* option) {
     if (option->num_choices > 0) all.push_back(option);
   });
-  const std::vector<ppd_option_t*> described = DescribedOptions(dialog);
   std::mt19937 random(GetParam().seed);
   int greyedSteps = 0;
   int conflictSteps = 0;
-  for (int step = 0; step < 150; ++step) {
-    Change(dialog, all, &random);
-    const std::string marks = Marks(dialog.ppd());
-    const std::vector<HostControl> kept = DescribeHostControls(dialog, described);
-    const std::vector<JobConflict> keptConflicts = FindCurrentConflicts(dialog);
-    ASSERT_EQ(Marks(dialog.ppd()), marks) << "step " << step;
-
-    const JobTicket choices = CurrentHostChoices(dialog);
-    std::vector<HostControl> asked;
-    for (ppd_option_t* option : described)
-      asked.push_back(DescribeHostControl(dialog.ppd(), option, choices));
-    const std::vector<JobConflict> askedConflicts =
-        FindJobConflicts(dialog.ppd(), JobOptions(choices.begin(), choices.end()));
-    ASSERT_EQ(Said(kept), Said(asked)) << "step " << step;
-    ASSERT_EQ(Said(keptConflicts), Said(askedConflicts)) << "step " << step;
-    greyedSteps += Said(asked).find(" greyed") != std::string::npos;
-    conflictSteps += !askedConflicts.empty();
+  for (int step = 0; step < 150 && !testing::Test::HasFailure(); ++step) {
+    Change(*dialog, all, &random);
+    const Seen seen = ExpectLibcupsAnswers(*dialog, "step " + std::to_string(step));
+    greyedSteps += seen.greyed;
+    conflictSteps += seen.conflicts;
   }
   // The walk went through greyed items and through conflicts.
   EXPECT_GT(greyedSteps, 0);
   EXPECT_GT(conflictSteps, 0);
 }
 
+// Choices whose effect reaches an option only through one that libcups
+// marks with another: InputSlot's mark goes when ManualFeed is turned on,
+// and a PageRegion row holds for the page size marked through PageSize.
+struct LinkedCase {
+  const char* what;
+  std::vector<KeyChoice> choices;  // in order, each through its control
+};
+
+TEST(ConflictAnswers, FollowOptionsThatLibcupsMarksTogether) {
+  const LinkedCase cases[] = {
+      {"manual feed unmarks the bypass tray that greys two-sided",
+       {{"InputSlot", "Manual"}, {"ManualFeed", "True"}, {"ManualFeed", "False"}}},
+      {"A5 paper against a PageRegion row",
+       {{"ZRFoldType", "HalfFold"}, {"PageSize", "A5"}, {"PageSize", "Letter"}}},
+  };
+  for (const LinkedCase& test : cases) {
+    std::unique_ptr<PrintDialog> dialog = OpenOn("linked-marks.ppd");
+    ExpectLibcupsAnswers(*dialog, test.what);
+    for (const KeyChoice& choice : test.choices) {
+      ASSERT_TRUE(ChooseInControl(*dialog, choice).ok()) << test.what << ": " << choice.key;
+      ExpectLibcupsAnswers(*dialog,
+                           std::string(test.what) + ": " + choice.key + "=" + choice.choice);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(CrossConstraints, ConflictAnswersWalk,
                          testing::Values(Walk{"host-options.ppd", 1}, Walk{"host-options.ppd", 7},
-                                         Walk{"features.ppd", 3}, Walk{"features.ppd", 11}),
+                                         Walk{"features.ppd", 3}, Walk{"features.ppd", 11},
+                                         Walk{"linked-marks.ppd", 5}, Walk{"linked-marks.ppd", 9}),
                          [](const testing::TestParamInfo<Walk>& info) {
                            std::string name = info.param.ppd;
                            name = name.substr(0, name.find('.'));
