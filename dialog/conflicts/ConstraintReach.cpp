@@ -69,18 +69,18 @@ std::vector<const ppd_option_t*> ConstraintReach::Linked(const ppd_option_t* opt
 }
 
 void ConstraintReach::AddConstraint(const std::vector<const ppd_option_t*>& named) {
-  OptionSet options(index_.size(), false);
+  std::vector<int> options;  // the constraint's, with those marked with them
   for (const ppd_option_t* option : named)
     if (option)
       for (const ppd_option_t* linked : Linked(option))
-        if (int at = IndexOf(linked); at >= 0) options[at] = constrained_[at] = true;
+        if (int at = IndexOf(linked); at >= 0) options.push_back(at);
   // libcups flags the options the constraint names; one marked with it
   // counts too (a PageRegion row is checked against the marked page size).
-  for (size_t at = 0; at < options.size(); ++at) {
-    if (!options[at]) continue;
+  for (int at : options) {
+    constrained_[at] = true;
     OptionSet& reach = reach_[at];
     if (reach.empty()) reach.assign(index_.size(), false);
-    for (size_t i = 0; i < options.size(); ++i) reach[i] = reach[i] || options[i];
+    for (int other : options) reach[other] = true;
   }
 }
 
