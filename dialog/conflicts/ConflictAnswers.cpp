@@ -33,7 +33,7 @@ ConflictAnswers::Entries ConflictAnswers::Marked(const JobTicket& choices) const
   Entries entries;
   entries.reserve(choices.size());
   for (const auto& [name, choice] : choices)
-    if (const ppd_option_t* option = reach_.MarkedOption(name.c_str()))
+    if (const int option = reach_.MarkedOption(name.c_str()); option >= 0)
       entries.push_back({option, name, choice});
   return entries;
 }
@@ -44,11 +44,11 @@ ConflictAnswers::Entries ConflictAnswers::MarkedJob(const JobOptions& options) c
   for (const auto& [name, value] : options) {
     if (SameCupsName(name, "sides")) {
       const TwoSided* twoSided = TwoSidedForSavedValue(value);
-      const ppd_option_t* duplex = twoSided ? reach_.MarkedOption("Duplex") : nullptr;
-      if (duplex) entries.push_back({duplex, "Duplex", twoSided->ppdChoice});
+      const int duplex = twoSided ? reach_.MarkedOption("Duplex") : -1;
+      if (duplex >= 0) entries.push_back({duplex, "Duplex", twoSided->ppdChoice});
       continue;
     }
-    if (const ppd_option_t* option = reach_.MarkedOption(name.c_str()))
+    if (const int option = reach_.MarkedOption(name.c_str()); option >= 0)
       entries.push_back({option, name, value});
   }
   return entries;
@@ -100,8 +100,8 @@ bool ConflictAnswers::Quiet(const JobTicket& choices) {
   return !Conflicts(options, MarkedJob(options)).anyActive;
 }
 
-bool ConflictAnswers::Known(const KeptControl& kept, const Entries& entries,
-                            const ppd_option_t* option, const JobTicket& choices) {
+bool ConflictAnswers::Known(const KeptControl& kept, const Entries& entries, int option,
+                            const JobTicket& choices) {
   if (!Same(kept.reaching, entries,
             [&](const MarkedEntry& entry) { return reach_.Reaches(option, entry.option); }))
     return false;
@@ -118,14 +118,15 @@ std::vector<HostControl> ConflictAnswers::Controls(const std::vector<ppd_option_
   std::vector<HostControl> controls;
   controls.reserve(options.size());
   for (ppd_option_t* option : options) {
+    const int index = reach_.IndexOf(option);
     const KeptControl& kept = Recent(
         &controls_[option], kKeptControls,
-        [&](const KeptControl& known) { return Known(known, entries, option, choices); },
+        [&](const KeptControl& known) { return Known(known, entries, index, choices); },
         [&] {
           KeptControl asked;
           asked.control = DescribeHostControl(ppd_, option, choices);
           asked.reaching = KeyOf(entries, [&](const MarkedEntry& entry) {
-            return reach_.Reaches(option, entry.option);
+            return reach_.Reaches(index, entry.option);
           });
           asked.greyed = HasGreyedItem(asked.control);
           if (asked.greyed) {

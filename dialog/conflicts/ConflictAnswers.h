@@ -40,7 +40,7 @@ class ConflictAnswers {
  private:
   // A marked entry as kept with an answer.
   struct KeptEntry {
-    const ppd_option_t* option;
+    int option;
     std::string name;
     std::string choice;
   };
@@ -73,8 +73,7 @@ class ConflictAnswers {
   // Whether no constraint is active under `choices` marked for a control;
   // false when that is not known the job's way.
   bool Quiet(const JobTicket& choices);
-  bool Known(const KeptControl& kept, const Entries& entries, const ppd_option_t* option,
-             const JobTicket& choices);
+  bool Known(const KeptControl& kept, const Entries& entries, int option, const JobTicket& choices);
 
   ppd_file_t* ppd_;
   ConstraintReach reach_;

@@ -31,7 +31,8 @@ std::vector<std::string> NamedOptions(const char* value) {
 ConstraintReach::ConstraintReach(ppd_file_t* ppd) : ppd_(ppd) {
   ForEachOption(ppd, [this](ppd_option_t* option) {
     index_.emplace(option, int(index_.size()));
-    if (ppdFindOption(ppd_, option->keyword) == option) byKeyword_.emplace(option->keyword, option);
+    if (ppdFindOption(ppd_, option->keyword) == option)
+      byKeyword_.emplace(option->keyword, int(index_.size()) - 1);
   });
   reach_.resize(index_.size());
   constrained_.assign(index_.size(), false);
@@ -84,26 +85,10 @@ void ConstraintReach::AddConstraint(const std::vector<const ppd_option_t*>& name
   }
 }
 
-bool ConstraintReach::Reaches(const ppd_option_t* option, const ppd_option_t* other) const {
-  const int at = IndexOf(option);
-  const int from = IndexOf(other);
-  return at >= 0 && from >= 0 && !reach_[at].empty() && reach_[at][from];
-}
-
-bool ConstraintReach::InAnyConstraint(const ppd_option_t* option) const {
-  const int at = IndexOf(option);
-  return at >= 0 && !reach_[at].empty();
-}
-
-bool ConstraintReach::ReachesAnyConstraint(const ppd_option_t* other) const {
-  const int from = IndexOf(other);
-  return from >= 0 && constrained_[from];
-}
-
-const ppd_option_t* ConstraintReach::MarkedOption(const char* name) const {
+int ConstraintReach::MarkedOption(const char* name) const {
   // Marking AP_D_InputSlot unmarks InputSlot, whether or not the PPD has it.
   if (strcasecmp(name, "AP_D_InputSlot") == 0)
-    if (const ppd_option_t* slot = ppdFindOption(ppd_, "InputSlot")) return slot;
+    if (const ppd_option_t* slot = ppdFindOption(ppd_, "InputSlot")) return IndexOf(slot);
   auto found = byKeyword_.find(name);
-  return found != byKeyword_.end() ? found->second : ppdFindOption(ppd_, name);
+  return found != byKeyword_.end() ? found->second : IndexOf(ppdFindOption(ppd_, name));
 }
