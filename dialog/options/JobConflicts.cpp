@@ -26,14 +26,16 @@ std::vector<JobConflict> FindJobConflicts(ppd_file_t* ppd, const JobOptions& opt
   if (!ppd) return conflicts;
   ScopedPPDMarks keep(ppd);
   ppdMarkDefaults(ppd);
+  std::vector<NameChoice> marks;
   for (const auto& [name, value] : options) {
     if (SameCupsName(name, "sides")) {
       if (const TwoSided* twoSided = TwoSidedForSavedValue(value))
-        ppdMarkOption(ppd, "Duplex", twoSided->ppdChoice);
+        marks.emplace_back("Duplex", twoSided->ppdChoice);
       continue;
     }
-    ppdMarkOption(ppd, name.c_str(), value.c_str());  // passes over what is no PPD option
+    marks.emplace_back(name.c_str(), value.c_str());  // passes over what is no PPD option
   }
+  MarkInOrder(ppd, marks);
   // Asked under the job's choices first: the reasons' own questions mark
   // the PPD otherwise. ppdConflicts flags the options of every active
   // constraint.
