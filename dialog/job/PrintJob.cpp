@@ -50,7 +50,9 @@ std::string ShellWord(const std::string& word) {
 }  // namespace
 
 bool SameCupsName(const std::string& a, const std::string& b) {
-  return strcasecmp(a.c_str(), b.c_str()) == 0;
+  // Names that differ in length never compare equal, even regardless of case:
+  // the length settles most comparisons without strcasecmp.
+  return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
 }
 
 const JobOptions::value_type* FindCupsOption(const JobOptions& options, const std::string& name) {

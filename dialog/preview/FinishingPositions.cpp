@@ -45,9 +45,10 @@ constexpr ChoicePlacement kPlacements[] = {
     {"ZRPrintPosition", "BottomLeft", kImagePlace, kBottomLeft},
 };
 
-// As CUPS compares names, regardless of case.
-bool Same(const char* name, const std::string& other) {
-  return strcasecmp(name, other.c_str()) == 0;
+// As CUPS compares names, regardless of case. The table's names know their
+// length, which rules out most rows before strcasecmp.
+bool Same(std::string_view name, const std::string& other) {
+  return name.size() == other.size() && strcasecmp(name.data(), other.c_str()) == 0;
 }
 
 }  // namespace

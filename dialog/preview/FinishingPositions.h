@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // What a choice does to the sheets.
 enum class PreviewEffect {
@@ -38,8 +39,8 @@ enum class SheetPlace {
 };
 
 struct ChoicePlacement {
-  const char* option;
-  const char* choice;
+  std::string_view option;  // literals: each ends in a nul
+  std::string_view choice;
   PreviewEffect effect;
   SheetPlace place = SheetPlace::kCenter;
   int count = 0;
