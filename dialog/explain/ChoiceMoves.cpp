@@ -5,7 +5,9 @@ void ChoiceMoves::WillAct(PrintDialog& dialog, const std::string& actedOn,
   actedOn_.clear();
   ActedOn(dialog, actedOn, relayed);
   stored_ = ReadJobTicket(dialog);
-  ppdChoices_.clear();
+  // Which options have a choice of their own is fixed by the PPD, so the
+  // entries of the last call are overwritten in place, their keys and
+  // strings kept, rather than cleared and built again.
   ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
     if (const char* choice = PPDChoice(dialog.ppd(), option)) ppdChoices_[option->keyword] = choice;
   });
