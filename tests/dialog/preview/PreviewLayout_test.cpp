@@ -379,4 +379,32 @@ TEST(PreviewLayout, EverySampleChoiceOfAPlacedOptionIsInTheTable) {
   EXPECT_TRUE(IsPlacedOption("zrimageshift"));
 }
 
+// The table compares keywords as CUPS does, regardless of case, and only
+// whole names: a name that starts or is started by a known one is another.
+TEST(PreviewLayout, TableNamesMatchRegardlessOfCaseButOnlyWhole) {
+  struct Case {
+    const char* option;
+    const char* choice;
+    bool found;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"ZRStapleLocation", "TopLeft", true},
+           {"zrstaplelocation", "TOPLEFT", true},
+           {"ZRStaple", "TopLeft", false},
+           {"ZRStapleLocationX", "TopLeft", false},
+           {"ZRStapleLocation", "Top", false},
+           {"ZRPunchSet", "TopLeft", false},
+           {"JOG", "endofjob", true},
+           {"", "", false},
+       }) {
+    EXPECT_EQ(FindChoicePlacement(c.option, c.choice) != nullptr, c.found)
+        << c.option << " " << c.choice;
+  }
+  EXPECT_TRUE(IsPlacedOption("jog"));
+  EXPECT_FALSE(IsPlacedOption("Jo"));
+  EXPECT_FALSE(IsPlacedOption("Jogs"));
+  EXPECT_TRUE(IsPlacedOption("zrpunchholes", PreviewEffect::kHoleCount));
+  EXPECT_FALSE(IsPlacedOption("ZRPunchHole", PreviewEffect::kHoleCount));
+}
+
 }  // namespace
