@@ -14,8 +14,10 @@ namespace {
 // identifier), depth first, as the user meets them.
 void CollectValueControls(NSView* view, std::vector<NSView*>* controls) {
   for (NSView* child : NS<NSView>(view)->subviews()) {
-    const bool valueControl = dynamic_cast<NSPopUpButton*>(child) || dynamic_cast<NSButton*>(child);
-    if (valueControl && child->identifier()) controls->push_back(child);
+    // The identifier is a plain read; the casts are asked only where it is set.
+    if (child->identifier() &&
+        (dynamic_cast<NSPopUpButton*>(child) || dynamic_cast<NSButton*>(child)))
+      controls->push_back(child);
     CollectValueControls(child, controls);
   }
 }
