@@ -6,7 +6,8 @@
 
 #include "host/cf/CFBase.h"
 
-class CFArray : public NSObject {
+// Final: CFGetTypeID alone tells that an object is a CFArray.
+class CFArray final : public NSObject {
  public:
   explicit CFArray(bool isMutable) : mutable_(isMutable) {}
   ~CFArray() override;

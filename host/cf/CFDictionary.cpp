@@ -10,8 +10,9 @@ CFDictionary::~CFDictionary() {
 }
 
 bool CFDictionary::isEqual(const NSObject* other) const {
-  auto* dictionary = dynamic_cast<const CFDictionary*>(other);
-  if (!dictionary || dictionary->entries_.size() != entries_.size()) return false;
+  if (CFGetTypeID(other) != kCFDictionaryTypeID) return false;
+  const auto* dictionary = static_cast<const CFDictionary*>(other);
+  if (dictionary->entries_.size() != entries_.size()) return false;
   for (const Entry& entry : entries_) {
     const Entry* match = dictionary->find(entry.key);
     if (!match || !CFEqual(entry.value, match->value)) return false;
@@ -43,7 +44,8 @@ void CFDictionary::set(CFTypeRef key, CFTypeRef value) {
     return;
   }
   // A mutable string key could change under the index; keep a copy instead.
-  auto* string = dynamic_cast<const CFString*>(key);
+  const auto* string =
+      CFGetTypeID(key) == kCFStringTypeID ? static_cast<CFStringRef>(key) : nullptr;
   CFTypeRef storedKey =
       string && string->isMutable() ? CFStringCreateCopy(string).release() : CFRetain(key);
   index_.emplace(CFHash(storedKey), entries_.size());
@@ -165,6 +167,7 @@ void CFDictionaryApplyFunction(CFDictionaryRef dictionary, CFDictionaryApplierFu
 }
 
 CFMutableDictionaryRef CFDictionaryGetMutable(CFTypeRef value) {
-  auto* dictionary = dynamic_cast<CFDictionary*>(const_cast<NSObject*>(value));
-  return dictionary && dictionary->isMutable() ? dictionary : nullptr;
+  if (CFGetTypeID(value) != kCFDictionaryTypeID) return nullptr;
+  auto* dictionary = static_cast<CFDictionary*>(const_cast<NSObject*>(value));
+  return dictionary->isMutable() ? dictionary : nullptr;
 }

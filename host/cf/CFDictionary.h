@@ -11,7 +11,8 @@
 
 #include "host/cf/CFBase.h"
 
-class CFDictionary : public NSObject {
+// Final: CFGetTypeID alone tells that an object is a CFDictionary.
+class CFDictionary final : public NSObject {
  public:
   explicit CFDictionary(bool isMutable) : mutable_(isMutable) {}
   ~CFDictionary() override;

@@ -8,6 +8,7 @@
 // folding, exact comparison is by code point.
 #pragma once
 
+#include <atomic>
 #include <cstdarg>
 #include <string>
 #include <string_view>
@@ -36,7 +37,8 @@ enum CFComparisonResult : CFIndex {
   kCFCompareGreaterThan = 1,
 };
 
-class CFString : public NSObject {
+// Final: CFGetTypeID alone tells that an object is a CFString.
+class CFString final : public NSObject {
  public:
   explicit CFString(std::string utf8, bool isMutable = false)
       : utf8_(std::move(utf8)), mutable_(isMutable) {}
@@ -44,6 +46,8 @@ class CFString : public NSObject {
   CFTypeID typeID() const override { return kCFStringTypeID; }
   const char* className() const override { return "NSString"; }
   bool isEqual(const NSObject* other) const override;
+  // Worked out on first use and kept until the text changes: dictionary
+  // keys are looked up far more often than they are made.
   CFHashCode hash() const override;
 
   const std::string& utf8() const { return utf8_; }
@@ -56,6 +60,9 @@ class CFString : public NSObject {
  private:
   std::string utf8_;
   bool mutable_;
+  // 0 until the hash is first asked for (a text that hashes to 0 is hashed
+  // again each time).
+  mutable std::atomic<CFHashCode> hash_{0};
 };
 
 using CFStringRef = const CFString*;
