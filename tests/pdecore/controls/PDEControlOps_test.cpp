@@ -26,7 +26,7 @@ std::string Text(CFStringRef string) {
 struct Entry {
   PDEControlData data{};
   Entry(NSObject* control, UInt32 kind, ppd_file_t* ppd = nullptr, const char* keyword = nullptr) {
-    data.control = control;
+    PDEControlDataSetControl(&data, control);
     data.kind = kind;
     if (ppd != nullptr && keyword != nullptr) data.ppdInfo = CreatePPDUIOption(ppd, keyword);
   }
