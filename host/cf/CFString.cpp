@@ -440,11 +440,17 @@ CFIndex CFStringGetLength(CFStringRef string) {
 Boolean CFStringGetCString(CFStringRef string, char* buffer, CFIndex bufferSize,
                            CFStringEncoding encoding) {
   if (!string || !buffer || bufferSize <= 0) return false;
+  auto copy = [&](std::string_view bytes) {
+    if (static_cast<CFIndex>(bytes.size()) >= bufferSize) return false;
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    buffer[bytes.size()] = '\0';
+    return true;
+  };
+  // Text that is already in the encoding is copied without a converted
+  // copy made first.
+  if (CFStringGetCStringPtr(string, encoding) != nullptr) return copy(string->utf8());
   auto bytes = EncodeFromUTF8(string->utf8(), encoding);
-  if (!bytes || static_cast<CFIndex>(bytes->size()) >= bufferSize) return false;
-  std::memcpy(buffer, bytes->data(), bytes->size());
-  buffer[bytes->size()] = '\0';
-  return true;
+  return bytes && copy(*bytes);
 }
 
 const char* CFStringGetCStringPtr(CFStringRef string, CFStringEncoding encoding) {

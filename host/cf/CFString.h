@@ -70,7 +70,14 @@ using CFMutableStringRef = CFString*;
 
 // A constant string for a literal; interned, never released.
 CFStringRef __CFStringMakeConstantString(const char* cStr);
-#define CFSTR(literal) __CFStringMakeConstantString("" literal "")
+// Each use of CFSTR interns its literal once and keeps the answer: the
+// interning table is locked and hashed, and many uses sit on the path of
+// every view update.
+#define CFSTR(literal)                                                               \
+  ([]() -> CFStringRef {                                                             \
+    static const CFStringRef constant = __CFStringMakeConstantString("" literal ""); \
+    return constant;                                                                 \
+  }())
 
 CFTypeID CFStringGetTypeID();
 
