@@ -6,7 +6,7 @@
 // themselves.
 #pragma once
 
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "host/cf/CFBase.h"
@@ -25,6 +25,7 @@ class CFDictionary final : public NSObject {
   struct Entry {
     CFTypeRef key;    // retained
     CFTypeRef value;  // retained
+    CFHashCode hash;  // the key's, as it was stored
   };
   bool isMutable() const { return mutable_; }
   const std::vector<Entry>& entries() const { return entries_; }
@@ -34,8 +35,18 @@ class CFDictionary final : public NSObject {
   void removeAll();
 
  private:
+  // The index: open addressing with linear probing, each slot a position
+  // in entries_ or kFreeSlot. Its size is a power of two, at least twice the
+  // entries, so a probe ends at a free slot soon. Small dictionaries of a
+  // few keys are the common case, looked up on every view update; this
+  // keeps a lookup to a few compares of cached hashes.
+  static constexpr uint32_t kFreeSlot = UINT32_MAX;
+  size_t firstSlot(CFHashCode hash) const;
+  void index(size_t position);
+  void reindex();
+
   std::vector<Entry> entries_;
-  std::unordered_multimap<CFHashCode, size_t> index_;  // hash -> position in entries_
+  std::vector<uint32_t> slots_;
   bool mutable_;
 };
 
