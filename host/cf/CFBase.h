@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 using CFIndex = long;
@@ -171,7 +172,11 @@ CFHashCode CFHash(CFTypeRef value);
 // take part define `static T* nil()`.
 template <class T>
 T* NS(const NSObject* object) {
-  if (auto* typed = dynamic_cast<T*>(const_cast<NSObject*>(object))) return typed;
+  auto* given = const_cast<NSObject*>(object);
+  // Most objects asked for as a class are of exactly that class: one compare
+  // of type identities spares dynamic_cast its walk of the hierarchy.
+  if (given != nullptr && &typeid(*given) == &typeid(T)) return static_cast<T*>(given);
+  if (auto* typed = dynamic_cast<T*>(given)) return typed;
   return T::nil();
 }
 // An object already typed as a T (or a subclass) needs no run-time check.
