@@ -29,12 +29,6 @@ void NSMenuItem::setRepresentedObject(CFTypeRef object) {
   if (!nil_) representedObject_ = Owned<CFTypeRef>::retain(object);
 }
 
-bool NSMenuItem::isEnabled() const {
-  if (nil_) return false;
-  if (menu_ && menu_->autoenablesItems()) return true;
-  return enabled_;
-}
-
 void NSMenuItem::setEnabled(bool enabled) {
   if (nil_) return;
   enabled_ = enabled;
@@ -71,11 +65,6 @@ NSMenuItem* NSMenu::addItemWithTitle(CFStringRef title) {
 void NSMenu::removeAllItems() {
   for (auto& item : items_) item->menu_ = nullptr;
   items_.clear();
-}
-
-NSMenuItem* NSMenu::itemAtIndex(CFIndex index) const {
-  if (index < 0 || index >= numberOfItems()) return nullptr;
-  return items_[index].get();
 }
 
 CFIndex NSMenu::indexOfItemWithRepresentedObject(CFTypeRef object) const {

@@ -71,7 +71,9 @@ class NSMenu : public NSObject {
   void removeAllItems();
   CFIndex numberOfItems() const { return static_cast<CFIndex>(items_.size()); }
   // Null outside 0 to numberOfItems() - 1.
-  NSMenuItem* itemAtIndex(CFIndex index) const;
+  NSMenuItem* itemAtIndex(CFIndex index) const {
+    return index >= 0 && index < numberOfItems() ? items_[size_t(index)].get() : nullptr;
+  }
   // The first item whose represented object is equal (CFEqual) to `object`;
   // -1 when there is none (0 on nil).
   CFIndex indexOfItemWithRepresentedObject(CFTypeRef object) const;
@@ -88,3 +90,11 @@ class NSMenu : public NSObject {
   bool autoenablesItems_ = true;
   bool nil_ = false;
 };
+
+// Inline: the constraint pass asks every item of every pop-up on each view
+// update.
+inline bool NSMenuItem::isEnabled() const {
+  if (nil_) return false;
+  if (menu_ && menu_->autoenablesItems()) return true;
+  return enabled_;
+}

@@ -158,13 +158,22 @@ class Owned {
   Ref p_ = nullptr;
 };
 
-// CoreFoundation's generic operations, null-safe.
+// CoreFoundation's generic operations, null-safe. The three queries are
+// inline: dictionary lookups and type checks make them by the dozen on
+// every view update.
 CFTypeRef CFRetain(CFTypeRef value);
 void CFRelease(CFTypeRef value);
 CFIndex CFGetRetainCount(CFTypeRef value);
-CFTypeID CFGetTypeID(CFTypeRef value);      // 0 for null
-Boolean CFEqual(CFTypeRef a, CFTypeRef b);  // false when either is null
-CFHashCode CFHash(CFTypeRef value);
+inline CFTypeID CFGetTypeID(CFTypeRef value) {  // 0 for null
+  return value ? value->typeID() : 0;
+}
+inline Boolean CFEqual(CFTypeRef a, CFTypeRef b) {  // false when either is null
+  if (!a || !b) return false;
+  return a == b || a->isEqual(b);
+}
+inline CFHashCode CFHash(CFTypeRef value) {
+  return value ? value->hash() : 0;
+}
 
 // Nil-safe messaging for widgets and other classes: NS<T>(object) is the
 // object as a T when it is one, else T's inert nil instance, on which every
