@@ -29,12 +29,6 @@ void NSMenuItem::setRepresentedObject(CFTypeRef object) {
   if (!nil_) representedObject_ = Owned<CFTypeRef>::retain(object);
 }
 
-void NSMenuItem::setEnabled(bool enabled) {
-  if (nil_) return;
-  enabled_ = enabled;
-  if (enabled) reasons_.clearReasons();
-}
-
 void NSMenuItem::addDisabledReason(const NSDisabledReason& reason) {
   if (!nil_) reasons_.addReason(reason);
 }

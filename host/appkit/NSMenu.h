@@ -36,7 +36,11 @@ class NSMenuItem : public NSObject {
   // As shown: true under the menu's automatic enabling, else the own flag.
   bool isEnabled() const;
   // Enabling also clears the reasons below.
-  void setEnabled(bool enabled);
+  void setEnabled(bool enabled) {
+    if (nil_) return;
+    enabled_ = enabled;
+    if (enabled) reasons_.clearReasons();
+  }
   // Why the item is disabled, as whoever disabled it said.
   const NSDisabledReasons& disabledReasons() const { return reasons_; }
   void addDisabledReason(const NSDisabledReason& reason);
