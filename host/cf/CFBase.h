@@ -72,7 +72,9 @@ class NSObject {
   void release() const;
   CFIndex retainCount() const { return refs_; }
 
-  virtual CFTypeID typeID() const { return kNSObjectTypeID; }
+  // Fixed by the class and kept in the object rather than asked of a
+  // virtual function: type checks come with every lookup and comparison.
+  CFTypeID typeID() const { return typeID_; }
   // The class name as the runtime registers it (see foundation/NSRuntime.h).
   virtual const char* className() const { return "NSObject"; }
   virtual bool isEqual(const NSObject* other) const { return this == other; }
@@ -92,12 +94,15 @@ class NSObject {
   bool isImmortal() const { return immortal_; }
 
  protected:
+  // For the property value classes, each with its own type ID.
+  explicit constexpr NSObject(CFTypeID typeID) : typeID_(uint32_t(typeID)) {}
   virtual ~NSObject() = default;
   constexpr void makeImmortal() { immortal_ = true; }
 
  private:
   mutable CFIndex refs_ = 1;
   bool immortal_ = false;
+  uint32_t typeID_ = kNSObjectTypeID;  // the IDs above fit 32 bits
 };
 
 using CFTypeRef = const NSObject*;

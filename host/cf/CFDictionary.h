@@ -14,10 +14,9 @@
 // Final: CFGetTypeID alone tells that an object is a CFDictionary.
 class CFDictionary final : public NSObject {
  public:
-  explicit CFDictionary(bool isMutable) : mutable_(isMutable) {}
+  explicit CFDictionary(bool isMutable) : NSObject(kCFDictionaryTypeID), mutable_(isMutable) {}
   ~CFDictionary() override;
 
-  CFTypeID typeID() const override { return kCFDictionaryTypeID; }
   const char* className() const override { return "NSDictionary"; }
   bool isEqual(const NSObject* other) const override;
   CFHashCode hash() const override;

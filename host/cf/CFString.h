@@ -41,9 +41,8 @@ enum CFComparisonResult : CFIndex {
 class CFString final : public NSObject {
  public:
   explicit CFString(std::string utf8, bool isMutable = false)
-      : utf8_(std::move(utf8)), mutable_(isMutable) {}
+      : NSObject(kCFStringTypeID), utf8_(std::move(utf8)), mutable_(isMutable) {}
 
-  CFTypeID typeID() const override { return kCFStringTypeID; }
   const char* className() const override { return "NSString"; }
   bool isEqual(const NSObject* other) const override;
   // Worked out on first use and kept until the text changes: dictionary
