@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/ratio/ChildProcess.h"
 #include "bench/ratio/Levels.h"
 #include "host/foundation/NSBundle.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   setenv("LC_ALL", "C.UTF-8", 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   NSBundle::setCurrentLanguage(CFSTR("en"));
+  if (*RatioChildKind()) return RunRatioChild(options);
 
   std::printf("PPD: %s\n", options.ppdPath.c_str());
   std::vector<Ratio> ratios;
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     if (status != LevelStatus::kRan) return 1;
   }
   if (!options.figure.empty()) return 0;
+  if (options.cold && RunColdLevel(options, &ratios) != LevelStatus::kRan) return 1;
+  if (RunHeapLevel(options, &ratios) != LevelStatus::kRan) return 1;
   for (const Ratio& ratio : ratios) std::printf("%s %.2f\n", ratio.name.c_str(), ratio.value);
   return 0;
 }
