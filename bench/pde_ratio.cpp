@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
   std::printf("PPD: %s\n", options.ppdPath.c_str());
   std::vector<Ratio> ratios;
   using Level = LevelStatus (*)(const RatioOptions&, std::vector<Ratio>*);
-  const std::pair<const char*, Level> levels[] = {{"panel", RunPanelLevel},
-                                                  {"dialog", RunDialogLevel}};
+  const std::pair<const char*, Level> levels[] = {
+      {"panel", RunPanelLevel}, {"window", RunWindowLevel}, {"dialog", RunDialogLevel}};
   for (const auto& [name, run] : levels) {
     if (!options.runsLevel(name)) continue;
     const LevelStatus status = run(options, &ratios);
