@@ -26,6 +26,7 @@
 
 #include "bench/ratio/ChildProcess.h"
 #include "bench/ratio/Levels.h"
+#include "bench/ratio/MarkedPPD.h"
 #include "host/foundation/NSBundle.h"
 
 namespace {
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
   NSBundle::setCurrentLanguage(CFSTR("en"));
   if (*RatioChildKind()) return RunRatioChild(options);
 
+  if (!MarkedPPD(options)) {
+    std::fprintf(stderr, "pde_ratio: libcups does not open %s\n", options.ppdPath.c_str());
+    return kCannotRunStatus;
+  }
   std::printf("PPD: %s\n", options.ppdPath.c_str());
   std::vector<Ratio> ratios;
   using Level = LevelStatus (*)(const RatioOptions&, std::vector<Ratio>*);
@@ -54,11 +59,8 @@ int main(int argc, char** argv) {
   for (const auto& [name, run] : levels) {
     if (!options.runsLevel(name)) continue;
     const LevelStatus status = run(options, &ratios);
-    if (status == LevelStatus::kCannotRun) {
-      std::fprintf(stderr, "pde_ratio: cannot measure %s\n", options.ppdPath.c_str());
-      return kCannotRunStatus;
-    }
-    if (status != LevelStatus::kRan) return 1;
+    if (status != LevelStatus::kRan)
+      return status == LevelStatus::kCannotRun ? kCannotRunStatus : 1;
   }
   if (!options.figure.empty()) return 0;
   if (options.cold && RunColdLevel(options, &ratios) != LevelStatus::kRan) return 1;

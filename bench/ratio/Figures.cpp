@@ -17,8 +17,10 @@ double TimeCalls(Figure& figure, int calls) {
 // Repeats short operations within a sample, so that the clock's resolution
 // does not matter for them.
 void Calibrate(Figure& figure, double sampleSeconds) {
-  figure.run();  // warm caches and lazily built tables
-  const double once = TimeCalls(figure, 1);
+  // The first call warms caches and lazily built tables; one that alone
+  // takes a sample's time needs no second.
+  double once = TimeCalls(figure, 1);
+  if (once < sampleSeconds) once = TimeCalls(figure, 1);
   figure.callsPerSample = std::max(1, int(sampleSeconds / std::max(once, 1e-9)));
 }
 
