@@ -107,7 +107,7 @@ LevelStatus RunWindowLevel(const RatioOptions& options, std::vector<Ratio>* rati
       {"floor click", [&] { Pick(floor.twin(), &floor, rows[++floorPicks & 1]); }},
   };
   TimeInterleaved(figures, options);
-  if (target.combo->currentIndex() != rows[picks & 1]) {
+  if (target.click.popUp->indexOfSelectedItem() != rows[picks & 1]) {
     std::fprintf(stderr, "pde_ratio: the window did not keep the pick on %s\n",
                  target.click.keyword.c_str());
     return LevelStatus::kFailed;
