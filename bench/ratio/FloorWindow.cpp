@@ -10,7 +10,9 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <typeinfo>
 
 namespace {
 
@@ -39,7 +41,7 @@ QTreeWidget* CopyTree(QTreeWidget* real, QWidget* parent) {
 
 QLabel* CopyLabel(QLabel* real, QWidget* parent) {
   auto* copy = new QLabel(real->text(), parent);
-  copy->setPixmap(real->pixmap());
+  if (!real->pixmap().isNull()) copy->setPixmap(real->pixmap());
   copy->setAlignment(real->alignment());
   copy->setWordWrap(real->wordWrap());
   return copy;
@@ -65,6 +67,12 @@ QWidget* CopyWidget(QWidget* real, QWidget* parent, bool* whole) {
   if (auto* box = qobject_cast<QCheckBox*>(real)) return CopyButton(box, parent);
   if (auto* radio = qobject_cast<QRadioButton*>(real)) return CopyButton(radio, parent);
   if (auto* button = qobject_cast<QPushButton*>(real)) return CopyButton(button, parent);
+  if (auto* tool = qobject_cast<QToolButton*>(real)) {
+    auto* copy = new QToolButton(parent);
+    copy->setText(tool->text());
+    copy->setPopupMode(tool->popupMode());
+    return copy;
+  }
   if (auto* field = qobject_cast<QLineEdit*>(real)) return new QLineEdit(field->text(), parent);
   if (auto* spin = qobject_cast<QSpinBox*>(real)) {
     auto* copy = new QSpinBox(parent);
@@ -75,7 +83,7 @@ QWidget* CopyWidget(QWidget* real, QWidget* parent, bool* whole) {
   *whole = false;
   if (auto* group = qobject_cast<QGroupBox*>(real)) return new QGroupBox(group->title(), parent);
   // A widget that paints itself (the preview's sheet) as a plain panel.
-  const bool paintsItself = real->metaObject() != &QWidget::staticMetaObject &&
+  const bool paintsItself = typeid(*real) != typeid(QWidget) &&
                             qobject_cast<QFrame*>(real) == nullptr &&
                             real->findChildren<QWidget*>().isEmpty();
   if (paintsItself) {
@@ -109,6 +117,12 @@ FloorWindow::FloorWindow(PrintWindow& window, QComboBox* target)
   tabs_->setCurrentIndex(realTabs_->currentIndex());
   // The printer line, the side panes and the button row.
   copyBelow(&window, &window, this);
+  // A label with a buddy shows its mnemonic underlined.
+  for (const auto& [real, copy] : copies_) {
+    auto* label = qobject_cast<QLabel*>(real);
+    if (label && label->buddy() && copies_.count(label->buddy()))
+      static_cast<QLabel*>(copy)->setBuddy(copies_[label->buddy()]);
+  }
 }
 
 void FloorWindow::copyBelow(QWidget* real, QWidget* root, QWidget* copyRoot) {
@@ -120,7 +134,9 @@ void FloorWindow::copyBelow(QWidget* real, QWidget* root, QWidget* copyRoot) {
     bool whole = false;
     QWidget* copy = CopyWidget(child, copyRoot, &whole);
     if (copy) {
+      copy->setEnabled(child->isEnabled());
       copy->setGeometry(QRect(child->mapTo(root, QPoint(0, 0)), child->size()));
+      copies_[child] = copy;
       if (child == target_) twin_ = qobject_cast<QComboBox*>(copy);
     }
     if (!whole) copyBelow(child, root, copyRoot);

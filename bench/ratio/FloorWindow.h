@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QTabWidget>
+#include <map>
 
 #include "pdedialog/PrintWindow.h"
 
@@ -24,6 +25,8 @@ class FloorWindow : public QDialog {
   // at their places in `root`.
   void copyBelow(QWidget* real, QWidget* root, QWidget* copyRoot);
 
+  // Each copied widget by the real one, for the labels' buddies.
+  std::map<QWidget*, QWidget*> copies_;
   QTabWidget* tabs_ = nullptr;
   QTabWidget* realTabs_ = nullptr;
   QComboBox* target_ = nullptr;
