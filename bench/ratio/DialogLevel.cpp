@@ -29,7 +29,7 @@ namespace {
 // The window's preview pane without a document lays out no pages of it.
 constexpr int kDocumentPages = 0;
 
-// One user's change, as the window handles it. `shown` counts what would
+// One user's change, as the window handles it. `shown_` counts what would
 // be shown, so that nothing of it is left unused.
 class DialogChange {
  public:
