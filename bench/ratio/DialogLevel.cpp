@@ -54,22 +54,29 @@ class DialogChange {
   bool refused() const { return refused_; }
 
  private:
+  // PrintWindow::refresh: each panel tab's reasons, the host's tabs and
+  // the summary, the preview.
   void refresh() {
-    shown_ += GeneralControls(dialog_).size();
     for (DialogPanel& panel : dialog_.panels())
       shown_ += explainer_.Explain(dialog_, panel).controls.size();
+    refreshHostPages();
+    const PreviewLayout layout = LayOutPreview(
+        ReadPreviewSettings(dialog_.ppd(), PreviewJobOptions(dialog_, opened_.destination)),
+        kDocumentPages);
+    shown_ += layout.sheets.size();
+  }
+
+  // General's and the features' host controls, and the summary data:
+  // General's settings, then each panel's.
+  void refreshHostPages() {
+    shown_ += GeneralControls(dialog_).size();
     if (!features_.empty()) shown_ += DescribeHostControls(dialog_, features_).size();
-    // The summary: General's settings, then each panel's.
     for (const HostControl& control : GeneralControls(dialog_))
       shown_ += SummaryValue(control).size();
     for (DialogPanel& panel : dialog_.panels()) {
       Owned<CFDictionaryRef> summary = panel.panel->summaryInfo();
       shown_ += size_t(CFDictionaryGetCount(summary));
     }
-    const PreviewLayout layout = LayOutPreview(
-        ReadPreviewSettings(dialog_.ppd(), PreviewJobOptions(dialog_, opened_.destination)),
-        kDocumentPages);
-    shown_ += layout.sheets.size();
   }
 
   OpenedDialog& opened_;
