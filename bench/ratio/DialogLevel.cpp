@@ -1,10 +1,10 @@
 // The dialog level: what the dialog library does for one user's change in a
 // panel tab of the window, the calls PrintWindow makes for it (`changed`:
-// `refresh`, then `reportMoves` and `showConflicts`) without the widgets: the panel's click, the
-// moves, each panel's reasons, General's and the features' host controls, the summary data, the
-// preview's settings and layout, and the job's conflicts. The reference is
-// libcups doing the same change on its own copy of the PPD: ppdMarkOption
-// and ppdConflicts.
+// `refresh`, then `reportMoves` and `showConflicts`) without the widgets:
+// the panel's click, the moves, each panel's reasons, General's and the
+// features' host controls, the summary data, the preview's settings and
+// layout, and the job's conflicts. The reference is libcups doing the same
+// change on its own copy of the PPD: ppdMarkOption and ppdConflicts.
 #include <cstdio>
 
 #include "bench/ratio/BenchDialog.h"
