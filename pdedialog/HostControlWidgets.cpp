@@ -17,8 +17,12 @@ void ShowComboItems(QComboBox* combo, const HostControl& control) {
   auto* model = qobject_cast<QStandardItemModel*>(combo->model());
   for (int row = 0; model && row < combo->count() && row < int(control.items.size()); ++row) {
     const HostItem& item = control.items[row];
-    model->item(row)->setEnabled(item.enabled);
-    model->item(row)->setToolTip(ReasonsTip(item));
+    // Set only where it differs: the combo box lays itself out again at
+    // every change of an item.
+    QStandardItem* shown = model->item(row);
+    if (shown->isEnabled() != item.enabled) shown->setEnabled(item.enabled);
+    const QString tip = ReasonsTip(item);
+    if (shown->toolTip() != tip) shown->setToolTip(tip);
   }
 }
 

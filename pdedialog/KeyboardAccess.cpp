@@ -121,6 +121,24 @@ QString WithMnemonic(const QString& text, QString* taken) {
   return text;
 }
 
+bool LacksMnemonic(const QList<QWidget*>& widgets) {
+  for (QWidget* widget : widgets) {
+    QString text;
+    if (!MnemonicText(widget, &text) || MnemonicMarker(text) >= 0) continue;
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+      return true;
+  }
+  return false;
+}
+
+void ClearMnemonics(const QList<QWidget*>& widgets) {
+  for (QWidget* widget : widgets) {
+    QString text;
+    if (MnemonicText(widget, &text) && MnemonicMarker(text) >= 0)
+      SetMnemonicText(widget, EscapeMnemonics(WithoutMnemonic(text)));
+  }
+}
+
 void AssignMnemonics(const QList<QWidget*>& widgets, QString* taken) {
   // Texts with a mnemonic of their own keep it: their letters go first.
   *taken += UsedMnemonics(widgets);
@@ -181,16 +199,17 @@ void DescribeControls(QWidget* root) {
     // A label cut to fit keeps its whole text as its own accessible name.
     const QString name = label->accessibleName().isEmpty() ? WithoutMnemonic(label->text())
                                                            : label->accessibleName();
-    label->buddy()->setAccessibleName(name);
+    if (label->buddy()->accessibleName() != name) label->buddy()->setAccessibleName(name);
   }
-  for (QWidget* widget : root->findChildren<QWidget*>()) {
-    if (!IsControl(widget)) continue;
-    QString description;
-    if (!widget->isEnabled())
-      description = widget->toolTip();
-    else if (auto* combo = qobject_cast<QComboBox*>(widget))
-      description = GreyedItems(combo);
-    if (widget->accessibleDescription() != description)
-      widget->setAccessibleDescription(description);
-  }
+  for (QWidget* widget : root->findChildren<QWidget*>()) DescribeControl(widget);
+}
+
+void DescribeControl(QWidget* widget) {
+  if (!IsControl(widget)) return;
+  QString description;
+  if (!widget->isEnabled())
+    description = widget->toolTip();
+  else if (auto* combo = qobject_cast<QComboBox*>(widget))
+    description = GreyedItems(combo);
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
 }

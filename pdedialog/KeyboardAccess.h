@@ -37,13 +37,23 @@ void AssignMnemonics(const QList<QWidget*>& widgets, QString* taken);
 // The same for a text of its own (a tab's title); a text with a mnemonic
 // keeps it, and its letter joins `taken`.
 QString WithMnemonic(const QString& text, QString* taken);
+// Whether AssignMnemonics would give one of `widgets` a mnemonic: it has
+// a letter or digit in its text and no mnemonic.
+bool LacksMnemonic(const QList<QWidget*>& widgets);
+// Takes the mnemonic out of the texts of the labels with a buddy and the
+// buttons among `widgets`, so that AssignMnemonics hands out their letters
+// afresh.
+void ClearMnemonics(const QList<QWidget*>& widgets);
 
 // The widgets below `root` that Tab stops at, row by row from the top and
 // from left to right within a row.
 QList<QWidget*> TabStopsByPosition(QWidget* root);
 
 // Every label below `root` that has a buddy gives its text as the buddy's
-// accessible name; every control below `root` that is disabled gets its
-// tool tip (its reasons) as accessible description, a pop-up with greyed
-// items their titles and tool tips, and every other control none.
+// accessible name; every control below `root` is described as
+// DescribeControl says.
 void DescribeControls(QWidget* root);
+// A disabled control gets its tool tip (its reasons) as accessible
+// description, a pop-up with greyed items their titles and tool tips, and
+// every other control none.
+void DescribeControl(QWidget* widget);

@@ -4,7 +4,6 @@
 #include <QVBoxLayout>
 
 #include "pdedialog/QtText.h"
-#include "pdedialog/ToolkitSync.h"
 
 PanelTab::PanelTab(DialogPanel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
   // The panel view keeps its own size and sits centred at the top of the
@@ -44,6 +43,6 @@ void PanelTab::shouldHide() {
   panel_.panel->shouldHide();
 }
 
-void PanelTab::sync() {
-  SyncToolkitMirror(mirror_);
+MirrorChanges PanelTab::sync() {
+  return SyncToolkitMirror(mirror_);
 }

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "dialog/opening/PrintDialog.h"
-#include "pdedialog/ToolkitWidgets.h"
+#include "pdedialog/ToolkitSync.h"
 
 class PanelTab : public QWidget {
   Q_OBJECT
@@ -28,8 +28,8 @@ class PanelTab : public QWidget {
   void willShow();
   // The user leaves the panel.
   void shouldHide();
-  // The widgets take the toolkit's state.
-  void sync();
+  // The widgets take the toolkit's state; says what that changed.
+  MirrorChanges sync();
 
  signals:
   // A user's input went to the panel's toolkit control with `identifier`

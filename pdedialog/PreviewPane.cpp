@@ -106,9 +106,17 @@ QWidget* PreviewPane::sheetView() const {
 
 void PreviewPane::refresh() {
   PrintDialog& dialog = *session_.dialog;
-  layout_ = LayOutPreview(
-      ReadPreviewSettings(dialog.ppd(), PreviewJobOptions(dialog, session_.destination)),
-      document_.pageCount());
+  // The sheets follow from the job's options alone (the document and the
+  // PPD stay), and most options draw nothing: the sheets are laid out only
+  // when the options changed, and drawn again only when they differ.
+  JobOptions options = PreviewJobOptions(dialog, session_.destination);
+  if (laidOut_ && options == options_) return;
+  options_ = std::move(options);
+  PreviewLayout layout =
+      LayOutPreview(ReadPreviewSettings(dialog.ppd(), options_), document_.pageCount());
+  if (laidOut_ && layout == layout_) return;
+  laidOut_ = true;
+  layout_ = std::move(layout);
   QStringList notes;
   if (!document_.note().isEmpty()) notes << document_.note();
   for (const ChosenOption& choice : layout_.positionNotKnown)

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "dialog/job/PrintJob.h"
 #include "dialog/preview/PreviewLayout.h"
 #include "dialog/preview/paint/SheetPainter.h"
 #include "pdedialog/DialogSession.h"
@@ -25,7 +26,9 @@ class PreviewPane : public QWidget {
   // test page Print sends, else none: blank pages of the chosen paper.
   explicit PreviewPane(DialogSession& session, QWidget* parent = nullptr);
 
-  // Lays the sheets out again from the job's options as they are now.
+  // Lays the sheets out again from the job's options as they are now, when
+  // they differ from those of the last layout, and draws them when the
+  // sheets differ.
   void refresh();
   void showSheet(int sheet);
 
@@ -49,6 +52,8 @@ class PreviewPane : public QWidget {
 
   DialogSession& session_;
   PreviewDocument document_;
+  JobOptions options_;  // what the layout was made from
+  bool laidOut_ = false;
   PreviewLayout layout_;
   int sheet_ = 0;
   QWidget* contents_ = nullptr;

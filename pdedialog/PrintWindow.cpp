@@ -39,7 +39,7 @@ class TabPage : public QScrollArea {
 }  // namespace
 
 PrintWindow::PrintWindow(DialogSession& session, QWidget* parent)
-    : QDialog(parent), session_(session), explainer_(session.dialog->ppd()) {
+    : QDialog(parent), session_(session), explainer_(session.dialog->ppd()), keyboard_(*this) {
   UseWindowLanguage();
   // The document's name tells one print window from another.
   setWindowTitle(session.document.empty()
@@ -179,55 +179,44 @@ QWidget* PrintWindow::buildButtonRow() {
 }
 
 void PrintWindow::refresh() {
-  general_->refresh();
+  std::vector<MirrorChanges> changes(tabs_->count());
   for (PanelTab* tab : panelTabs_) {
-    tab->sync();
-    ShowReasonTips(tab->mirror(), explainer_.Explain(*session_.dialog, tab->panel()));
+    MirrorChanges& page = changes[indexOfPage(tab)];
+    page = tab->sync();
+    if (ShowReasonTips(tab->mirror(), explainer_.Explain(*session_.dialog, tab->panel())))
+      page.states = true;
   }
-  if (features_) features_->refresh();
-  summary_->refresh();
+  // The host's tabs and the summary ask the dialog library for every item
+  // again: only the one in front does so now, the others as they come to
+  // the front.
+  hostPagesBehind_ = {general_, summary_};
+  if (features_) hostPagesBehind_.insert(features_);
+  const int shown = tabs_->currentIndex();
+  if (bringInLine(page(shown))) changes[shown] |= {.places = true, .states = true};
   preview_->refresh();
-  updateKeyboardAccess();
+  keyboard_.update(changes);
+  focusChanged(QApplication::focusWidget());
 }
 
-void PrintWindow::updateKeyboardAccess() {
-  // The printer line, the side panes, the tab titles and the buttons are
-  // always there; each page's controls take the letters left.
-  BuddyFormLabels(this);
-  QList<QWidget*> always = printerLine_->findChildren<QWidget*>();
-  for (QWidget* pane : sidePanes()) always << pane->findChildren<QWidget*>();
-  always << save_ << cancel_ << print_;
-  // Tab titles with a mnemonic of their own keep it; the others come after.
-  QString taken;
-  for (int index = 0; index < tabs_->count(); ++index)
-    taken += UsedMnemonicOf(tabs_->tabText(index));
-  AssignMnemonics(always, &taken);
-  for (int index = 0; index < tabs_->count(); ++index)
-    tabs_->setTabText(index, WithMnemonic(tabs_->tabText(index), &taken));
-  for (int index = 0; index < tabs_->count(); ++index) {
-    QString pageTaken = taken;
-    AssignMnemonics(page(index)->findChildren<QWidget*>(), &pageTaken);
-  }
-  DescribeControls(this);
-  // Return prints from any field: no other button takes it for itself.
-  for (QPushButton* button : findChildren<QPushButton*>())
-    if (button != print_) button->setAutoDefault(false);
-
-  tabStops_ = TabStopsByPosition(printerLine_);
-  tabStops_ << tabs_->tabBar();
-  for (int index = 0; index < tabs_->count(); ++index) tabStops_ << TabStopsByPosition(page(index));
-  for (QWidget* pane : sidePanes()) tabStops_ << TabStopsByPosition(pane);
-  tabStops_ << save_ << cancel_ << print_;
-  focusChanged(QApplication::focusWidget());
+bool PrintWindow::bringInLine(QWidget* page) {
+  if (!hostPagesBehind_.erase(page)) return false;
+  if (page == general_)
+    general_->refresh();
+  else if (page == features_)
+    features_->refresh();
+  else if (page == summary_)
+    summary_->refresh();
+  return true;
 }
 
 bool PrintWindow::focusNextPrevChild(bool next) {
   QWidget* focused = QApplication::focusWidget();
-  const int at = tabStops_.indexOf(focused);
+  const QList<QWidget*>& stops = keyboard_.tabStops();
+  const int at = stops.indexOf(focused);
   if (at < 0) return QDialog::focusNextPrevChild(next);
-  for (int step = 1; step < tabStops_.size(); ++step) {
-    const int count = static_cast<int>(tabStops_.size());
-    QWidget* candidate = tabStops_[((at + (next ? step : -step)) % count + count) % count];
+  for (int step = 1; step < stops.size(); ++step) {
+    const int count = static_cast<int>(stops.size());
+    QWidget* candidate = stops[((at + (next ? step : -step)) % count + count) % count];
     if (!candidate->isVisible() || !candidate->isEnabled()) continue;
     candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     // A control further down a long tab scrolls into sight.
@@ -301,6 +290,7 @@ void PrintWindow::showConflicts() {
                         : tr("Conflicting options: %1").arg(QtText(ConflictsSentence(conflicts)));
   print_->setEnabled(conflicts.empty() && !PrintDestination(session_).empty());
   print_->setToolTip(text);
+  DescribeControl(print_);
   // Below the moves, if any; gone once the conflict is.
   QStringList lines = status_.split('\n', Qt::SkipEmptyParts);
   lines.removeAll(conflictShown_);
@@ -322,7 +312,8 @@ void PrintWindow::showEvent(QShowEvent* event) {
   fitted_ = true;
   fitToScreen();
   // Positions are known now: the Tab order follows them.
-  updateKeyboardAccess();
+  keyboard_.rebuild();
+  focusChanged(QApplication::focusWidget());
 }
 
 void PrintWindow::fitToScreen() {
@@ -368,6 +359,8 @@ void PrintWindow::printJob() {
     return;
   }
   int jobID = 0;
+  // The copies as the dialog has them, whichever tab is in front.
+  bringInLine(general_);
   DialogStatus status = PrintSession(session_, general_->copies(), &jobID);
   refresh();
   showStatus(status, tr("Job %1 sent to %2.").arg(jobID).arg(QtText(PrintDestination(session_))));

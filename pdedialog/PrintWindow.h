@@ -7,12 +7,15 @@
 // Every change, the user's in a panel or the host's in General, ends in
 // `refresh`: every panel tab takes its toolkit's state again, with the
 // reasons of its greyed controls and items as their tool tips and
-// accessible descriptions, and the summary is asked anew. A panel tab that
-// comes to the front is shown to its panel first (willShow), as a print
-// dialog does. Choices that a change moved on its own are named on the
-// message line until the next change, and so are those that the starting
-// actions moved, once the window opens; the reasons of the control that
-// has the keyboard focus follow them there.
+// accessible descriptions; General, Printer Features and the summary are
+// asked anew when they are in front, or else as they come to the front.
+// Only what changed is set again, and the mnemonics, the Tab order and the
+// accessible texts follow where it did. A panel tab that comes to the
+// front is shown to its panel first (willShow), as a print dialog does.
+// Choices that a change moved on its own are named on the message line
+// until the next change, and so are those that the starting actions moved,
+// once the window opens; the reasons of the control that has the keyboard
+// focus follow them there.
 #pragma once
 
 #include <QDialog>
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,7 @@
 #include "pdedialog/PreviewPane.h"
 #include "pdedialog/PrinterLine.h"
 #include "pdedialog/SummaryTab.h"
+#include "pdedialog/WindowKeyboardAccess.h"
 
 class PrintWindow : public QDialog {
   Q_OBJECT
@@ -67,7 +72,8 @@ class PrintWindow : public QDialog {
   void addSidePane(QWidget* pane);
   QList<QWidget*> sidePanes() const;
 
-  // Brings every tab in line with the dialog's state.
+  // Brings the panel tabs and the tab in front in line with the dialog's
+  // state; the other tabs follow as they come to the front.
   void refresh();
   // Renders every tab, the window showing it, to DIR/<name>.png (General,
   // Summary, and each panel by the last part of its kind), and the preview
@@ -87,6 +93,9 @@ class PrintWindow : public QDialog {
  private:
   QWidget* buildButtonRow();
   void tabChanged(int index);
+  // A host tab or the summary that a change came after is brought in
+  // line; false when it was.
+  bool bringInLine(QWidget* page);
   void changed(const std::string& option);
   // The moves since the last change on the message line: they replace the
   // last change's moves, or, after a tab came to the front, are added.
@@ -94,8 +103,6 @@ class PrintWindow : public QDialog {
   // The message line: the status, then the focused control's reasons.
   void showMessage();
   void focusChanged(QWidget* now);
-  // Mnemonics, Tab order and accessible texts after the widgets changed.
-  void updateKeyboardAccess();
   // The size the window's contents ask for, within the screen's room.
   void fitToScreen();
   // Print is disabled while the choices conflict, the conflict on the
@@ -113,6 +120,7 @@ class PrintWindow : public QDialog {
   QTabWidget* tabs_ = nullptr;
   GeneralTab* general_ = nullptr;
   std::vector<PanelTab*> panelTabs_;
+  std::set<QWidget*> hostPagesBehind_;  // not in line since the last change
   FeaturesTab* features_ = nullptr;
   SummaryTab* summary_ = nullptr;
   PreviewPane* preview_ = nullptr;
@@ -122,8 +130,8 @@ class PrintWindow : public QDialog {
   QPushButton* print_ = nullptr;
   DialogExplainer explainer_;
   ChoiceMoves moves_;
+  WindowKeyboardAccess keyboard_;
   QMetaObject::Connection focusWatch_;
-  QList<QWidget*> tabStops_;
   QString status_;        // moves, a save's result, notes
   QString focusReasons_;  // why the focused control or its items are greyed
   bool showingMoves_ = false;

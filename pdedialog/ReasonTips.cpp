@@ -17,9 +17,12 @@ const ControlExplanation* ExplanationOf(const PanelExplanation& explanation, NSV
   return nullptr;
 }
 
-void ShowItemTips(NSPopUpButton* popUp, QComboBox* combo, const ControlExplanation* control) {
+// A tip is set only when it differs: a pop-up lays itself out and repaints
+// whenever one of its items changes.
+bool ShowItemTips(NSPopUpButton* popUp, QComboBox* combo, const ControlExplanation* control) {
   auto* model = qobject_cast<QStandardItemModel*>(combo->model());
-  if (!model) return;
+  if (!model) return false;
+  bool changed = false;
   for (int row = 0; row < model->rowCount() && row < popUp->numberOfItems(); ++row) {
     QString tip;
     if (control) {
@@ -27,13 +30,17 @@ void ShowItemTips(NSPopUpButton* popUp, QComboBox* combo, const ControlExplanati
           control->item(QtText(popUp->itemAtIndex(row)->representedObject()).toStdString());
       if (item) tip = QtText(ReasonsSentence(item->reasons));
     }
+    if (model->item(row)->toolTip() == tip) continue;
     model->item(row)->setToolTip(tip);
+    changed = true;
   }
+  return changed;
 }
 
 }  // namespace
 
-void ShowReasonTips(const ToolkitMirror& mirror, const PanelExplanation& explanation) {
+bool ShowReasonTips(const ToolkitMirror& mirror, const PanelExplanation& explanation) {
+  bool changed = false;
   for (const MirroredView& entry : mirror.views) {
     // Only value controls explain; labels carry no identifier.
     auto* popUp = dynamic_cast<NSPopUpButton*>(entry.view);
@@ -41,7 +48,12 @@ void ShowReasonTips(const ToolkitMirror& mirror, const PanelExplanation& explana
     const bool valueControl = combo || qobject_cast<QAbstractButton*>(entry.widget);
     if (!valueControl || !entry.view->identifier()) continue;
     const ControlExplanation* control = ExplanationOf(explanation, entry.view);
-    entry.widget->setToolTip(control ? QtText(ControlReasonsSentence(*control)) : QString());
-    if (popUp && combo) ShowItemTips(popUp, combo, control);
+    const QString tip = control ? QtText(ControlReasonsSentence(*control)) : QString();
+    if (entry.widget->toolTip() != tip) {
+      entry.widget->setToolTip(tip);
+      changed = true;
+    }
+    if (popUp && combo && ShowItemTips(popUp, combo, control)) changed = true;
   }
+  return changed;
 }

@@ -7,5 +7,5 @@
 
 // Sets the tool tip of every value control of the mirror and of each item of
 // its pop-ups from the panel's explanation; controls and items that are not
-// greyed lose theirs.
-void ShowReasonTips(const ToolkitMirror& mirror, const PanelExplanation& explanation);
+// greyed lose theirs. Says whether a tip changed.
+bool ShowReasonTips(const ToolkitMirror& mirror, const PanelExplanation& explanation);

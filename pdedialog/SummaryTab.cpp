@@ -16,7 +16,32 @@ SummaryTab::SummaryTab(PrintDialog& dialog, QWidget* parent)
   setFocusPolicy(Qt::NoFocus);
 }
 
-QTreeWidgetItem* SummaryTab::addGroup(const QString& name) {
+namespace {
+
+void SetText(QTreeWidgetItem* item, int column, const QString& text) {
+  if (item->text(column) != text) item->setText(column, text);
+}
+
+// The item's rows as `rows` says, in place: the items there keep their
+// place, each text set only where it differs.
+void ShowRows(QTreeWidgetItem* group, const std::vector<std::pair<QString, QString>>& rows) {
+  const int count = static_cast<int>(rows.size());
+  for (int i = 0; i < count; ++i) {
+    QTreeWidgetItem* row = i < group->childCount() ? group->child(i) : new QTreeWidgetItem(group);
+    SetText(row, 0, rows[i].first);
+    SetText(row, 1, rows[i].second);
+  }
+  while (group->childCount() > count) delete group->takeChild(count);
+}
+
+}  // namespace
+
+QTreeWidgetItem* SummaryTab::groupAt(int index, const QString& name) {
+  if (index < topLevelItemCount()) {
+    QTreeWidgetItem* group = topLevelItem(index);
+    SetText(group, 0, name);
+    return group;
+  }
   auto* group = new QTreeWidgetItem(this, {name});
   QFont bold = group->font(0);
   bold.setBold(true);
@@ -26,11 +51,12 @@ QTreeWidgetItem* SummaryTab::addGroup(const QString& name) {
 }
 
 void SummaryTab::refresh() {
-  clear();
   // The dialog's own settings first, as its General tab comes first.
-  QTreeWidgetItem* general = addGroup(tr("General"));
+  std::vector<std::pair<QString, QString>> rows;
   for (const HostControl& control : GeneralControls(dialog_))
-    new QTreeWidgetItem(general, {QtText(control.text), QtText(SummaryValue(control))});
+    rows.emplace_back(QtText(control.text), QtText(SummaryValue(control)));
+  int groups = 0;
+  ShowRows(groupAt(groups++, tr("General")), rows);
   for (DialogPanel& entry : dialog_.panels()) {
     Owned<CFDictionaryRef> summary = entry.panel->summaryInfo();
     CFTypeRef order = CFDictionaryGetValue(summary, kPDESummaryDisplayOrderKey);
@@ -38,9 +64,12 @@ void SummaryTab::refresh() {
     if (CFGetTypeID(order) != CFArrayGetTypeID() ||
         CFArrayGetCount(static_cast<CFArrayRef>(order)) == 0)
       continue;
-    QTreeWidgetItem* group = addGroup(QtText(entry.panel->panelName()));
+    rows.clear();
     for (CFTypeRef title : static_cast<CFArrayRef>(order)->values())
-      new QTreeWidgetItem(group, {QtText(title), QtText(CFDictionaryGetValue(summary, title))});
+      rows.emplace_back(QtText(title), QtText(CFDictionaryGetValue(summary, title)));
+    ShowRows(groupAt(groups++, QtText(entry.panel->panelName())), rows);
   }
-  expandAll();
+  while (topLevelItemCount() > groups) delete takeTopLevelItem(groups);
+  // Every group open: one closed by a double click opens again here.
+  for (int i = 0; i < groups; ++i) topLevelItem(i)->setExpanded(true);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QTreeWidget>
+#include <utility>
 #include <vector>
 
 #include "dialog/opening/PrintDialog.h"
@@ -14,11 +15,13 @@ class SummaryTab : public QTreeWidget {
   // `dialog` outlives the tab. It is filled at the first refresh().
   explicit SummaryTab(PrintDialog& dialog, QWidget* parent = nullptr);
 
-  // Takes the General settings and asks every panel for its summary again.
+  // Takes the General settings and asks every panel for its summary again;
+  // the rows stay where they are, and only texts that differ change.
   void refresh();
 
  private:
-  QTreeWidgetItem* addGroup(const QString& name);
+  // The heading at `index` with `name`, made when there is none.
+  QTreeWidgetItem* groupAt(int index, const QString& name);
 
   PrintDialog& dialog_;
 };

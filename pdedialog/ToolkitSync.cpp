@@ -39,30 +39,54 @@ QColor QtColorFor(NSColor* color) {
   return color == NSColor::grayColor() ? QColor(128, 128, 128) : QColor(Qt::black);
 }
 
+bool SameText(CFStringRef a, CFStringRef b) {
+  return a == b || (a && b && CFEqual(a, b));
+}
+
+// Whether the view's text `now` differs from the one the widget was last
+// given (always at the first sync); `shown` then takes it.
+bool TextChanged(bool first, Owned<CFStringRef>* shown, CFStringRef now) {
+  if (!first && SameText(shown->get(), now)) return false;
+  *shown = CFStringCreateCopy(now);
+  return true;
+}
+
 // The items as the pop-up has them: titles first (refilled only when they
 // differ, which the panels do only while they build), then each item's own
 // enabled flag as the item's flags, then the selection.
-void SyncPopUp(NSPopUpButton* popUp, QComboBox* combo) {
+void SyncPopUp(NSPopUpButton* popUp, QComboBox* combo, SyncedState* synced,
+               MirrorChanges* changes) {
   auto* model = static_cast<QStandardItemModel*>(combo->model());
   const int count = static_cast<int>(popUp->numberOfItems());
-  bool same = model->rowCount() == count;
+  bool same = synced->done && synced->titles.size() == static_cast<size_t>(count);
   for (int i = 0; same && i < count; ++i)
-    same = model->item(i)->text() == QtText(popUp->itemAtIndex(i)->title());
+    same = SameText(synced->titles[i].get(), popUp->itemAtIndex(i)->title());
   if (!same) {
     model->clear();
-    for (int i = 0; i < count; ++i)
-      model->appendRow(new QStandardItem(QtText(popUp->itemAtIndex(i)->title())));
+    synced->titles.clear();
+    for (int i = 0; i < count; ++i) {
+      CFStringRef title = popUp->itemAtIndex(i)->title();
+      synced->titles.push_back(CFStringCreateCopy(title));
+      model->appendRow(new QStandardItem(QtText(title)));
+    }
+    changes->states = true;
   }
   for (int i = 0; i < count; ++i) {
     QStandardItem* item = model->item(i);
     bool enabled = popUp->itemAtIndex(i)->isEnabled();
-    if (item->isEnabled() != enabled) item->setEnabled(enabled);
+    if (item->isEnabled() == enabled) continue;
+    item->setEnabled(enabled);
+    changes->states = true;
   }
   combo->setCurrentIndex(static_cast<int>(popUp->indexOfSelectedItem()));
 }
 
-void SyncButton(NSButton* button, QAbstractButton* widget) {
-  widget->setText(EscapeMnemonics(QtText(button->title())));
+void SyncButton(NSButton* button, QAbstractButton* widget, SyncedState* synced,
+                MirrorChanges* changes) {
+  if (TextChanged(!synced->done, &synced->text, button->title())) {
+    widget->setText(EscapeMnemonics(QtText(button->title())));
+    changes->texts = true;
+  }
   if (auto* checkBox = qobject_cast<QCheckBox*>(widget)) {
     const int state = button->state();
     checkBox->setTristate(state == NSMixedState);
@@ -72,7 +96,9 @@ void SyncButton(NSButton* button, QAbstractButton* widget) {
   }
 }
 
-void SyncTextColor(NSTextField* field, QWidget* widget) {
+void SyncTextColor(NSTextField* field, QWidget* widget, SyncedState* synced) {
+  if (synced->done && synced->textColor == field->textColor()) return;
+  synced->textColor = field->textColor();
   const QColor color = QtColorFor(field->textColor());
   QPalette palette = widget->palette();
   const QPalette::ColorRole role =
@@ -91,29 +117,48 @@ void SyncLabelText(QLabel* label, const QString& text) {
   label->setAccessibleName(text);
   const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
   // A label with a buddy takes "&" as its mnemonic marker (the window adds
-  // one after every sync).
+  // one after every sync that changed a text).
   label->setText(label->buddy() ? EscapeMnemonics(shown) : shown);
   label->setToolTip(shown == text ? QString() : text);
 }
 
-void SyncTextField(NSTextField* field, QWidget* widget) {
-  if (auto* label = qobject_cast<QLabel*>(widget))
-    SyncLabelText(label, QtText(field->stringValue()));
-  else if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !edit->hasFocus())
-    edit->setText(QtText(field->stringValue()));
-  SyncTextColor(field, widget);
+// A label is cut again only when its text or its width changed.
+void SyncTextField(NSTextField* field, QWidget* widget, SyncedState* synced, bool resized,
+                   MirrorChanges* changes) {
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (TextChanged(!synced->done, &synced->text, field->stringValue()) || resized) {
+      SyncLabelText(label, QtText(field->stringValue()));
+      changes->texts = true;
+    }
+  } else if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !edit->hasFocus()) {
+    // The user's edit, when the toolkit did not take it, gives way.
+    const QString text = QtText(field->stringValue());
+    if (edit->text() != text) edit->setText(text);
+  }
+  SyncTextColor(field, widget, synced);
 }
 
-void SyncMatrix(NSMatrix* matrix, QWidget* widget) {
+void SyncMatrix(NSMatrix* matrix, QWidget* widget, SyncedState* synced, MirrorChanges* changes) {
   auto* group = widget->findChild<QButtonGroup*>();
   if (!group) return;
+  const QList<QAbstractButton*> radios = group->buttons();
+  if (!synced->done) {
+    synced->titles.resize(radios.size());
+    synced->enabledCells.assign(radios.size(), true);
+  }
   const CFIndex columns = matrix->numberOfColumns();
-  for (QAbstractButton* radio : group->buttons()) {
+  for (QAbstractButton* radio : radios) {
     const int id = group->id(radio);
     NSCell* cell = matrix->cellAtRow(id / columns, id % columns);
-    radio->setText(EscapeMnemonics(QtText(cell->title())));
+    if (TextChanged(!synced->done, &synced->titles[id], cell->title())) {
+      radio->setText(EscapeMnemonics(QtText(cell->title())));
+      changes->texts = true;
+    }
     radio->setChecked(cell->state() == 1);
+    if (synced->done && synced->enabledCells[id] == cell->isEnabled()) continue;
+    synced->enabledCells[id] = cell->isEnabled();
     radio->setEnabled(cell->isEnabled());
+    changes->states = true;
   }
 }
 
@@ -134,16 +179,17 @@ void SyncImage(NSImageView* imageView, QLabel* label) {
   label->setPixmap(pixmap);
 }
 
-void SyncKind(NSView* view, QWidget* widget) {
+void SyncKind(NSView* view, QWidget* widget, SyncedState* synced, bool resized,
+              MirrorChanges* changes) {
   if (auto* popUp = dynamic_cast<NSPopUpButton*>(view)) {
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) SyncPopUp(popUp, combo);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) SyncPopUp(popUp, combo, synced, changes);
   } else if (auto* button = dynamic_cast<NSButton*>(view)) {
     if (auto* abstractButton = qobject_cast<QAbstractButton*>(widget))
-      SyncButton(button, abstractButton);
+      SyncButton(button, abstractButton, synced, changes);
   } else if (auto* field = dynamic_cast<NSTextField*>(view)) {
-    SyncTextField(field, widget);
+    SyncTextField(field, widget, synced, resized, changes);
   } else if (auto* matrix = dynamic_cast<NSMatrix*>(view)) {
-    SyncMatrix(matrix, widget);
+    SyncMatrix(matrix, widget, synced, changes);
   } else if (auto* imageView = dynamic_cast<NSImageView*>(view)) {
     if (auto* label = qobject_cast<QLabel*>(widget)) SyncImage(imageView, label);
   }
@@ -151,17 +197,40 @@ void SyncKind(NSView* view, QWidget* widget) {
 
 }  // namespace
 
-void SyncToolkitMirror(const ToolkitMirror& mirror) {
-  if (!mirror.root.view) return;
+MirrorChanges SyncToolkitMirror(ToolkitMirror& mirror) {
+  MirrorChanges changes;
+  if (!mirror.root.view) return changes;
   const NSSize size = mirror.root.view->frame().size;
-  mirror.root.widget->setFixedSize(Round(size.width), Round(size.height));
-  for (const MirroredView& entry : mirror.views) {
+  const QSize rootSize(Round(size.width), Round(size.height));
+  QWidget* container = mirror.root.widget;
+  if (container->minimumSize() != rootSize || container->maximumSize() != rootSize) {
+    container->setFixedSize(rootSize);
+    changes.places = true;
+  }
+  for (MirroredView& entry : mirror.views) {
     NSView* view = entry.view;
     QWidget* widget = entry.widget;
+    SyncedState& synced = entry.synced;
     const NSView* parent = view->superview();
-    widget->setGeometry(QtRectForFrame(view->frame(), parent ? parent->frame().size.height : 0));
-    widget->setHidden(view->isHidden());
-    widget->setEnabled(view->isEnabled());
-    SyncKind(view, widget);
+    const QRect geometry = QtRectForFrame(view->frame(), parent ? parent->frame().size.height : 0);
+    const bool resized = !synced.done || geometry.size() != synced.geometry.size();
+    if (!synced.done || geometry != synced.geometry) {
+      widget->setGeometry(geometry);
+      synced.geometry = geometry;
+      changes.places = true;
+    }
+    if (!synced.done || view->isHidden() != synced.hidden) {
+      widget->setHidden(view->isHidden());
+      synced.hidden = view->isHidden();
+      changes.places = true;
+    }
+    if (!synced.done || view->isEnabled() != synced.enabled) {
+      widget->setEnabled(view->isEnabled());
+      synced.enabled = view->isEnabled();
+      changes.states = true;
+    }
+    SyncKind(view, widget, &synced, resized, &changes);
+    synced.done = true;
   }
+  return changes;
 }

@@ -106,7 +106,7 @@ void BuildBelow(NSView* view, QWidget* widget, const AfterInput& afterInput,
   for (NSView* child : view->subviews()) {
     QWidget* childWidget = WidgetFor(child, widget, afterInput);
     childWidget->setObjectName(QtText(child->outlet()));
-    views->push_back({child, childWidget});
+    views->push_back({child, childWidget, {}});
     BuildBelow(child, childWidget, afterInput, views);
   }
 }
@@ -155,7 +155,7 @@ void LabelControls(const ToolkitMirror& mirror) {
 ToolkitMirror BuildToolkitMirror(NSView* root, QWidget* container,
                                  std::function<void(NSView* control)> afterInput) {
   ToolkitMirror mirror;
-  mirror.root = {root, container};
+  mirror.root = {root, container, {}};
   if (root) BuildBelow(root, container, afterInput, &mirror.views);
   LabelControls(mirror);
   return mirror;

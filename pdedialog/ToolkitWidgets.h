@@ -8,16 +8,35 @@
 // the caller brings the widgets in line with the toolkit (ToolkitSync.h).
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
+#include "host/appkit/NSColor.h"
 #include "host/appkit/NSView.h"
+
+// What the sync (ToolkitSync.h) last gave a widget, as its view then was:
+// the next sync passes over what has not changed since, so that a widget is
+// set, laid out and repainted again only when its view changed. What the
+// user changes in the widget itself (a selection, a check mark, an edit) is
+// compared with the widget instead.
+struct SyncedState {
+  bool done = false;  // false until the first sync
+  QRect geometry;
+  bool hidden = false;
+  bool enabled = true;
+  Owned<CFStringRef> text;  // a button's title, a field's string value
+  NSColor* textColor = nullptr;
+  std::vector<Owned<CFStringRef>> titles;  // a pop-up's items, a matrix's cells
+  std::vector<bool> enabledCells;          // a matrix's cells
+};
 
 // One toolkit view and the Qt widget that shows it.
 struct MirroredView {
   NSView* view = nullptr;     // lent by the panel
   QWidget* widget = nullptr;  // owned by its Qt parent
+  SyncedState synced;
 };
 
 // The widgets of one panel view: `root` is the panel view itself, shown by

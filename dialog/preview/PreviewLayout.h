@@ -14,6 +14,8 @@ struct PreviewRect {
   double y = 0;
   double width = 0;
   double height = 0;
+
+  bool operator==(const PreviewRect&) const = default;
 };
 
 enum class MarkKind { kStaple, kPunchHole, kFold, kBinding, kOffset, kFaceUp, kFaceDown };
@@ -24,22 +26,30 @@ struct PreviewMark {
   MarkKind kind;
   PreviewRect rect;
   ChosenOption choice;  // what put it there
+
+  bool operator==(const PreviewMark&) const = default;
 };
 
 // One document page on a side; page 0 is a blank page the imposition adds.
 struct PageSlot {
   int page = 0;
   PreviewRect rect;
+
+  bool operator==(const PageSlot&) const = default;
 };
 
 struct SheetSide {
   std::vector<PageSlot> pages;
   std::vector<PreviewMark> marks;
+
+  bool operator==(const SheetSide&) const = default;
 };
 
 struct PreviewSheet {
   SheetSide front;
   SheetSide back;  // empty when one-sided
+
+  bool operator==(const PreviewSheet&) const = default;
 };
 
 struct PreviewLayout {
@@ -49,6 +59,9 @@ struct PreviewLayout {
   std::vector<PreviewSheet> sheets;  // at least one
   // The job's choices the table has no position for, in job order.
   std::vector<ChosenOption> positionNotKnown;
+
+  // Two layouts that compare equal draw the same picture.
+  bool operator==(const PreviewLayout&) const = default;
 };
 
 // Lays out a document of `documentPages` pages (none: one blank page).

@@ -20,6 +20,8 @@ struct ChosenOption {
   std::string choice;
   std::string optionText;
   std::string choiceText;
+
+  bool operator==(const ChosenOption&) const = default;
 };
 
 // A range of document pages, both ends included, 1-based.

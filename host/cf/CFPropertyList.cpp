@@ -8,6 +8,8 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/cf/CFArray.h"
 #include "host/cf/CFDate.h"
@@ -51,6 +53,14 @@ bool HoldsTextWithNUL(plist_t root) {
   bool found = std::memchr(xml, '\0', length) != nullptr;
   plist_to_xml_free(xml);
   return found;
+}
+
+// Parsed XML text holds a NUL byte only when the bytes hold one or a
+// character reference ("&#...;") stands for one; without either there is no
+// need to write the tree out to search it, which costs more than the parse.
+bool MayHoldTextWithNUL(const std::vector<UInt8>& bytes) {
+  const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return raw.starts_with("bplist") || raw.find('\0') != raw.npos || raw.find("&#") != raw.npos;
 }
 
 Owned<CFTypeRef> FromDict(plist_t node, CFOptionFlags mutability, int depth) {
@@ -246,7 +256,8 @@ Owned<CFPropertyListRef> CFPropertyListCreateFromXMLData(CFDataRef xmlData,
                     static_cast<uint32_t>(bytes.size()), &root);
   PlistNode node(root);
   if (!node) return fail("the data is not a property list");
-  if (HoldsTextWithNUL(node.get())) return fail("the property list holds text with a NUL byte");
+  if (MayHoldTextWithNUL(bytes) && HoldsTextWithNUL(node.get()))
+    return fail("the property list holds text with a NUL byte");
   auto value = FromNode(node.get(), mutabilityOption, 0);
   if (!value) return fail("the property list holds a value that cannot be read");
   if (errorString) errorString->reset();

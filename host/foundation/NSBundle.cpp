@@ -6,9 +6,8 @@
 
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "host/foundation/NSLog.h"
@@ -48,11 +47,24 @@ bool IsFile(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// The file's bytes, read with the C library: a C++ stream would build the
+// process's first locale here, which costs more than the small files of a
+// bundle take to read.
+bool ReadFileBytes(const std::string& path, std::vector<UInt8>* bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  UInt8 chunk[8192];
+  size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+    bytes->insert(bytes->end(), chunk, chunk + got);
+  const bool read = !std::ferror(file);
+  std::fclose(file);
+  return read;
+}
+
 Owned<CFPropertyListRef> ReadPropertyListFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return nullptr;
-  std::vector<UInt8> bytes((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
+  std::vector<UInt8> bytes;
+  if (!ReadFileBytes(path, &bytes)) return nullptr;
   Owned<CFDataRef> data = CFDataCreate(bytes.data(), static_cast<CFIndex>(bytes.size()));
   return CFPropertyListCreateFromXMLData(data, kCFPropertyListImmutable, nullptr);
 }

@@ -19,11 +19,14 @@
 
 namespace {
 
-// A local control record with the keywords of the block it tracks. The
-// record comes first, so that a record of the chain leads back to it.
+// A local control record with the keywords of the block it tracks, and
+// whether the block was made for it (else it is a run of the PPD's own
+// rows). The record comes first, so that a record of the chain leads back
+// to it.
 struct FilteredBlock {
   UIConstraintsListLocalCtrl record;
   UIConstraintsRowKeywords* keywords;
+  bool ownsRows;
 };
 static_assert(std::is_standard_layout_v<FilteredBlock>);
 
@@ -301,17 +304,13 @@ int32_t UIConstraintsPPDInitializeArgument(ppd_file_t* ppd, UIConstraintsList* l
     _LogEnd(trace);
     return paramErr;
   }
-  const int n = ppd->num_consts;
-  if (n > 0) {
-    // Every byte is copied over at once: no need to zero the block first.
-    auto* rows = static_cast<PPDConstraintRow*>(std::malloc(n * sizeof(PPDConstraintRow)));
-    if (rows != nullptr) {
-      // A second initialisation replaces the copy instead of leaking it.
-      std::free(list->ppdConstT);
-      std::memcpy(rows, ppd->consts, n * sizeof(PPDConstraintRow));
-      list->iNumOfUIConstraints = n;
-      list->ppdConstT = rows;
-    }
+  // The PPD's own rows are read in place: the host keeps the PPD for the
+  // panel's whole life, and the rows are never changed after parsing. A
+  // copy would cost each panel 164 bytes per row of the PPD, most of which
+  // it then filters out.
+  if (ppd->num_consts > 0 && ppd->consts != nullptr) {
+    list->iNumOfUIConstraints = ppd->num_consts;
+    list->ppdConstT = reinterpret_cast<PPDConstraintRow*>(ppd->consts);
   }
   _DebugLog(trace, "iNumOfUIConstraints = %d", list->iNumOfUIConstraints);
   _LogEnd(trace);
@@ -333,7 +332,7 @@ PPDConstraintRow* CreateUIConstrainstPPDListForEveryUserPaneArgument(
 
   // Every row takes part; a row that names several of the panel's keywords
   // is kept once.
-  const PPDConstraintRow* all = list->ppdConstT;
+  PPDConstraintRow* all = list->ppdConstT;
   const int32_t scanned = all == nullptr ? 0 : list->iNumOfUIConstraints;
   KeyTableKeywords asOption1(keyTable, keyCount);
   KeyTableKeywords asOption2(keyTable, keyCount);
@@ -347,19 +346,24 @@ PPDConstraintRow* CreateUIConstrainstPPDListForEveryUserPaneArgument(
   _DebugLog(trace, "iCstLocalCounts = %d", kept);
 
   // The block is never null for a live list: a panel without a table skips
-  // its whole constraint update, the reset included. Every kept row is
-  // copied over, so it is not zeroed first.
+  // its whole constraint update, the reset included. When the kept rows are
+  // one run of the PPD's list (often all of it), that run is the block;
+  // otherwise the kept rows are copied into a block of their own.
   auto* made = new (std::nothrow) FilteredBlock{};
-  auto* block =
-      static_cast<PPDConstraintRow*>(std::malloc((kept > 0 ? kept : 1) * sizeof(PPDConstraintRow)));
+  const bool oneRun = kept > 0 && keptRows.back() - keptRows.front() == kept - 1;
+  PPDConstraintRow* block = oneRun ? all + keptRows.front()
+                                   : static_cast<PPDConstraintRow*>(std::malloc(
+                                         (kept > 0 ? kept : 1) * sizeof(PPDConstraintRow)));
   if (made == nullptr || block == nullptr) {
     delete made;
-    std::free(block);
+    if (!oneRun) std::free(block);
     if (count != nullptr) *count = 0;
     _LogEnd(trace);
     return nullptr;
   }
-  for (int32_t k = 0; k < kept; ++k) block[k] = all[keptRows[k]];
+  made->ownsRows = !oneRun;
+  for (int32_t k = 0; !oneRun && k < kept; ++k)
+    std::memcpy(&block[k], &all[keptRows[k]], sizeof(PPDConstraintRow));
   made->keywords = UIConstraintsRowKeywords::Create(block, kept).release();
   made->record.pLocalConstT = block;
   ChainLocalCtrl(list, &made->record);
@@ -378,11 +382,11 @@ int32_t ReleaseUIConstrainstPPDListForEveryUserPaneArgument(UIConstraintsList* l
   UIConstraintsListLocalCtrl* record = list->pTopOfLocalCtrl;
   for (int32_t freed = 0; record != nullptr && freed < list->iNumOfLocalAlloc; ++freed) {
     UIConstraintsListLocalCtrl* next = record->pNext;
-    // The filtered block goes with the record that tracks it; nothing else
-    // frees it, and the panel drops its pointer right after this call.
+    // A filtered block made for its record goes with it; nothing else frees
+    // it, and the panel drops its pointer right after this call.
     FilteredBlock* block = BlockOfRecord(record);
     delete block->keywords;
-    std::free(record->pLocalConstT);
+    if (block->ownsRows) std::free(record->pLocalConstT);
     delete block;
     record = next;
   }
@@ -399,11 +403,9 @@ int32_t UIConstraintsPPDFinalize(UIConstraintsList* list) {
     _LogEnd(trace);
     return paramErr;
   }
-  if (list->ppdConstT != nullptr) {
-    std::free(list->ppdConstT);
-    list->ppdConstT = nullptr;
-    list->iNumOfUIConstraints = 0;
-  }
+  // The rows are the PPD's own: they are let go of, not freed.
+  list->ppdConstT = nullptr;
+  list->iNumOfUIConstraints = 0;
   _LogEnd(trace);
   return noErr;
 }

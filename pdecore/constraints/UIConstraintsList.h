@@ -1,10 +1,11 @@
-// A panel's copy of the PPD's UI constraints and its filtered table.
+// A panel's view of the PPD's UI constraints and its filtered table.
 //
-// At creation a panel copies every UIConstraints row of the queue's PPD into
-// its constraint list, then keeps the rows that name one of its own PPD
-// keywords in a filtered block that its view updates evaluate (see
-// UIConstraintsUpdate.h). At destruction it releases the filtered blocks and
-// then the copy. The word "Constrainst" in two names is spelled so.
+// At creation a panel's constraint list takes in the UIConstraints rows of
+// the queue's PPD, read in place (the host keeps the PPD for the panel's
+// life), then keeps the rows that name one of its own PPD keywords in a
+// filtered block that its view updates evaluate (see UIConstraintsUpdate.h).
+// At destruction it releases the filtered blocks and then lets go of the
+// PPD's rows. The word "Constrainst" in two names is spelled so.
 #pragma once
 
 #include <cstdint>
@@ -142,23 +143,27 @@ class UIConstraintsRowKeywords {
 const UIConstraintsRowKeywords* UIConstraintsFindRowKeywords(const UIConstraintsList* list,
                                                              const PPDConstraintRow* rows);
 
-// Copies the PPD's constraint rows into `list`. 0, or -50 when either
-// argument is null. A PPD without constraints leaves the list as it was.
+// Points `list` at the PPD's own constraint rows, which it reads in place
+// and never frees. 0, or -50 when either argument is null. A PPD without
+// constraints leaves the list as it was.
 int32_t UIConstraintsPPDInitializeArgument(ppd_file_t* ppd, UIConstraintsList* list);
 
 // The rows of `list` that name a keyword of `keyTable` (up to its empty
 // keyword) on either side, every row of the PPD taking part, in PPD order,
 // in a block tracked by a new local control record of the list, together
-// with the block's row keywords. Writes the row count through `count`. The
-// block is non-null also when it holds no row; null only when `list` is null
-// (count untouched) or memory runs out (count 0).
+// with the block's row keywords. The block is a copy of the kept rows, or,
+// when they are one run of the PPD's list, that run itself. Writes the row
+// count through `count`. The block is non-null also when it holds no row;
+// null only when `list` is null (count untouched) or memory runs out
+// (count 0).
 PPDConstraintRow* CreateUIConstrainstPPDListForEveryUserPaneArgument(
     const PPDKeyTableEntry* keyTable, int32_t* count, UIConstraintsList* list);
 
 // Frees the local control records of `list` together with the filtered
-// blocks they track; the panel's table pointer is dangling afterwards. The
-// copy of the PPD's rows stays. Always 0.
+// blocks made for them; the panel's table pointer is dangling afterwards.
+// The list's view of the PPD's rows stays. Always 0.
 int32_t ReleaseUIConstrainstPPDListForEveryUserPaneArgument(UIConstraintsList* list);
 
-// Frees the copy of the PPD's rows. 0, or -50 for a null list.
+// Lets go of the PPD's rows (the list is empty again). 0, or -50 for a
+// null list.
 int32_t UIConstraintsPPDFinalize(UIConstraintsList* list);

@@ -1,7 +1,7 @@
 // The records of the UI constraints engine.
 //
-// A panel keeps a private copy of every UIConstraints row of the queue's PPD
-// (UIConstraintsList), filters from it the rows that name one of its own PPD
+// A panel reads the UIConstraints rows of the queue's PPD in place
+// (UIConstraintsList), filters from them the rows that name one of its own PPD
 // keywords (a block tracked by a UIConstraintsListLocalCtrl), and ties each of
 // its keywords to its control and to the labels greyed with it through its
 // PPD key table (PPDKeyTableEntry, RelatedControlList).

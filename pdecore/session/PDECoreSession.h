@@ -17,7 +17,7 @@
 #include "pdecore/ppd/PPDConstraintRow.h"
 #include "pdecore/ppd/PPDUIOption.h"
 
-// A panel's copy of the PPD's UI constraints, held by its context and built
+// A panel's view of the PPD's UI constraints, held by its context and built
 // and released by the constraint list code; it starts all zero with the
 // panel.
 //
@@ -32,7 +32,7 @@ struct UIConstraintsListLocalCtrl {
 
 struct UIConstraintsList {
   int32_t iNumOfUIConstraints;  // rows in ppdConstT
-  PPDConstraintRow* ppdConstT;  // copy of the PPD's rows, owned
+  PPDConstraintRow* ppdConstT;  // the PPD's own rows, borrowed
   int32_t iNumOfLocalAlloc;     // records chained from pTopOfLocalCtrl
   UIConstraintsListLocalCtrl* pTopOfLocalCtrl;
 };

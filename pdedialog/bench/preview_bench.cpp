@@ -12,6 +12,7 @@
 #include <QTest>
 #include <string>
 
+#include "dialog/preview/PreviewOptions.h"
 #include "pdedialog/DialogSession.h"
 #include "pdedialog/PreviewDocument.h"
 #include "pdedialog/PrintWindow.h"
@@ -106,11 +107,16 @@ void BM_PreviewNextSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewNextSheet)->Unit(benchmark::kMillisecond);
 
+// The job's options read and the sheets laid out, as the pane does when
+// the options changed.
 void BM_PreviewLayoutOnly(benchmark::State& state) {
   BenchWindow bench;
   if (!bench.Open()) return state.SkipWithError("the window did not open");
-  PreviewPane* pane = bench.window->previewPane();
-  for (auto _ : state) pane->refresh();
+  PrintDialog& dialog = *bench.session.dialog;
+  for (auto _ : state) {
+    JobOptions options = PreviewJobOptions(dialog, bench.session.destination);
+    benchmark::DoNotOptimize(LayOutPreview(ReadPreviewSettings(dialog.ppd(), options), kPages));
+  }
 }
 BENCHMARK(BM_PreviewLayoutOnly)->Unit(benchmark::kMicrosecond);
 

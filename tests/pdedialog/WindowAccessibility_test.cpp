@@ -94,6 +94,34 @@ TEST_F(WindowAccessibility, APopUpIsNamedByItsLabelAndDescribesItsGreyedItems) {
       << window->messageLine()->text().toStdString();
   window->cancelButton()->setFocus(Qt::TabFocusReason);
   EXPECT_FALSE(window->messageLine()->text().contains(description));
+
+  // One of the two causes goes while the item stays greyed: the
+  // description follows at once.
+  ClickComboRow(ComboFor(finishing, "ZRStapleLocation"),
+                RowOfChoice(finishing, "ZRStapleLocation", "None"));
+  const QString rest = AccessibleText(fold, QAccessible::Description);
+  EXPECT_TRUE(rest.contains("not with Offset Output: After Each Job")) << rest.toStdString();
+  EXPECT_FALSE(rest.contains("Staple")) << rest.toStdString();
+  fold->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(window->messageLine()->text().contains(rest))
+      << window->messageLine()->text().toStdString();
+}
+
+// Print greyed by a conflict says why, and stops saying it with the change
+// that resolves the conflict.
+TEST_F(WindowAccessibility, PrintDescribesTheConflictUntilItIsResolved) {
+  std::string document = config_.write("letter.ps", "%!PS\nshowpage\n");
+  PrintWindow* window =
+      Open({FixturePPD("host-options.ppd"), document, "--paper", "A5", "--duplex", "long-edge"});
+  ASSERT_NE(window, nullptr);
+  QPushButton* print = window->printButton();
+  EXPECT_EQ(AccessibleText(print, QAccessible::Description), print->toolTip());
+  EXPECT_FALSE(print->toolTip().isEmpty());
+
+  QComboBox* duplex = window->generalTab()->duplexBox();
+  ClickComboRow(duplex, duplex->findData("none"));
+  EXPECT_TRUE(print->isEnabled());
+  EXPECT_EQ(AccessibleText(print, QAccessible::Description), "");
 }
 
 }  // namespace

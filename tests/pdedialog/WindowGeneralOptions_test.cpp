@@ -52,16 +52,19 @@ TEST_F(WindowGeneralOptions, GreysConflictingItemsWithTheirReasons) {
   ClickComboRow(duplex, duplex->findData("long-edge"));
   EXPECT_EQ(duplex->currentData(), "none");
 
-  // A panel's choice greys a host item.
+  // A panel's choice greys a host item, as General shows once it is in front.
   PanelTab* finishing = TabNamed(window, "Finishing");
   ClickTab(window, finishing);
   ClickComboRow(ComboFor(finishing, "ZRStapleLocation"),
                 RowOfChoice(finishing, "ZRStapleLocation", "TopLeft"));
+  ClickTab(window, general);
   QComboBox* media = general->comboFor("MediaType");
   EXPECT_FALSE(Row(media, "Thick")->isEnabled());
   EXPECT_EQ(Row(media, "Thick")->toolTip(), "not with Staple: Top Left");
+  ClickTab(window, finishing);
   ClickComboRow(ComboFor(finishing, "ZRStapleLocation"),
                 RowOfChoice(finishing, "ZRStapleLocation", "None"));
+  ClickTab(window, general);
   EXPECT_TRUE(Row(media, "Thick")->isEnabled());
   EXPECT_EQ(Row(media, "Thick")->toolTip(), "");
 

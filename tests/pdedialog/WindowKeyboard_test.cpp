@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "host/appkit/NSTextField.h"
 #include "host/foundation/NSBundle.h"
 #include "pdedialog/DialogWindows.h"
 #include "pdedialog/KeyboardAccess.h"
@@ -152,6 +153,39 @@ TEST_P(WindowMnemonics, ALabelsMnemonicFocusesItsControlAndATabsShowsIt) {
   ASSERT_NE(label, nullptr);
   QTest::keyClick(window, Mnemonic(label->text()).toLatin1(), Qt::AltModifier);
   EXPECT_TRUE(fold->hasFocus()) << label->text().toStdString();
+}
+
+// A panel that renames a control's label: at the next change the new text
+// has a letter of its own among what is shown, and the letter reaches the
+// control.
+TEST_F(WindowKeyboard, ALabelThatANewTextReplacesGetsAMnemonicAtOnce) {
+  PrintWindow* window = Open();
+  ASSERT_NE(window, nullptr);
+  PanelTab* finishing = TabNamed(window, "Finishing");
+  ClickTab(window, finishing);
+  QComboBox* fold = ComboFor(finishing, "ZRFoldType");
+  const MirroredView* label = nullptr;
+  for (const MirroredView& entry : finishing->mirror().views)
+    if (auto* text = qobject_cast<QLabel*>(entry.widget); text && text->buddy() == fold)
+      label = &entry;
+  ASSERT_NE(label, nullptr);
+  auto* field = dynamic_cast<NSTextField*>(label->view);
+  ASSERT_NE(field, nullptr);
+  field->setStringValue(CFSTR("Zigzag Folding:"));
+  ClickComboRow(ComboFor(finishing, "Jog"), RowOfChoice(finishing, "Jog", "EndOfSet"));
+
+  const QString text = static_cast<QLabel*>(label->widget)->text();
+  EXPECT_EQ(WithoutMnemonic(text), "Zigzag Folding:");
+  const QChar letter = Mnemonic(text);
+  ASSERT_FALSE(letter.isNull()) << text.toStdString();
+  for (QWidget* other : MnemonicWidgets(window)) {
+    if (other == label->widget) continue;
+    EXPECT_NE(Mnemonic(TextOf(other)), letter) << TextOf(other).toStdString();
+  }
+  for (int index = 0; index < window->tabs()->count(); ++index)
+    EXPECT_NE(Mnemonic(window->tabs()->tabText(index)), letter);
+  QTest::keyClick(window, letter.toLatin1(), Qt::AltModifier);
+  EXPECT_TRUE(fold->hasFocus()) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowMnemonics, testing::Values("en", "de"),

@@ -1,6 +1,7 @@
-// The Summary tab after clicks that move choices: under each panel that
-// shows a control, one row per visible control of its tab and no other,
-// named as the control's option and valued as the control shows it.
+// The Summary tab after clicks that move choices, whether it was seen before
+// them or not: under each panel that shows a control, one row per visible
+// control of its tab and no other, named as the control's option and
+// valued as the control shows it.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -65,32 +66,54 @@ std::vector<Row> ControlRows(PrintDialog& dialog, PanelTab* tab) {
   return rows;
 }
 
-class WindowSummary : public WindowTest, public testing::WithParamInterface<SummaryCase> {};
+class WindowSummary : public WindowTest, public testing::WithParamInterface<SummaryCase> {
+ protected:
+  PrintWindow* OpenCase() {
+    std::vector<std::string> args;
+    if (GetParam().ppd) args.push_back(FixturePPD(GetParam().ppd));
+    return Open(args);
+  }
+
+  // The Summary tab, brought to the front: the dialog's own settings come
+  // first, then one group per panel tab that shows a control; a panel
+  // without any has nothing to report.
+  void ExpectRowsAsTheTabsShow(PrintWindow* window) {
+    ClickTab(window, window->summaryTab());
+    SummaryTab* summary = window->summaryTab();
+    std::vector<PanelTab*> tabs;
+    for (PanelTab* tab : window->panelTabs())
+      if (!VisibleValueKeys(tab).empty()) tabs.push_back(tab);
+    ASSERT_EQ(summary->topLevelItemCount(), static_cast<int>(tabs.size()) + 1);
+    EXPECT_EQ(summary->topLevelItem(0)->text(0), "General");
+    for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
+      QTreeWidgetItem* group = summary->topLevelItem(i + 1);
+      SCOPED_TRACE(group->text(0).toStdString());
+      EXPECT_EQ(group->text(0), tabs[i]->title());
+      EXPECT_TRUE(group->isExpanded());
+      std::vector<Row> rows;
+      for (int j = 0; j < group->childCount(); ++j)
+        rows.emplace_back(group->child(j)->text(0), group->child(j)->text(1));
+      EXPECT_EQ(rows, ControlRows(*opened_->session.dialog, tabs[i]));
+    }
+  }
+};
 
 TEST_P(WindowSummary, EveryRowIsAVisibleControlAsItShows) {
-  std::vector<std::string> args;
-  if (GetParam().ppd) args.push_back(FixturePPD(GetParam().ppd));
-  PrintWindow* window = Open(args);
+  PrintWindow* window = OpenCase();
   ASSERT_NE(window, nullptr);
   for (const WindowAction& action : GetParam().actions) Perform(window, action);
-  ClickTab(window, window->summaryTab());
+  ExpectRowsAsTheTabsShow(window);
+}
 
-  SummaryTab* summary = window->summaryTab();
-  // The dialog's own settings come first, then one group per panel tab
-  // that shows a control; a panel without any has nothing to report.
-  std::vector<PanelTab*> tabs;
-  for (PanelTab* tab : window->panelTabs())
-    if (!VisibleValueKeys(tab).empty()) tabs.push_back(tab);
-  ASSERT_EQ(summary->topLevelItemCount(), static_cast<int>(tabs.size()) + 1);
-  EXPECT_EQ(summary->topLevelItem(0)->text(0), "General");
-  for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
-    QTreeWidgetItem* group = summary->topLevelItem(i + 1);
-    SCOPED_TRACE(group->text(0).toStdString());
-    EXPECT_EQ(group->text(0), tabs[i]->title());
-    std::vector<Row> rows;
-    for (int j = 0; j < group->childCount(); ++j)
-      rows.emplace_back(group->child(j)->text(0), group->child(j)->text(1));
-    EXPECT_EQ(rows, ControlRows(*opened_->session.dialog, tabs[i]));
+// Seen once before the clicks, the tab shows their result when it comes to
+// the front again: its rows are brought up to date where they stand.
+TEST_P(WindowSummary, RowsShownBeforeTheClicksFollowThem) {
+  PrintWindow* window = OpenCase();
+  ASSERT_NE(window, nullptr);
+  ExpectRowsAsTheTabsShow(window);
+  for (const WindowAction& action : GetParam().actions) {
+    Perform(window, action);
+    ExpectRowsAsTheTabsShow(window);
   }
 }
 

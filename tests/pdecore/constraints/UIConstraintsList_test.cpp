@@ -40,17 +40,50 @@ struct LoadedList {
   UIConstraintsList list{};
 };
 
-TEST(ConstraintList, CopiesEveryRowOfThePPDByteForByte) {
+// Whether `rows` lies inside the PPD's own list of constraint rows.
+bool InPPDRows(const ppd_file_t* ppd, const PPDConstraintRow* rows) {
+  const auto* own = reinterpret_cast<const PPDConstraintRow*>(ppd->consts);
+  return rows >= own && rows < own + ppd->num_consts;
+}
+
+TEST(ConstraintList, ReadsEveryRowOfThePPDInPlace) {
   LoadedList l("constraints.ppd");
   ASSERT_EQ(l.list.iNumOfUIConstraints, l.ppd->num_consts);
   ASSERT_GT(l.list.iNumOfUIConstraints, 0);
-  EXPECT_NE(static_cast<void*>(l.list.ppdConstT), static_cast<void*>(l.ppd->consts));
-  EXPECT_EQ(std::memcmp(l.list.ppdConstT, l.ppd->consts, l.ppd->num_consts * sizeof(ppd_const_t)),
-            0);
+  EXPECT_EQ(static_cast<void*>(l.list.ppdConstT), static_cast<void*>(l.ppd->consts));
   // Keywords come without asterisk; an empty choice is an empty string.
   EXPECT_STREQ(l.list.ppdConstT[2].option1, "ZRBooklet");
   EXPECT_STREQ(l.list.ppdConstT[2].choice2, "");
   EXPECT_STREQ(l.list.ppdConstT[3].choice1, "");
+}
+
+// Kept rows that stand together in the PPD are read where they stand;
+// scattered ones are copied. Either way the block holds the same rows, and
+// the release frees only what was made (the sanitizer build checks both).
+TEST(ConstraintList, KeepsOneRunOfThePPDsRowsInPlaceAndCopiesScatteredRows) {
+  struct Case {
+    const char* keyword;
+    int32_t count;
+    bool inPlace;
+  };
+  // constraints.ppd: rows 0-1 name Staple and Fold, rows 2-3 Booklet and
+  // Punch, rows 4-7 Image Shift, and Booklet turns up again from row 8 on.
+  for (const Case& c : {Case{"ZRFoldType", 4, false}, Case{"ZRPunchSet", 2, true},
+                        Case{"ZRImageShift", 4, true}, Case{"ZRBooklet", 8, false}}) {
+    SCOPED_TRACE(c.keyword);
+    LoadedList l("constraints.ppd");
+    PPDKeyTableEntry keyTable[] = {{"", 1, nullptr}, {"", 0, nullptr}};
+    std::strcpy(keyTable[0].keyword, c.keyword);
+    int32_t count = -1;
+    PPDConstraintRow* rows = l.Filter(keyTable, &count);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(count, c.count);
+    EXPECT_EQ(InPPDRows(l.ppd.get(), rows), c.inPlace);
+    for (int32_t i = 0; i < count; ++i)
+      EXPECT_TRUE(std::strcmp(rows[i].option1, c.keyword) == 0 ||
+                  std::strcmp(rows[i].option2, c.keyword) == 0)
+          << i;
+  }
 }
 
 TEST(ConstraintList, KeepsRowsNamingThePanelsKeywordsOnEitherSideOnceInPPDOrder) {
@@ -147,7 +180,7 @@ TEST(ConstraintList, ChainsOneLocalRecordPerFilteredTable) {
   EXPECT_EQ(top->pNext->pLocalConstT, b);
 
   // Release frees the records (and their blocks: the sanitizer build checks
-  // that nothing leaks) and keeps the copy for Finalize.
+  // that nothing leaks) and keeps the PPD's rows for Finalize.
   EXPECT_EQ(ReleaseUIConstrainstPPDListForEveryUserPaneArgument(&l.list), 0);
   EXPECT_EQ(l.list.pTopOfLocalCtrl, nullptr);
   EXPECT_EQ(l.list.iNumOfLocalAlloc, 0);
@@ -175,6 +208,8 @@ TEST(ConstraintListArguments, NullArgumentsGiveTheirCodesAndLogNothing) {
   EXPECT_EQ(list.ppdConstT, nullptr);
   EXPECT_EQ(list.iNumOfUIConstraints, 0);
   EXPECT_EQ(UIConstraintsPPDFinalize(&list), 0);
+  // The PPD's rows are let go of, not freed.
+  EXPECT_STREQ(ppd->consts[0].option1, "ZRStapleLocation");
   EXPECT_TRUE(log.lines().empty());
 }
 
