@@ -1,10 +1,10 @@
 // The dialog level: what the dialog library does for one user's change in a
 // panel tab of the window, the calls PrintWindow makes for it (`changed`:
 // `refresh`, then `reportMoves` and `showConflicts`) without the widgets:
-// the panel's click, the moves, each panel's reasons, General's and the
-// features' host controls, the summary data, the preview's settings and
-// layout, and the job's conflicts. The reference is libcups doing the same
-// change on its own copy of the PPD: ppdMarkOption and ppdConflicts.
+// the panel's click, the moves, each panel's reasons, the preview's
+// settings and layout, and the job's conflicts. The reference is libcups
+// doing the same change on its own copy of the PPD: ppdMarkOption and
+// ppdConflicts.
 #include <cstdio>
 
 #include "bench/ratio/BenchDialog.h"
@@ -15,9 +15,6 @@
 #include "bench/ratio/TemporaryHome.h"
 #include "dialog/explain/ChoiceMoves.h"
 #include "dialog/explain/ExplanationText.h"
-#include "dialog/features/FeatureGroups.h"
-#include "dialog/options/GeneralControls.h"
-#include "dialog/options/HostControl.h"
 #include "dialog/options/JobConflicts.h"
 #include "dialog/preview/PreviewLayout.h"
 #include "dialog/preview/PreviewOptions.h"
@@ -34,8 +31,6 @@ class DialogChange {
  public:
   explicit DialogChange(OpenedDialog& opened)
       : opened_(opened), dialog_(*opened.dialog), explainer_(dialog_.ppd()), moves_(opened.moves) {
-    for (const FeatureGroup& group : FindFeatureGroups(dialog_))
-      features_.insert(features_.end(), group.options.begin(), group.options.end());
     moves_.WillAct(dialog_, "");
   }
 
@@ -53,36 +48,22 @@ class DialogChange {
   bool refused() const { return refused_; }
 
  private:
-  // PrintWindow::refresh: each panel tab's reasons, the host's tabs and
-  // the summary, the preview.
+  // PrintWindow::refresh with a panel tab in front: each panel tab's
+  // reasons and the preview. General, the features and the summary ask the
+  // dialog library as they come to the front, not for a change behind them.
   void refresh() {
     for (DialogPanel& panel : dialog_.panels())
       shown_ += explainer_.Explain(dialog_, panel).controls.size();
-    refreshHostPages();
     const PreviewLayout layout = LayOutPreview(
         ReadPreviewSettings(dialog_.ppd(), PreviewJobOptions(dialog_, opened_.destination)),
         kDocumentPages);
     shown_ += layout.sheets.size();
   }
 
-  // General's and the features' host controls, and the summary data:
-  // General's settings, then each panel's.
-  void refreshHostPages() {
-    shown_ += GeneralControls(dialog_).size();
-    if (!features_.empty()) shown_ += DescribeHostControls(dialog_, features_).size();
-    for (const HostControl& control : GeneralControls(dialog_))
-      shown_ += SummaryValue(control).size();
-    for (DialogPanel& panel : dialog_.panels()) {
-      Owned<CFDictionaryRef> summary = panel.panel->summaryInfo();
-      shown_ += size_t(CFDictionaryGetCount(summary));
-    }
-  }
-
   OpenedDialog& opened_;
   PrintDialog& dialog_;
   const DialogExplainer explainer_;
   ChoiceMoves moves_;
-  std::vector<ppd_option_t*> features_;
   size_t shown_ = 0;
   bool refused_ = false;
 };
