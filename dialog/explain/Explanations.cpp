@@ -1,6 +1,8 @@
 #include "dialog/explain/Explanations.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 #include "host/appkit/NSButton.h"
 #include "host/appkit/NSMenu.h"
@@ -40,6 +42,36 @@ bool TicketMovedOff(CFDictionaryRef ticket, const char* option, const char* choi
 
 }  // namespace
 
+// What one explanation says of each option and choice that its rows name:
+// the PPD's texts and whether the ticket moved off the choice, looked up
+// once however many items a row greys.
+class ReasonLookups {
+ public:
+  struct Looked {
+    std::string optionText;
+    std::string choiceText;
+    bool moved = false;
+  };
+
+  ReasonLookups(ppd_file_t* ppd, CFDictionaryRef ticket) : ppd_(ppd), ticket_(ticket) {}
+
+  // The keywords are the recorded reason's own, which outlive the lookups.
+  const Looked& Of(const char* option, const char* choice) {
+    auto [entry, added] = looked_.try_emplace({option, choice});
+    if (added) {
+      ppd_option_t* found = ppdFindOption(ppd_, option);
+      entry->second = {OptionText(found, option), ChoiceText(found, choice),
+                       TicketMovedOff(ticket_, option, choice)};
+    }
+    return entry->second;
+  }
+
+ private:
+  ppd_file_t* ppd_;
+  CFDictionaryRef ticket_;
+  std::map<std::pair<std::string_view, std::string_view>, Looked> looked_;
+};
+
 const ItemExplanation* ControlExplanation::item(const std::string& choice) const {
   for (const ItemExplanation& entry : items)
     if (entry.choice == choice) return &entry;
@@ -47,7 +79,7 @@ const ItemExplanation* ControlExplanation::item(const std::string& choice) const
 }
 
 ChoiceReasons DialogExplainer::ReasonsOf(const NSDisabledReasons& recorded,
-                                         CFDictionaryRef ticket) const {
+                                         ReasonLookups* lookups) const {
   ChoiceReasons reasons;
   for (const NSDisabledReason& cause : recorded.reasons()) {
     ChoiceReason reason;
@@ -59,13 +91,13 @@ ChoiceReasons DialogExplainer::ReasonsOf(const NSDisabledReasons& recorded,
         reason.kind = ChoiceReason::Kind::kNoChoice;
         break;
       case NSDisabledReason::Kind::kConstraint: {
-        ppd_option_t* option = ppdFindOption(ppd_, cause.option);
+        const ReasonLookups::Looked& looked = lookups->Of(cause.option, cause.choice);
         reason.option = cause.option;
         reason.choice = cause.choice;
-        reason.optionText = OptionText(option, cause.option);
-        reason.choiceText = ChoiceText(option, cause.choice);
+        reason.optionText = looked.optionText;
+        reason.choiceText = looked.choiceText;
         reason.installable = cause.installable;
-        reason.moved = TicketMovedOff(ticket, cause.option, cause.choice);
+        reason.moved = looked.moved;
         break;
       }
     }
@@ -79,7 +111,7 @@ ChoiceReasons DialogExplainer::ReasonsOf(const NSDisabledReasons& recorded,
 }
 
 PanelExplanation DialogExplainer::Explain(PrintDialog& dialog, const DialogPanel& panel) const {
-  CFDictionaryRef ticket = JobTicketDictionary(dialog);
+  ReasonLookups lookups(ppd_, JobTicketDictionary(dialog));
   std::vector<NSView*> controls;
   CollectValueControls(panel.view, &controls);
   PanelExplanation explanation;
@@ -91,13 +123,13 @@ PanelExplanation DialogExplainer::Explain(PrintDialog& dialog, const DialogPanel
     entry.identifier = CFStringGetUTF8(control->identifier());
     entry.option = option->keyword;
     entry.disabled = !control->isEnabled();
-    if (entry.disabled) entry.reasons = ReasonsOf(control->disabledReasons(), ticket);
+    if (entry.disabled) entry.reasons = ReasonsOf(control->disabledReasons(), &lookups);
     if (auto* popUp = dynamic_cast<NSPopUpButton*>(control)) {
       for (CFIndex i = 0; i < popUp->numberOfItems(); ++i) {
         const NSMenuItem* item = popUp->itemAtIndex(i);
         if (item->isEnabled()) continue;
         entry.items.push_back({ChoiceOf(item), CFStringGetUTF8(item->title()),
-                               ReasonsOf(item->disabledReasons(), ticket)});
+                               ReasonsOf(item->disabledReasons(), &lookups)});
       }
     }
     explanation.controls.push_back(std::move(entry));
@@ -107,7 +139,7 @@ PanelExplanation DialogExplainer::Explain(PrintDialog& dialog, const DialogPanel
 
 ChoiceReasons DialogExplainer::ReasonsAgainst(PrintDialog& dialog, const std::string& option,
                                               const std::string& choice) const {
-  CFDictionaryRef ticket = JobTicketDictionary(dialog);
+  ReasonLookups lookups(ppd_, JobTicketDictionary(dialog));
   for (const DialogPanel& panel : dialog.panels()) {
     std::vector<NSView*> controls;
     CollectValueControls(panel.view, &controls);
@@ -115,18 +147,18 @@ ChoiceReasons DialogExplainer::ReasonsAgainst(PrintDialog& dialog, const std::st
       const ppd_option_t* shown = OptionOf(ppd_, control);
       if (!shown || option != shown->keyword) continue;
       auto* popUp = dynamic_cast<NSPopUpButton*>(control);
-      if (!popUp) return ReasonsOf(control->disabledReasons(), ticket);
+      if (!popUp) return ReasonsOf(control->disabledReasons(), &lookups);
       for (CFIndex i = 0; i < popUp->numberOfItems(); ++i) {
         const NSMenuItem* item = popUp->itemAtIndex(i);
         if (ChoiceOf(item) != choice) continue;
         if (!item->disabledReasons().reasons().empty())
-          return ReasonsOf(item->disabledReasons(), ticket);
+          return ReasonsOf(item->disabledReasons(), &lookups);
         break;
       }
       // A move off an item that no row names: the rows that forbid the
       // whole option, which stand on the pop-up (unless it stands for the
       // items it has left, whose rows are theirs).
-      ChoiceReasons whole = ReasonsOf(control->disabledReasons(), ticket);
+      ChoiceReasons whole = ReasonsOf(control->disabledReasons(), &lookups);
       if (!whole.empty() && whole.front().kind != ChoiceReason::Kind::kConstraint) return {};
       return whole;
     }

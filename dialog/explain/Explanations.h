@@ -55,6 +55,8 @@ struct PanelExplanation {
   std::vector<ControlExplanation> controls;  // in view order
 };
 
+class ReasonLookups;
+
 class DialogExplainer {
  public:
   // The texts come from `ppd`, localized before the dialog shows anything.
@@ -72,7 +74,7 @@ class DialogExplainer {
                                const std::string& choice) const;
 
  private:
-  ChoiceReasons ReasonsOf(const NSDisabledReasons& recorded, CFDictionaryRef ticket) const;
+  ChoiceReasons ReasonsOf(const NSDisabledReasons& recorded, ReasonLookups* lookups) const;
 
   ppd_file_t* ppd_;
 };

@@ -33,7 +33,14 @@ JobTicket ReadJobTicket(PrintDialog& dialog) {
 
 const char* PPDChoice(ppd_file_t* ppd, const ppd_option_t* option) {
   if (!option || option->num_choices <= 0) return nullptr;
-  if (const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, option->keyword)) return marked->choice;
+  // A PickOne or Boolean option has at most one choice marked, flagged on
+  // the choice itself: no lookup by keyword is needed to find it.
+  if (option->ui != PPD_UI_PICKMANY) {
+    for (int i = 0; i < option->num_choices; ++i)
+      if (option->choices[i].marked) return option->choices[i].choice;
+  } else if (const ppd_choice_t* marked = ppdFindMarkedChoice(ppd, option->keyword)) {
+    return marked->choice;
+  }
   for (int i = 0; i < option->num_choices; ++i)
     if (std::strcmp(option->choices[i].choice, option->defchoice) == 0) return option->defchoice;
   return option->choices[0].choice;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "dialog/conflicts/ConflictAnswers.h"
 #include "host/foundation/NSBundle.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +71,11 @@ PrintDialog::~PrintDialog() {
   callback_.reset();
 }
 
+ConflictAnswers& PrintDialog::conflictAnswers() {
+  if (!conflictAnswers_) conflictAnswers_ = std::make_unique<ConflictAnswers>(ppd_.get());
+  return *conflictAnswers_;
+}
+
 DialogStatus PrintDialog::LoadPanels(const std::string& pluginDir) {
   std::error_code error;
   std::vector<fs::path> bundles = PluginBundles(pluginDir, &error);
@@ -112,6 +118,7 @@ DialogStatus PrintDialog::LoadPanels(const std::string& pluginDir) {
     }
   }
   for (DialogPanel& entry : panels_) entry.view = entry.panel->panelView();
+  hostShownOptions_.reset();  // the panels claim some of them
   return DialogStatus::Success();
 }
 

@@ -18,6 +18,8 @@
 #include "host/plugin/PDEPlugIn.h"
 #include "host/print/PrintHost.h"
 
+class ConflictAnswers;
+
 // A panel with the view the dialog loaded for it.
 struct DialogPanel {
   Owned<PDEPanel*> panel;
@@ -48,6 +50,11 @@ class PrintDialog {
   PMPageFormat pageFormat() const { return pageFormat_; }
   const std::optional<std::string>& printerID() const { return printerID_; }
   std::vector<DialogPanel>& panels() { return panels_; }
+  // libcups' answers about the host's options, kept for the dialog's PPD.
+  ConflictAnswers& conflictAnswers();
+  // The options the host shows (see HostShownOptions), which depend on the
+  // PPD and the panels only: kept once found, forgotten when panels load.
+  std::optional<std::vector<ppd_option_t*>>& hostShownOptions() { return hostShownOptions_; }
 
   // The document paper: page format and destination paper become the PPD
   // page size `size`, and PageSize is marked in the PPD.
@@ -62,4 +69,6 @@ class PrintDialog {
   Owned<PDEHostCallback*> callback_;
   std::vector<Owned<PDEPlugIn*>> factories_;
   std::vector<DialogPanel> panels_;
+  std::unique_ptr<ConflictAnswers> conflictAnswers_;
+  std::optional<std::vector<ppd_option_t*>> hostShownOptions_;
 };

@@ -8,11 +8,16 @@
 JobTicket ReadChoicesInForce(PrintDialog& dialog) {
   JobTicket choices = ReadJobTicket(dialog);
   ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
-    if (choices.count(option->keyword)) return;
+    // One lookup for both: the ticket's choice stays where it has one.
+    auto [entry, added] = choices.try_emplace(option->keyword);
+    if (!added) return;
     const char* choice = std::strcmp(option->keyword, "Duplex") == 0
                              ? HostDuplexChoice(dialog, option)
                              : PPDChoice(dialog.ppd(), option);
-    if (choice) choices[option->keyword] = choice;
+    if (choice)
+      entry->second = choice;
+    else
+      choices.erase(entry);
   });
   return choices;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "dialog/conflicts/ConflictAnswers.h"
 #include "dialog/options/MarkedPPD.h"
 
 bool IsCustomForm(ppd_file_t* ppd, const ppd_option_t* option, const char* choice) {
@@ -42,11 +43,7 @@ HostControl DescribeHostControl(ppd_file_t* ppd, ppd_option_t* option, const Job
 
 std::vector<HostControl> DescribeHostControls(PrintDialog& dialog,
                                               const std::vector<ppd_option_t*>& options) {
-  const JobTicket choices = CurrentHostChoices(dialog);
-  std::vector<HostControl> controls;
-  for (ppd_option_t* option : options)
-    controls.push_back(DescribeHostControl(dialog.ppd(), option, choices));
-  return controls;
+  return dialog.conflictAnswers().Controls(options, CurrentHostChoices(dialog));
 }
 
 const HostItem* FindHostItem(const HostControl& control, const std::string& choice) {

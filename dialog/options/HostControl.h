@@ -40,7 +40,9 @@ bool IsCustomForm(ppd_file_t* ppd, const ppd_option_t* option, const char* choic
 // choice of another option. A Boolean option is a check box.
 HostControl DescribeHostControl(ppd_file_t* ppd, ppd_option_t* option, const JobTicket& choices);
 
-// Every option of `options` described under the dialog's current choices.
+// Every option of `options` described under the dialog's current choices,
+// as DescribeHostControl describes it; libcups is asked again only about an
+// option that a choice changed since can reach (see ConflictAnswers).
 std::vector<HostControl> DescribeHostControls(PrintDialog& dialog,
                                               const std::vector<ppd_option_t*>& options);
 

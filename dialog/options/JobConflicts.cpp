@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialog/conflicts/ConflictAnswers.h"
 #include "dialog/explain/ExplanationText.h"
 #include "dialog/opening/TwoSided.h"
 #include "dialog/options/HostChoices.h"
@@ -18,23 +19,28 @@ bool SamePair(const JobConflict& a, const JobConflict& b) {
 
 }  // namespace
 
-std::vector<JobConflict> FindJobConflicts(ppd_file_t* ppd, const JobOptions& options) {
+std::vector<JobConflict> FindJobConflicts(ppd_file_t* ppd, const JobOptions& options,
+                                          bool* anyActive) {
   std::vector<JobConflict> conflicts;
+  if (anyActive) *anyActive = false;
   if (!ppd) return conflicts;
   ScopedPPDMarks keep(ppd);
   ppdMarkDefaults(ppd);
+  std::vector<NameChoice> marks;
   for (const auto& [name, value] : options) {
     if (SameCupsName(name, "sides")) {
       if (const TwoSided* twoSided = TwoSidedForSavedValue(value))
-        ppdMarkOption(ppd, "Duplex", twoSided->ppdChoice);
+        marks.emplace_back("Duplex", twoSided->ppdChoice);
       continue;
     }
-    ppdMarkOption(ppd, name.c_str(), value.c_str());  // passes over what is no PPD option
+    marks.emplace_back(name.c_str(), value.c_str());  // passes over what is no PPD option
   }
+  MarkInOrder(ppd, marks);
   // Asked under the job's choices first: the reasons' own questions mark
   // the PPD otherwise. ppdConflicts flags the options of every active
   // constraint.
   if (ppdConflicts(ppd) == 0) return conflicts;
+  if (anyActive) *anyActive = true;
   struct Conflicted {
     ppd_option_t* option;
     const char* choice;
@@ -75,7 +81,7 @@ std::vector<JobConflict> FindCurrentConflicts(PrintDialog& dialog) {
   JobOptions options;
   for (const auto& [option, choice] : CurrentHostChoices(dialog))
     options.emplace_back(option, choice);
-  return FindJobConflicts(dialog.ppd(), options);
+  return dialog.conflictAnswers().JobConflicts(options);
 }
 
 DialogStatus CheckJobConflicts(ppd_file_t* ppd, const JobOptions& options) {

@@ -18,11 +18,15 @@ struct JobConflict {
 // PPD's option order. The PPD is marked with its defaults and then the
 // job's options, "sides" as the Duplex choice it stands for (marked by hand:
 // cupsMarkOptions would map it too, but its PPD cache leaks); the host's own
-// marks are back afterwards.
-std::vector<JobConflict> FindJobConflicts(ppd_file_t* ppd, const JobOptions& options);
+// marks are back afterwards. `anyActive`, when given, receives whether any
+// constraint of the PPD is active under the job's choices.
+std::vector<JobConflict> FindJobConflicts(ppd_file_t* ppd, const JobOptions& options,
+                                          bool* anyActive = nullptr);
 
 // The conflicts among the choices in force (CurrentHostChoices, two-sided
-// as the host's setting), for a dialog that shows them before any job.
+// as the host's setting), for a dialog that shows them before any job: what
+// FindJobConflicts finds, asked again only when a choice of an option in a
+// constraint changed (see ConflictAnswers).
 std::vector<JobConflict> FindCurrentConflicts(PrintDialog& dialog);
 
 // Refused, naming every conflict, when the job's options have any: the

@@ -1,6 +1,43 @@
 #include "dialog/options/MarkedPPD.h"
 
+#include <strings.h>
+
 #include "dialog/options/HostChoices.h"
+
+namespace {
+
+// The names that cupsMarkOptions maps to PPD options or reads apart
+// instead of marking them as they are.
+bool MappedByCupsMarkOptions(const char* name) {
+  static const char* const kMapped[] = {
+      "media",         "output-bin", "output-mode",     "print-color-mode",
+      "print-quality", "sides",      "resolution",      "printer-resolution",
+      "mirror",        "finishings", "APPrinterPreset", "multiple-document-handling"};
+  for (const char* mapped : kMapped)
+    if (strcasecmp(name, mapped) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+void MarkInOrder(ppd_file_t* ppd, const std::vector<NameChoice>& marks) {
+  // cupsAddOption would fold repeated names into one: the run is built as
+  // it is, in order.
+  std::vector<cups_option_t> run;
+  auto markRun = [&] {
+    if (!run.empty()) cupsMarkOptions(ppd, int(run.size()), run.data());
+    run.clear();
+  };
+  for (const auto& [name, choice] : marks) {
+    if (MappedByCupsMarkOptions(name)) {
+      markRun();
+      ppdMarkOption(ppd, name, choice);
+    } else {
+      run.push_back({const_cast<char*>(name), const_cast<char*>(choice)});
+    }
+  }
+  markRun();
+}
 
 ScopedPPDMarks::ScopedPPDMarks(ppd_file_t* ppd) : ppd_(ppd) {
   ForEachOption(ppd_, [this](ppd_option_t* option) {
@@ -16,12 +53,16 @@ ScopedPPDMarks::~ScopedPPDMarks() {
   // dialog opened the PPD, so an option that had nothing marked then has
   // nothing marked again.
   ppdMarkDefaults(ppd_);
-  for (const auto& [option, choice] : marked_) ppdMarkOption(ppd_, option.c_str(), choice.c_str());
+  std::vector<NameChoice> marks;
+  for (const auto& [option, choice] : marked_) marks.emplace_back(option.c_str(), choice.c_str());
+  MarkInOrder(ppd_, marks);
 }
 
 void MarkChoices(ppd_file_t* ppd, const JobTicket& choices) {
   ppdMarkDefaults(ppd);
-  for (const auto& [option, choice] : choices) ppdMarkOption(ppd, option.c_str(), choice.c_str());
+  std::vector<NameChoice> marks;
+  for (const auto& [option, choice] : choices) marks.emplace_back(option.c_str(), choice.c_str());
+  MarkInOrder(ppd, marks);
 }
 
 bool ChoiceConflicts(ppd_file_t* ppd, ppd_option_t* option, const char* choice) {
@@ -56,8 +97,7 @@ bool ConflictTogether(ppd_file_t* ppd, ppd_option_t* option, const char* choice,
   ppd_option_t* other = ppdFindOption(ppd, otherName.c_str());
   if (!other) return false;
   ppdMarkDefaults(ppd);
-  ppdMarkOption(ppd, other->keyword, otherChoice.c_str());
-  ppdMarkOption(ppd, option->keyword, choice);
+  MarkInOrder(ppd, {{other->keyword, otherChoice.c_str()}, {option->keyword, choice}});
   return ppdConflicts(ppd) > 0 && option->conflicted && other->conflicted;
 }
 

@@ -25,6 +25,14 @@ class ScopedPPDMarks {
   std::vector<std::pair<std::string, std::string>> marked_;
 };
 
+// Marks each option name's choice in order, as ppdMarkOption marks them one
+// after the other, but with one conflict check for each run of names that
+// cupsMarkOptions marks as they are: libcups checks every constraint after
+// each ppdMarkOption, which on a PPD with many constraints costs more than
+// all else. An option or choice the PPD lacks is passed over.
+using NameChoice = std::pair<const char*, const char*>;
+void MarkInOrder(ppd_file_t* ppd, const std::vector<NameChoice>& marks);
+
 // Marks the PPD's defaults, then each of `choices` (option keyword to
 // choice keyword); an option or choice the PPD lacks is passed over.
 void MarkChoices(ppd_file_t* ppd, const JobTicket& choices);

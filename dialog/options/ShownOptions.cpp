@@ -12,10 +12,13 @@ std::vector<ppd_option_t*> GeneralOptions(ppd_file_t* ppd) {
   return options;
 }
 
-std::vector<ppd_option_t*> HostShownOptions(PrintDialog& dialog) {
-  std::vector<ppd_option_t*> options = GeneralOptions(dialog.ppd());
-  for (ppd_option_t* feature : ChoosableFeatureOptions(dialog)) options.push_back(feature);
-  return options;
+const std::vector<ppd_option_t*>& HostShownOptions(PrintDialog& dialog) {
+  std::optional<std::vector<ppd_option_t*>>& kept = dialog.hostShownOptions();
+  if (!kept) {
+    kept = GeneralOptions(dialog.ppd());
+    for (ppd_option_t* feature : ChoosableFeatureOptions(dialog)) kept->push_back(feature);
+  }
+  return *kept;
 }
 
 ppd_option_t* FindHostShownOption(PrintDialog& dialog, const std::string& keyword) {

@@ -12,7 +12,8 @@ std::vector<ppd_option_t*> GeneralOptions(ppd_file_t* ppd);
 // Every PPD option the host shows: the ones --set reaches beyond the
 // panels, and whose choices take part in the host's conflict questions.
 // General's first, then the printer's features that the user chooses in.
-std::vector<ppd_option_t*> HostShownOptions(PrintDialog& dialog);
+// Found once per dialog and its panels.
+const std::vector<ppd_option_t*>& HostShownOptions(PrintDialog& dialog);
 
 // The host-shown option with the keyword (as CUPS compares keywords), or null.
 ppd_option_t* FindHostShownOption(PrintDialog& dialog, const std::string& keyword);

@@ -1,6 +1,6 @@
 #include "dialog/preview/FinishingPositions.h"
 
-#include "dialog/job/PrintJob.h"
+#include <strings.h>
 
 namespace {
 
@@ -45,22 +45,27 @@ constexpr ChoicePlacement kPlacements[] = {
     {"ZRPrintPosition", "BottomLeft", kImagePlace, kBottomLeft},
 };
 
+// As CUPS compares names, regardless of case.
+bool Same(const char* name, const std::string& other) {
+  return strcasecmp(name, other.c_str()) == 0;
+}
+
 }  // namespace
 
 const ChoicePlacement* FindChoicePlacement(const std::string& option, const std::string& choice) {
   for (const ChoicePlacement& row : kPlacements)
-    if (SameCupsName(row.option, option) && SameCupsName(row.choice, choice)) return &row;
+    if (Same(row.option, option) && Same(row.choice, choice)) return &row;
   return nullptr;
 }
 
 bool IsPlacedOption(const std::string& option) {
   for (const ChoicePlacement& row : kPlacements)
-    if (SameCupsName(row.option, option)) return true;
+    if (Same(row.option, option)) return true;
   return false;
 }
 
 bool IsPlacedOption(const std::string& option, PreviewEffect effect) {
   for (const ChoicePlacement& row : kPlacements)
-    if (SameCupsName(row.option, option) && row.effect == effect) return true;
+    if (Same(row.option, option) && row.effect == effect) return true;
   return false;
 }
