@@ -29,18 +29,6 @@ void NSMenuItem::setRepresentedObject(CFTypeRef object) {
   if (!nil_) representedObject_ = Owned<CFTypeRef>::retain(object);
 }
 
-bool NSMenuItem::isEnabled() const {
-  if (nil_) return false;
-  if (menu_ && menu_->autoenablesItems()) return true;
-  return enabled_;
-}
-
-void NSMenuItem::setEnabled(bool enabled) {
-  if (nil_) return;
-  enabled_ = enabled;
-  if (enabled) reasons_.clearReasons();
-}
-
 void NSMenuItem::addDisabledReason(const NSDisabledReason& reason) {
   if (!nil_) reasons_.addReason(reason);
 }
@@ -71,11 +59,6 @@ NSMenuItem* NSMenu::addItemWithTitle(CFStringRef title) {
 void NSMenu::removeAllItems() {
   for (auto& item : items_) item->menu_ = nullptr;
   items_.clear();
-}
-
-NSMenuItem* NSMenu::itemAtIndex(CFIndex index) const {
-  if (index < 0 || index >= numberOfItems()) return nullptr;
-  return items_[index].get();
 }
 
 CFIndex NSMenu::indexOfItemWithRepresentedObject(CFTypeRef object) const {

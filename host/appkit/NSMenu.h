@@ -36,7 +36,11 @@ class NSMenuItem : public NSObject {
   // As shown: true under the menu's automatic enabling, else the own flag.
   bool isEnabled() const;
   // Enabling also clears the reasons below.
-  void setEnabled(bool enabled);
+  void setEnabled(bool enabled) {
+    if (nil_) return;
+    enabled_ = enabled;
+    if (enabled) reasons_.clearReasons();
+  }
   // Why the item is disabled, as whoever disabled it said.
   const NSDisabledReasons& disabledReasons() const { return reasons_; }
   void addDisabledReason(const NSDisabledReason& reason);
@@ -71,7 +75,9 @@ class NSMenu : public NSObject {
   void removeAllItems();
   CFIndex numberOfItems() const { return static_cast<CFIndex>(items_.size()); }
   // Null outside 0 to numberOfItems() - 1.
-  NSMenuItem* itemAtIndex(CFIndex index) const;
+  NSMenuItem* itemAtIndex(CFIndex index) const {
+    return index >= 0 && index < numberOfItems() ? items_[size_t(index)].get() : nullptr;
+  }
   // The first item whose represented object is equal (CFEqual) to `object`;
   // -1 when there is none (0 on nil).
   CFIndex indexOfItemWithRepresentedObject(CFTypeRef object) const;
@@ -88,3 +94,11 @@ class NSMenu : public NSObject {
   bool autoenablesItems_ = true;
   bool nil_ = false;
 };
+
+// Inline: the constraint pass asks every item of every pop-up on each view
+// update.
+inline bool NSMenuItem::isEnabled() const {
+  if (nil_) return false;
+  if (menu_ && menu_->autoenablesItems()) return true;
+  return enabled_;
+}

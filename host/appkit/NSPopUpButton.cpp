@@ -27,14 +27,6 @@ void NSPopUpButton::addItemWithTitle(CFStringRef title) {
   MenuOrNil(menu_)->addItemWithTitle(title);
 }
 
-CFIndex NSPopUpButton::numberOfItems() const {
-  return MenuOrNil(menu_)->numberOfItems();
-}
-
-NSMenuItem* NSPopUpButton::itemAtIndex(CFIndex index) const {
-  return MenuOrNil(menu_)->itemAtIndex(index);
-}
-
 // The selection is kept as an index; the menu may lose items behind the
 // pop-up's back (through menu()), so the index is checked on every use.
 CFIndex NSPopUpButton::indexOfSelectedItem() const {

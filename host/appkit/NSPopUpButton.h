@@ -19,9 +19,13 @@ class NSPopUpButton : public NSControl {
   void removeAllItems();
   // Appends an item with the title, also when the title is already there.
   void addItemWithTitle(CFStringRef title);
-  CFIndex numberOfItems() const;
+  // Inline, as the menu's own: the constraint pass walks every item of
+  // every pop-up on each view update. Nil has no menu and so no items.
+  CFIndex numberOfItems() const { return menu_ ? menu_->numberOfItems() : 0; }
   // Null outside 0 to numberOfItems() - 1.
-  NSMenuItem* itemAtIndex(CFIndex index) const;
+  NSMenuItem* itemAtIndex(CFIndex index) const {
+    return menu_ ? menu_->itemAtIndex(index) : nullptr;
+  }
   // The selected item's index; -1 when none is selected (0 on nil).
   CFIndex indexOfSelectedItem() const;
   NSMenuItem* selectedItem() const;

@@ -5,8 +5,9 @@ CFArray::~CFArray() {
 }
 
 bool CFArray::isEqual(const NSObject* other) const {
-  auto* array = dynamic_cast<const CFArray*>(other);
-  if (!array || array->values_.size() != values_.size()) return false;
+  if (CFGetTypeID(other) != kCFArrayTypeID) return false;
+  const auto* array = static_cast<const CFArray*>(other);
+  if (array->values_.size() != values_.size()) return false;
   for (size_t i = 0; i < values_.size(); ++i)
     if (!CFEqual(values_[i], array->values_[i])) return false;
   return true;
@@ -90,6 +91,7 @@ void CFArrayRemoveAllValues(CFMutableArrayRef array) {
 }
 
 CFMutableArrayRef CFArrayGetMutable(CFTypeRef value) {
-  auto* array = dynamic_cast<CFArray*>(const_cast<NSObject*>(value));
-  return array && array->isMutable() ? array : nullptr;
+  if (CFGetTypeID(value) != kCFArrayTypeID) return nullptr;
+  auto* array = static_cast<CFArray*>(const_cast<NSObject*>(value));
+  return array->isMutable() ? array : nullptr;
 }

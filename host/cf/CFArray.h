@@ -6,12 +6,12 @@
 
 #include "host/cf/CFBase.h"
 
-class CFArray : public NSObject {
+// Final: CFGetTypeID alone tells that an object is a CFArray.
+class CFArray final : public NSObject {
  public:
-  explicit CFArray(bool isMutable) : mutable_(isMutable) {}
+  explicit CFArray(bool isMutable) : NSObject(kCFArrayTypeID), mutable_(isMutable) {}
   ~CFArray() override;
 
-  CFTypeID typeID() const override { return kCFArrayTypeID; }
   const char* className() const override { return "NSArray"; }
   bool isEqual(const NSObject* other) const override;
   CFHashCode hash() const override;

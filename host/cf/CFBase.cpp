@@ -39,16 +39,3 @@ void CFRelease(CFTypeRef value) {
 CFIndex CFGetRetainCount(CFTypeRef value) {
   return value ? value->retainCount() : 0;
 }
-
-CFTypeID CFGetTypeID(CFTypeRef value) {
-  return value ? value->typeID() : 0;
-}
-
-Boolean CFEqual(CFTypeRef a, CFTypeRef b) {
-  if (!a || !b) return false;
-  return a == b || a->isEqual(b);
-}
-
-CFHashCode CFHash(CFTypeRef value) {
-  return value ? value->hash() : 0;
-}

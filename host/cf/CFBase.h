@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 using CFIndex = long;
@@ -71,7 +72,9 @@ class NSObject {
   void release() const;
   CFIndex retainCount() const { return refs_; }
 
-  virtual CFTypeID typeID() const { return kNSObjectTypeID; }
+  // Fixed by the class and kept in the object rather than asked of a
+  // virtual function: type checks come with every lookup and comparison.
+  CFTypeID typeID() const { return typeID_; }
   // The class name as the runtime registers it (see foundation/NSRuntime.h).
   virtual const char* className() const { return "NSObject"; }
   virtual bool isEqual(const NSObject* other) const { return this == other; }
@@ -91,12 +94,15 @@ class NSObject {
   bool isImmortal() const { return immortal_; }
 
  protected:
+  // For the property value classes, each with its own type ID.
+  explicit constexpr NSObject(CFTypeID typeID) : typeID_(uint32_t(typeID)) {}
   virtual ~NSObject() = default;
   constexpr void makeImmortal() { immortal_ = true; }
 
  private:
   mutable CFIndex refs_ = 1;
   bool immortal_ = false;
+  uint32_t typeID_ = kNSObjectTypeID;  // the IDs above fit 32 bits
 };
 
 using CFTypeRef = const NSObject*;
@@ -157,13 +163,22 @@ class Owned {
   Ref p_ = nullptr;
 };
 
-// CoreFoundation's generic operations, null-safe.
+// CoreFoundation's generic operations, null-safe. The three queries are
+// inline: dictionary lookups and type checks make them by the dozen on
+// every view update.
 CFTypeRef CFRetain(CFTypeRef value);
 void CFRelease(CFTypeRef value);
 CFIndex CFGetRetainCount(CFTypeRef value);
-CFTypeID CFGetTypeID(CFTypeRef value);      // 0 for null
-Boolean CFEqual(CFTypeRef a, CFTypeRef b);  // false when either is null
-CFHashCode CFHash(CFTypeRef value);
+inline CFTypeID CFGetTypeID(CFTypeRef value) {  // 0 for null
+  return value ? value->typeID() : 0;
+}
+inline Boolean CFEqual(CFTypeRef a, CFTypeRef b) {  // false when either is null
+  if (!a || !b) return false;
+  return a == b || a->isEqual(b);
+}
+inline CFHashCode CFHash(CFTypeRef value) {
+  return value ? value->hash() : 0;
+}
 
 // Nil-safe messaging for widgets and other classes: NS<T>(object) is the
 // object as a T when it is one, else T's inert nil instance, on which every
@@ -171,7 +186,11 @@ CFHashCode CFHash(CFTypeRef value);
 // take part define `static T* nil()`.
 template <class T>
 T* NS(const NSObject* object) {
-  if (auto* typed = dynamic_cast<T*>(const_cast<NSObject*>(object))) return typed;
+  auto* given = const_cast<NSObject*>(object);
+  // Most objects asked for as a class are of exactly that class: one compare
+  // of type identities spares dynamic_cast its walk of the hierarchy.
+  if (given != nullptr && &typeid(*given) == &typeid(T)) return static_cast<T*>(given);
+  if (auto* typed = dynamic_cast<T*>(given)) return typed;
   return T::nil();
 }
 // An object already typed as a T (or a subclass) needs no run-time check.

@@ -7,8 +7,7 @@
 
 class CFData : public NSObject {
  public:
-  explicit CFData(std::vector<UInt8> bytes) : bytes_(std::move(bytes)) {}
-  CFTypeID typeID() const override { return kCFDataTypeID; }
+  explicit CFData(std::vector<UInt8> bytes) : NSObject(kCFDataTypeID), bytes_(std::move(bytes)) {}
   const char* className() const override { return "NSData"; }
   bool isEqual(const NSObject* other) const override;
   CFHashCode hash() const override;

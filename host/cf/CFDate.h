@@ -13,8 +13,7 @@ constexpr CFAbsoluteTime kCFAbsoluteTimeIntervalSince1970 = 978307200.0;
 
 class CFDate : public NSObject {
  public:
-  explicit CFDate(CFAbsoluteTime time) : time_(time) {}
-  CFTypeID typeID() const override { return kCFDateTypeID; }
+  explicit CFDate(CFAbsoluteTime time) : NSObject(kCFDateTypeID), time_(time) {}
   const char* className() const override { return "NSDate"; }
   bool isEqual(const NSObject* other) const override;
   CFHashCode hash() const override;

@@ -10,8 +10,9 @@ CFDictionary::~CFDictionary() {
 }
 
 bool CFDictionary::isEqual(const NSObject* other) const {
-  auto* dictionary = dynamic_cast<const CFDictionary*>(other);
-  if (!dictionary || dictionary->entries_.size() != entries_.size()) return false;
+  if (CFGetTypeID(other) != kCFDictionaryTypeID) return false;
+  const auto* dictionary = static_cast<const CFDictionary*>(other);
+  if (dictionary->entries_.size() != entries_.size()) return false;
   for (const Entry& entry : entries_) {
     const Entry* match = dictionary->find(entry.key);
     if (!match || !CFEqual(entry.value, match->value)) return false;
@@ -24,14 +25,36 @@ CFHashCode CFDictionary::hash() const {
   return entries_.size();
 }
 
+// Fibonacci hashing spreads hashes whose low bits repeat (object
+// addresses) over the slots.
+size_t CFDictionary::firstSlot(CFHashCode hash) const {
+  return size_t((uint64_t(hash) * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+}
+
+void CFDictionary::index(size_t position) {
+  const size_t mask = slots_.size() - 1;
+  size_t slot = firstSlot(entries_[position].hash);
+  while (slots_[slot] != kFreeSlot) slot = (slot + 1) & mask;
+  slots_[slot] = uint32_t(position);
+}
+
+void CFDictionary::reindex() {
+  size_t size = 8;
+  while (size < 2 * entries_.size()) size *= 2;
+  slots_.assign(size, kFreeSlot);
+  for (size_t i = 0; i < entries_.size(); ++i) index(i);
+}
+
 const CFDictionary::Entry* CFDictionary::find(CFTypeRef key) const {
-  if (!key) return nullptr;
-  auto [first, last] = index_.equal_range(CFHash(key));
-  for (auto it = first; it != last; ++it) {
-    const Entry& entry = entries_[it->second];
-    if (CFEqual(entry.key, key)) return &entry;
+  if (!key || entries_.empty()) return nullptr;
+  const CFHashCode hash = CFHash(key);
+  const size_t mask = slots_.size() - 1;
+  for (size_t slot = firstSlot(hash);; slot = (slot + 1) & mask) {
+    const uint32_t position = slots_[slot];
+    if (position == kFreeSlot) return nullptr;
+    const Entry& entry = entries_[position];
+    if (entry.hash == hash && CFEqual(entry.key, key)) return &entry;
   }
-  return nullptr;
 }
 
 void CFDictionary::set(CFTypeRef key, CFTypeRef value) {
@@ -43,11 +66,15 @@ void CFDictionary::set(CFTypeRef key, CFTypeRef value) {
     return;
   }
   // A mutable string key could change under the index; keep a copy instead.
-  auto* string = dynamic_cast<const CFString*>(key);
+  const auto* string =
+      CFGetTypeID(key) == kCFStringTypeID ? static_cast<CFStringRef>(key) : nullptr;
   CFTypeRef storedKey =
       string && string->isMutable() ? CFStringCreateCopy(string).release() : CFRetain(key);
-  index_.emplace(CFHash(storedKey), entries_.size());
-  entries_.push_back({storedKey, value});
+  entries_.push_back({storedKey, value, CFHash(storedKey)});
+  if (2 * entries_.size() > slots_.size())
+    reindex();
+  else
+    index(entries_.size() - 1);
 }
 
 void CFDictionary::remove(CFTypeRef key) {
@@ -55,8 +82,7 @@ void CFDictionary::remove(CFTypeRef key) {
   if (!existing) return;
   Entry removed = *existing;
   entries_.erase(entries_.begin() + (existing - entries_.data()));
-  index_.clear();
-  for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(CFHash(entries_[i].key), i);
+  reindex();
   removed.key->release();
   removed.value->release();
 }
@@ -64,7 +90,7 @@ void CFDictionary::remove(CFTypeRef key) {
 void CFDictionary::removeAll() {
   std::vector<Entry> removed;
   removed.swap(entries_);
-  index_.clear();
+  slots_.clear();
   for (const Entry& entry : removed) {
     entry.key->release();
     entry.value->release();
@@ -165,6 +191,7 @@ void CFDictionaryApplyFunction(CFDictionaryRef dictionary, CFDictionaryApplierFu
 }
 
 CFMutableDictionaryRef CFDictionaryGetMutable(CFTypeRef value) {
-  auto* dictionary = dynamic_cast<CFDictionary*>(const_cast<NSObject*>(value));
-  return dictionary && dictionary->isMutable() ? dictionary : nullptr;
+  if (CFGetTypeID(value) != kCFDictionaryTypeID) return nullptr;
+  auto* dictionary = static_cast<CFDictionary*>(const_cast<NSObject*>(value));
+  return dictionary->isMutable() ? dictionary : nullptr;
 }

@@ -6,17 +6,17 @@
 // themselves.
 #pragma once
 
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "host/cf/CFBase.h"
 
-class CFDictionary : public NSObject {
+// Final: CFGetTypeID alone tells that an object is a CFDictionary.
+class CFDictionary final : public NSObject {
  public:
-  explicit CFDictionary(bool isMutable) : mutable_(isMutable) {}
+  explicit CFDictionary(bool isMutable) : NSObject(kCFDictionaryTypeID), mutable_(isMutable) {}
   ~CFDictionary() override;
 
-  CFTypeID typeID() const override { return kCFDictionaryTypeID; }
   const char* className() const override { return "NSDictionary"; }
   bool isEqual(const NSObject* other) const override;
   CFHashCode hash() const override;
@@ -24,6 +24,7 @@ class CFDictionary : public NSObject {
   struct Entry {
     CFTypeRef key;    // retained
     CFTypeRef value;  // retained
+    CFHashCode hash;  // the key's, as it was stored
   };
   bool isMutable() const { return mutable_; }
   const std::vector<Entry>& entries() const { return entries_; }
@@ -33,8 +34,18 @@ class CFDictionary : public NSObject {
   void removeAll();
 
  private:
+  // The index: open addressing with linear probing, each slot a position
+  // in entries_ or kFreeSlot. Its size is a power of two, at least twice the
+  // entries, so a probe ends at a free slot soon. Small dictionaries of a
+  // few keys are the common case, looked up on every view update; this
+  // keeps a lookup to a few compares of cached hashes.
+  static constexpr uint32_t kFreeSlot = UINT32_MAX;
+  size_t firstSlot(CFHashCode hash) const;
+  void index(size_t position);
+  void reindex();
+
   std::vector<Entry> entries_;
-  std::unordered_multimap<CFHashCode, size_t> index_;  // hash -> position in entries_
+  std::vector<uint32_t> slots_;
   bool mutable_;
 };
 

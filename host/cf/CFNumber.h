@@ -27,18 +27,23 @@ enum CFNumberType : CFIndex {
 
 class CFNumber : public NSObject {
  public:
-  CFNumber(CFNumberType type, int64_t integer) : type_(type), integer_(integer), real_(integer) {}
+  CFNumber(CFNumberType type, int64_t integer)
+      : NSObject(kCFNumberTypeID), type_(type), integer_(integer), real_(integer) {}
   CFNumber(CFNumberType type, double real)
-      : type_(type), integer_(TruncatedInteger(real)), real_(real), isReal_(true) {}
+      : NSObject(kCFNumberTypeID),
+        type_(type),
+        integer_(TruncatedInteger(real)),
+        real_(real),
+        isReal_(true) {}
   // An integer above INT64_MAX; integer() gives INT64_MAX for it.
   explicit CFNumber(uint64_t beyondSigned)
-      : type_(kCFNumberSInt64Type),
+      : NSObject(kCFNumberTypeID),
+        type_(kCFNumberSInt64Type),
         integer_(INT64_MAX),
         real_(static_cast<double>(beyondSigned)),
         unsigned_(beyondSigned),
         isUnsigned_(true) {}
 
-  CFTypeID typeID() const override { return kCFNumberTypeID; }
   const char* className() const override { return "NSNumber"; }
   bool isEqual(const NSObject* other) const override;
   CFHashCode hash() const override;
@@ -83,8 +88,9 @@ Boolean CFNumberGetValue(CFNumberRef number, CFNumberType type, void* valuePtr);
 
 class CFBoolean : public NSObject {
  public:
-  constexpr explicit CFBoolean(bool value) : value_(value) { makeImmortal(); }
-  CFTypeID typeID() const override { return kCFBooleanTypeID; }
+  constexpr explicit CFBoolean(bool value) : NSObject(kCFBooleanTypeID), value_(value) {
+    makeImmortal();
+  }
   const char* className() const override { return "NSNumber"; }
   bool value() const { return value_; }
 

@@ -308,16 +308,29 @@ std::string NumberDescription(CFNumberRef number) {
 }  // namespace
 
 bool CFString::isEqual(const NSObject* other) const {
-  auto* string = dynamic_cast<const CFString*>(other);
-  return string && string->utf8_ == utf8_;
+  if (CFGetTypeID(other) != kCFStringTypeID) return false;
+  const auto* string = static_cast<const CFString*>(other);
+  if (string == this) return true;
+  // Texts whose hashes are known and differ are different texts.
+  const CFHashCode mine = hash_.load(std::memory_order_relaxed);
+  const CFHashCode theirs = string->hash_.load(std::memory_order_relaxed);
+  if (mine != 0 && theirs != 0 && mine != theirs) return false;
+  return string->utf8_ == utf8_;
 }
 
 CFHashCode CFString::hash() const {
-  return std::hash<std::string>{}(utf8_);
+  CFHashCode known = hash_.load(std::memory_order_relaxed);
+  if (known == 0) {
+    known = std::hash<std::string>{}(utf8_);
+    hash_.store(known, std::memory_order_relaxed);
+  }
+  return known;
 }
 
 void CFString::setUTF8(std::string text) {
-  if (mutable_) utf8_ = std::move(text);
+  if (!mutable_) return;
+  utf8_ = std::move(text);
+  hash_.store(0, std::memory_order_relaxed);
 }
 
 CFString* CFString::makeConstant(std::string utf8) {
@@ -427,11 +440,17 @@ CFIndex CFStringGetLength(CFStringRef string) {
 Boolean CFStringGetCString(CFStringRef string, char* buffer, CFIndex bufferSize,
                            CFStringEncoding encoding) {
   if (!string || !buffer || bufferSize <= 0) return false;
+  auto copy = [&](std::string_view bytes) {
+    if (static_cast<CFIndex>(bytes.size()) >= bufferSize) return false;
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    buffer[bytes.size()] = '\0';
+    return true;
+  };
+  // Text that is already in the encoding is copied without a converted
+  // copy made first.
+  if (CFStringGetCStringPtr(string, encoding) != nullptr) return copy(string->utf8());
   auto bytes = EncodeFromUTF8(string->utf8(), encoding);
-  if (!bytes || static_cast<CFIndex>(bytes->size()) >= bufferSize) return false;
-  std::memcpy(buffer, bytes->data(), bytes->size());
-  buffer[bytes->size()] = '\0';
-  return true;
+  return bytes && copy(*bytes);
 }
 
 const char* CFStringGetCStringPtr(CFStringRef string, CFStringEncoding encoding) {

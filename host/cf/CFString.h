@@ -8,6 +8,7 @@
 // folding, exact comparison is by code point.
 #pragma once
 
+#include <atomic>
 #include <cstdarg>
 #include <string>
 #include <string_view>
@@ -36,14 +37,16 @@ enum CFComparisonResult : CFIndex {
   kCFCompareGreaterThan = 1,
 };
 
-class CFString : public NSObject {
+// Final: CFGetTypeID alone tells that an object is a CFString.
+class CFString final : public NSObject {
  public:
   explicit CFString(std::string utf8, bool isMutable = false)
-      : utf8_(std::move(utf8)), mutable_(isMutable) {}
+      : NSObject(kCFStringTypeID), utf8_(std::move(utf8)), mutable_(isMutable) {}
 
-  CFTypeID typeID() const override { return kCFStringTypeID; }
   const char* className() const override { return "NSString"; }
   bool isEqual(const NSObject* other) const override;
+  // Worked out on first use and kept until the text changes: dictionary
+  // keys are looked up far more often than they are made.
   CFHashCode hash() const override;
 
   const std::string& utf8() const { return utf8_; }
@@ -56,6 +59,9 @@ class CFString : public NSObject {
  private:
   std::string utf8_;
   bool mutable_;
+  // 0 until the hash is first asked for (a text that hashes to 0 is hashed
+  // again each time).
+  mutable std::atomic<CFHashCode> hash_{0};
 };
 
 using CFStringRef = const CFString*;
@@ -63,7 +69,14 @@ using CFMutableStringRef = CFString*;
 
 // A constant string for a literal; interned, never released.
 CFStringRef __CFStringMakeConstantString(const char* cStr);
-#define CFSTR(literal) __CFStringMakeConstantString("" literal "")
+// Each use of CFSTR interns its literal once and keeps the answer: the
+// interning table is locked and hashed, and many uses sit on the path of
+// every view update.
+#define CFSTR(literal)                                                               \
+  ([]() -> CFStringRef {                                                             \
+    static const CFStringRef constant = __CFStringMakeConstantString("" literal ""); \
+    return constant;                                                                 \
+  }())
 
 CFTypeID CFStringGetTypeID();
 

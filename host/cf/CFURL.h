@@ -21,8 +21,8 @@ enum : SInt32 {
 
 class CFURL : public NSObject {
  public:
-  CFURL(std::string path, bool isDirectory) : path_(std::move(path)), isDirectory_(isDirectory) {}
-  CFTypeID typeID() const override { return kCFURLTypeID; }
+  CFURL(std::string path, bool isDirectory)
+      : NSObject(kCFURLTypeID), path_(std::move(path)), isDirectory_(isDirectory) {}
   const char* className() const override { return "NSURL"; }
   bool isEqual(const NSObject* other) const override;
   CFHashCode hash() const override;

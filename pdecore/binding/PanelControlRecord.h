@@ -25,8 +25,10 @@ enum : SInt16 {
   kPanelControlKindEditText = 6,
 };
 
+class NSView;
+
 struct PanelControlRecord {
-  NSObject* control;       // the widget, owned by the panel's view
+  NSView* control;         // the widget, owned by the panel's view
   SInt16 kind;             // kPanelControlKind...
   const char* ppdKeyword;  // PPD main keyword of a value row; null on labels.
                            // initializeUI puts the PPD's own spelling of it

@@ -1,5 +1,6 @@
 #include "pdecore/binding/PanelTicket.h"
 
+#include <cstring>
 #include <vector>
 
 #include "host/appkit/AppKit.h"
@@ -30,6 +31,16 @@ CFMutableDictionaryRef ModelDictionary(PMPrintSettings settings, PMPrintSession 
   CFMutableDictionaryRef series = TicketSeriesEntry(settings, SeriesKey(), forWrite && queue);
   if (series == nullptr || queue == nullptr) return nullptr;
   return TicketModelEntry(series, SeriesKey(), queue, forWrite);
+}
+
+// The ticket's key of a row: its PPD keyword as a string, null when the
+// keyword is not ASCII. The row's key nearly always has that very text and
+// then serves as it is, without a string made and hashed for each read.
+Owned<CFStringRef> TicketKey(const PanelControlRecord& record) {
+  const char* keyText = CFStringGetCStringPtr(record.key, kCFStringEncodingASCII);
+  if (keyText != nullptr && std::strcmp(keyText, record.ppdKeyword) == 0)
+    return Owned<CFStringRef>::retain(record.key);
+  return CFStringCreateWithCString(record.ppdKeyword, kCFStringEncodingASCII);
 }
 
 }  // namespace
@@ -64,7 +75,7 @@ void ticketWritePrintSettings(const PanelControlRecord* records, PMPrintSettings
   if (model == nullptr || records == nullptr) return;
   for (const PanelControlRecord* record = records; record->kind != kPanelControlKindEnd; ++record) {
     if (!IsTicketRow(*record)) continue;
-    Owned<CFStringRef> key = CFStringCreateWithCString(record->ppdKeyword, kCFStringEncodingASCII);
+    Owned<CFStringRef> key = TicketKey(*record);
     if (record->value != nullptr && key) CFDictionarySetValue(model, key, record->value);
   }
 }
@@ -75,7 +86,7 @@ void ticketGetPrintSettings(PanelControlRecord* records, PMPrintSettings setting
   if (model == nullptr || records == nullptr) return;
   for (PanelControlRecord* record = records; record->kind != kPanelControlKindEnd; ++record) {
     if (!IsTicketRow(*record)) continue;
-    Owned<CFStringRef> key = CFStringCreateWithCString(record->ppdKeyword, kCFStringEncodingASCII);
+    Owned<CFStringRef> key = TicketKey(*record);
     if (!key) continue;
     CFTypeRef stored = CFDictionaryGetValue(model, key);
     // Only a choice keyword fits a record; anything else was not ours.

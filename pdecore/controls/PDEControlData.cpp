@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "host/appkit/NSMatrix.h"
 #include "host/appkit/NSPopUpButton.h"
+#include "host/appkit/NSTextField.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ bool IsTextKind(UInt32 kind) {
 
 void FillEntry(PDEControlData& entry, const PDEControlDataRow& row, ppd_file_t* ppd) {
   entry.ID = row.ID;
-  entry.control = row.control;
+  PDEControlDataSetControl(&entry, row.control);
   entry.kind = UInt32(row.kind);
   entry.key = row.key;
   // Labels carry the keyword of the control they label but no option record.
@@ -30,7 +32,7 @@ void FillEntry(PDEControlData& entry, const PDEControlDataRow& row, ppd_file_t* 
     entry.ppdInfo = CreateOptionForKey(ppd, row.key);
   }
   // Item flags are set one by one later; automatic enabling would hide them.
-  if (entry.kind == kPDEControlKindPopb) NS<NSPopUpButton>(row.control)->setAutoenablesItems(false);
+  if (entry.kind == kPDEControlKindPopb) entry.popUp->setAutoenablesItems(false);
 }
 
 }  // namespace
@@ -90,6 +92,16 @@ PDEControlData* PDEControlDataGetByID(const PDEControlDataTbl* table, SInt32 ID)
     if (table->entries[i].ID == ID) return &table->entries[i];
   }
   return nullptr;
+}
+
+void PDEControlDataSetControl(PDEControlData* entry, NSObject* control) {
+  if (entry == nullptr) return;
+  entry->control = control;
+  entry->view = NS<NSView>(control);
+  entry->asControl = NS<NSControl>(control);
+  entry->popUp = NS<NSPopUpButton>(control);
+  entry->matrix = NS<NSMatrix>(control);
+  entry->textField = NS<NSTextField>(control);
 }
 
 SInt32 PDEControlDataID(const PDEControlData* entry) {

@@ -11,6 +11,12 @@
 #include "host/print/cups_ppd.h"
 #include "pdecore/ppd/PPDUIOption.h"
 
+class NSControl;
+class NSMatrix;
+class NSPopUpButton;
+class NSTextField;
+class NSView;
+
 // Control kinds are four-character codes, first character in the most
 // significant byte ("popb" is 0x706F7062).
 constexpr UInt32 PDEFourCharCode(const char (&code)[5]) {
@@ -54,6 +60,15 @@ struct PDEControlData {
   SInt32 value;
   CFMutableStringRef string;  // owned
   void* data;                 // borrowed
+  // The control as each toolkit class that the operations use, found once
+  // when the control is set (PDEControlDataSetControl) rather than on every
+  // operation: that class's nil instance when the control is not one of it;
+  // null while no control is set.
+  NSView* view;
+  NSControl* asControl;
+  NSPopUpButton* popUp;
+  NSMatrix* matrix;
+  NSTextField* textField;
 };
 
 struct PDEControlDataTbl {
@@ -74,6 +89,9 @@ SInt32 CTblGetID(const PDEControlDataTbl* table, const NSObject* control);
 SInt16 PDEControlDataTblGetCount(const PDEControlDataTbl* table);
 PDEControlData* PDEControlDataGetByIndex(const PDEControlDataTbl* table, CFIndex index);
 PDEControlData* PDEControlDataGetByID(const PDEControlDataTbl* table, SInt32 ID);
+
+// Sets the entry's control (borrowed) and its typed views.
+void PDEControlDataSetControl(PDEControlData* entry, NSObject* control);
 
 // Entry accessors; the value in brackets is the answer for a null entry.
 SInt32 PDEControlDataID(const PDEControlData* entry);             // 0

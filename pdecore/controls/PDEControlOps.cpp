@@ -22,6 +22,16 @@ bool IsChoiceKind(UInt32 kind) {
   return kind == kPDEControlKindPopb || kind == kPDEControlKindRgrp || kind == kPDEControlKindCbox;
 }
 
+// mGetRadioItemNum on a matrix already typed.
+void RadioGeometry(const NSMatrix* matrix, CFIndex* columns, CFIndex* rows) {
+  *columns = matrix->numberOfColumns();
+  *rows = matrix->numberOfRows();
+  if (*columns != 1 && *rows != 1) {
+    *columns = 0;
+    *rows = 0;
+  }
+}
+
 // A radio group's cells as one line: the cells of row 0 when the matrix is
 // a single row (1 by 1 included), else those of column 0.
 struct RadioLine {
@@ -29,8 +39,8 @@ struct RadioLine {
   CFIndex columns = 0;
   CFIndex rows = 0;
 
-  explicit RadioLine(const NSObject* control) : matrix(NS<NSMatrix>(control)) {
-    mGetRadioItemNum(control, &columns, &rows);
+  explicit RadioLine(const PDEControlData& entry) : matrix(NS(entry.matrix)) {
+    RadioGeometry(matrix, &columns, &rows);
   }
   bool hasCells() const { return columns * rows > 0; }
   bool isRow() const { return rows == 1; }
@@ -78,21 +88,16 @@ void SetControlImage(NSObject* control, NSImage* image) {
 
 void mGetRadioItemNum(const NSObject* matrix, CFIndex* columns, CFIndex* rows) {
   if (matrix == nullptr || columns == nullptr || rows == nullptr) return;
-  *columns = NS<NSMatrix>(matrix)->numberOfColumns();
-  *rows = NS<NSMatrix>(matrix)->numberOfRows();
-  if (*columns != 1 && *rows != 1) {
-    *columns = 0;
-    *rows = 0;
-  }
+  RadioGeometry(NS<NSMatrix>(matrix), columns, rows);
 }
 
 void PDEControlDataSetHidden(PDEControlData* entry, bool hidden) {
   if (entry == nullptr) return;
-  NS<NSView>(entry->control)->setHidden(hidden);
+  NS(entry->view)->setHidden(hidden);
 }
 
 bool PDEControlDataIsHidden(const PDEControlData* entry) {
-  return entry != nullptr && NS<NSView>(entry->control)->isHidden();
+  return entry != nullptr && NS(entry->view)->isHidden();
 }
 
 void PDEControlDataSetEnabled(PDEControlData* entry, bool enabled) {
@@ -100,20 +105,19 @@ void PDEControlDataSetEnabled(PDEControlData* entry, bool enabled) {
   switch (entry->kind) {
     case kPDEControlKindStxt:
       // A label stays operable; only its colour tells that its control is off.
-      NS<NSTextField>(entry->control)
-          ->setTextColor(enabled ? NSColor::blackColor() : NSColor::grayColor());
+      NS(entry->textField)->setTextColor(enabled ? NSColor::blackColor() : NSColor::grayColor());
       break;
     case kPDEControlKindGrpb:
     case kPDEControlKindDatb:
       break;
     default:
-      NS<NSView>(entry->control)->setEnabled(enabled);
+      NS(entry->view)->setEnabled(enabled);
       break;
   }
 }
 
 bool PDEControlDataIsEnabled(const PDEControlData* entry) {
-  return entry != nullptr && NS<NSView>(entry->control)->isEnabled();
+  return entry != nullptr && NS(entry->view)->isEnabled();
 }
 
 SInt32 PDEControlDataGetIntValue(const PDEControlData* entry, bool zeroBased) {
@@ -122,14 +126,14 @@ SInt32 PDEControlDataGetIntValue(const PDEControlData* entry, bool zeroBased) {
   switch (entry->kind) {
     case kPDEControlKindPopb:
       if (entry->ppdInfo == nullptr) return -1;
-      return SInt32(NS<NSPopUpButton>(entry->control)->indexOfSelectedItem()) + base;
+      return SInt32(NS(entry->popUp)->indexOfSelectedItem()) + base;
     case kPDEControlKindRgrp: {
-      RadioLine line(entry->control);
+      RadioLine line(*entry);
       if (!line.hasCells()) return -1;
       return SInt32(line.selected()) + base;
     }
     default:
-      return NS<NSControl>(entry->control)->intValue();
+      return NS(entry->asControl)->intValue();
   }
 }
 
@@ -139,15 +143,15 @@ void PDEControlDataSetIntValue(PDEControlData* entry, SInt32 value, bool zeroBas
   switch (entry->kind) {
     case kPDEControlKindPopb:
       if (entry->ppdInfo == nullptr) return;
-      NS<NSPopUpButton>(entry->control)->selectItemAtIndex(index);
+      NS(entry->popUp)->selectItemAtIndex(index);
       break;
     case kPDEControlKindRgrp: {
-      RadioLine line(entry->control);
+      RadioLine line(*entry);
       if (line.hasCells()) line.select(index);
       break;
     }
     default:
-      NS<NSControl>(entry->control)->setIntValue(value);
+      NS(entry->asControl)->setIntValue(value);
       break;
   }
 }
@@ -178,7 +182,7 @@ void PDEControlDataSetChoiceIndex(PDEControlData* entry, SInt32 index) {
 
 void PDEControlDataSetStringValue(PDEControlData* entry, CFStringRef string) {
   if (entry == nullptr || string == nullptr || entry->kind != kPDEControlKindStxt) return;
-  NS<NSTextField>(entry->control)->setStringValue(string);
+  NS(entry->textField)->setStringValue(string);
 }
 
 CFStringRef PDEControlDataGetEditTextString(const PDEControlData* entry) {
@@ -204,9 +208,9 @@ CFIndex PDEControlDataItemGetCount(const PDEControlData* entry) {
   if (entry == nullptr) return -1;
   switch (entry->kind) {
     case kPDEControlKindPopb:
-      return NS<NSPopUpButton>(entry->control)->numberOfItems();
+      return NS(entry->popUp)->numberOfItems();
     case kPDEControlKindRgrp: {
-      RadioLine line(entry->control);
+      RadioLine line(*entry);
       return line.hasCells() ? line.count() : -1;
     }
     default:
@@ -218,10 +222,9 @@ bool PDEControlDataItemIsEnabled(const PDEControlData* entry, CFIndex item) {
   if (entry == nullptr) return false;
   switch (entry->kind) {
     case kPDEControlKindPopb:
-      return NS<NSMenuItem>(NS<NSPopUpButton>(entry->control)->itemAtIndex(ItemIndex(item)))
-          ->isEnabled();
+      return NS(NS(entry->popUp)->itemAtIndex(ItemIndex(item)))->isEnabled();
     case kPDEControlKindRgrp: {
-      RadioLine line(entry->control);
+      RadioLine line(*entry);
       return line.hasCells() && NS<NSCell>(line.cell(ItemIndex(item)))->isEnabled();
     }
     default:
@@ -233,11 +236,10 @@ void PDEControlDataItemSetEnabled(PDEControlData* entry, CFIndex item, bool enab
   if (entry == nullptr) return;
   switch (entry->kind) {
     case kPDEControlKindPopb:
-      NS<NSMenuItem>(NS<NSPopUpButton>(entry->control)->itemAtIndex(ItemIndex(item)))
-          ->setEnabled(enabled);
+      NS(NS(entry->popUp)->itemAtIndex(ItemIndex(item)))->setEnabled(enabled);
       break;
     case kPDEControlKindRgrp: {
-      RadioLine line(entry->control);
+      RadioLine line(*entry);
       if (line.hasCells()) NS<NSCell>(line.cell(ItemIndex(item)))->setEnabled(enabled);
       break;
     }
@@ -248,9 +250,9 @@ void PDEControlDataItemSetEnabled(PDEControlData* entry, CFIndex item, bool enab
 
 void PDEControlDataPopUpSetItemsEnabled(PDEControlData* entry, bool enabled) {
   if (entry == nullptr || entry->kind != kPDEControlKindPopb) return;
-  NSPopUpButton* popUp = NS<NSPopUpButton>(entry->control);
+  NSPopUpButton* popUp = NS(entry->popUp);
   const CFIndex items = popUp->numberOfItems();
-  for (CFIndex i = 0; i < items; ++i) NS<NSMenuItem>(popUp->itemAtIndex(i))->setEnabled(enabled);
+  for (CFIndex i = 0; i < items; ++i) NS(popUp->itemAtIndex(i))->setEnabled(enabled);
 }
 
 void PDEControlDataSetIconByURL(PDEControlData* entry, CFURLRef url) {
@@ -262,7 +264,7 @@ void PDEControlDataSetIconByURL(PDEControlData* entry, CFURLRef url) {
 void PDEControlDataSetDefaultSetting(PDEControlData* entry) {
   if (entry == nullptr || entry->ppdInfo == nullptr) return;
   if (entry->kind == kPDEControlKindEutx) {
-    NS<NSTextField>(entry->control)->setStringValue(PPDUIOptionGetDefaultAlias(entry->ppdInfo));
+    NS(entry->textField)->setStringValue(PPDUIOptionGetDefaultAlias(entry->ppdInfo));
   } else if (IsChoiceKind(entry->kind)) {
     PDEControlDataSetChoiceIndex(entry, entry->ppdInfo->defIndex);
   }
@@ -274,14 +276,14 @@ void PDEControlDataSetDefault(PDEControlData* entry) {
     PDEControlDataSetIntValue(entry, entry->defValue, false);
   } else if (IsTextKind(entry->kind) && entry->control != nullptr &&
              entry->control->respondsToSelector("setStringValue:")) {
-    NS<NSTextField>(entry->control)->setStringValue(entry->defString);
+    NS(entry->textField)->setStringValue(entry->defString);
   }
 }
 
 void PDEControlDataSetPPDValueString(PDEControlData* entry, CFStringRef value) {
   if (entry == nullptr) return;
   if (IsTextKind(entry->kind)) {
-    NS<NSTextField>(entry->control)->setStringValue(value);
+    NS(entry->textField)->setStringValue(value);
   } else if (IsChoiceKind(entry->kind) && entry->ppdInfo != nullptr) {
     PDEControlDataSetChoiceIndex(entry, SInt32(ChoiceIndexOrDefault(entry->ppdInfo, value)));
   } else if (entry->kind == kPDEControlKindCbox) {
@@ -294,7 +296,7 @@ CFStringRef PDEControlDataGetPPDValueString(const PDEControlData* entry) {
   switch (entry->kind) {
     case kPDEControlKindEtxt:
     case kPDEControlKindEutx: {
-      CFStringRef text = NS<NSTextField>(entry->control)->stringValue();
+      CFStringRef text = NS(entry->textField)->stringValue();
       return text != nullptr ? text : CFSTR("NULL");
     }
     case kPDEControlKindCbox:

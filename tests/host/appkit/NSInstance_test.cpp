@@ -15,6 +15,12 @@ TEST(NilWidgets, NSMapsNullAndOtherClassesToTheInertInstance) {
   EXPECT_EQ(NS<NSPopUpButton>(CFSTR("Jog")), NSPopUpButton::nil());
   EXPECT_EQ(NS<NSTextField>(label.get()), label.get());
   EXPECT_EQ(NS<NSControl>(label.get()), label.get()) << "a subclass is taken as its base";
+  // The same through an untyped pointer, as the control tables hold widgets.
+  const NSObject* object = label.get();
+  EXPECT_EQ(NS<NSTextField>(object), label.get());
+  EXPECT_EQ(NS<NSControl>(object), label.get());
+  EXPECT_EQ(NS<NSView>(object), label.get());
+  EXPECT_EQ(NS<NSPopUpButton>(object), NSPopUpButton::nil());
   EXPECT_EQ(NS<NSView>(nullptr), NSView::nil());
   EXPECT_TRUE(NSView::nil()->isImmortal());
 }

@@ -46,6 +46,39 @@ TEST(CFDictionary, KeysMatchByValueAndKeepInsertionOrder) {
   EXPECT_FALSE(CFDictionaryContainsKey(dictionary, CFSTR("Zeta")));
 }
 
+// Many keys of mixed kinds, through the index's growth and removals: every
+// key still present is found with its own value, every removed one is not.
+TEST(CFDictionary, ManyKeysStayFoundThroughGrowthAndRemoval) {
+  auto dictionary = CFDictionaryCreateMutable();
+  std::vector<Owned<CFTypeRef>> keys;
+  for (int i = 0; i < 300; ++i) {
+    if (i % 2 == 0)
+      keys.push_back(CFStringCreateWithUTF8("Key" + std::to_string(i)));
+    else
+      keys.push_back(CFNumberCreateWithUInt64(uint64_t(i)));
+    CFDictionarySetValue(dictionary, keys.back(), CFNumberCreateWithUInt64(uint64_t(i)));
+  }
+  for (int i = 0; i < 300; i += 3) CFDictionaryRemoveValue(dictionary, keys[size_t(i)]);
+  ASSERT_EQ(CFDictionaryGetCount(dictionary), 200);
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(i);
+    CFTypeRef value = CFDictionaryGetValue(dictionary, keys[size_t(i)]);
+    if (i % 3 == 0) {
+      EXPECT_EQ(value, nullptr);
+    } else {
+      EXPECT_TRUE(CFEqual(value, CFNumberCreateWithUInt64(uint64_t(i))));
+    }
+  }
+  // Equal keys that are other objects find the same entries.
+  EXPECT_TRUE(CFDictionaryContainsKey(dictionary, CFStringCreateWithUTF8("Key2")));
+  EXPECT_FALSE(CFDictionaryContainsKey(dictionary, CFStringCreateWithUTF8("Key6")));
+  EXPECT_TRUE(CFDictionaryContainsKey(dictionary, CFNumberCreateWithUInt64(1)));
+  CFDictionaryRemoveAllValues(dictionary);
+  EXPECT_FALSE(CFDictionaryContainsKey(dictionary, keys[1]));
+  CFDictionarySetValue(dictionary, keys[1], CFSTR("again"));
+  EXPECT_EQ(CFDictionaryGetValue(dictionary, keys[1]), CFSTR("again"));
+}
+
 TEST(CFDictionary, MutableStringKeyIsCopied) {
   auto dictionary = CFDictionaryCreateMutable();
   auto key = CFStringCreateMutableCopy(CFSTR("PageSize"));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/cf/CFArray.h"
+#include "host/cf/CFDictionary.h"
 #include "host/cf/CFNumber.h"
 
 namespace {
@@ -165,6 +166,30 @@ TEST(CFStringMutable, ChangesOnlyMutableStrings) {
   EXPECT_EQ(CFStringGetUTF8(fixed), "Jog");
   CFStringAppend(nullptr, CFSTR("x"));
   EXPECT_FALSE(CFStringCreateMutableCopy(nullptr));
+}
+
+// A string keeps its hash once asked for; a mutable one that changes is
+// hashed and compared by its new text, also as a dictionary key.
+TEST(CFStringMutable, HashAndEqualityFollowTheText) {
+  auto text = CFStringCreateMutableCopy(CFSTR("Staple"));
+  EXPECT_EQ(CFHash(text), CFHash(CFSTR("Staple")));
+  EXPECT_TRUE(CFEqual(text, CFSTR("Staple")));
+  CFStringReplaceAll(text, CFSTR("Fold"));
+  EXPECT_EQ(CFHash(text), CFHash(CFSTR("Fold")));
+  EXPECT_TRUE(CFEqual(text, CFSTR("Fold")));
+  EXPECT_FALSE(CFEqual(text, CFSTR("Staple")));
+  EXPECT_FALSE(CFEqual(CFSTR("Staple"), text));
+
+  auto dictionary = CFDictionaryCreateMutable();
+  CFDictionarySetValue(dictionary, CFSTR("Fold"), CFSTR("ZFold"));
+  EXPECT_EQ(CFDictionaryGetValue(dictionary, text), CFSTR("ZFold"));
+  CFStringAppend(text, CFSTR("Type"));
+  EXPECT_EQ(CFDictionaryGetValue(dictionary, text), nullptr);
+  CFDictionarySetValue(dictionary, CFSTR("FoldType"), CFSTR("Half"));
+  EXPECT_EQ(CFDictionaryGetValue(dictionary, text), CFSTR("Half"));
+  // A string equals no other kind of value.
+  EXPECT_FALSE(CFEqual(CFSTR("1"), CFNumberCreateWithUInt64(1)));
+  EXPECT_FALSE(CFEqual(CFSTR("Fold"), dictionary));
 }
 
 TEST(CFStringFormat, PrintfConversionsAndObjects) {

@@ -26,7 +26,7 @@ std::string Text(CFStringRef string) {
 struct Entry {
   PDEControlData data{};
   Entry(NSObject* control, UInt32 kind, ppd_file_t* ppd = nullptr, const char* keyword = nullptr) {
-    data.control = control;
+    PDEControlDataSetControl(&data, control);
     data.kind = kind;
     if (ppd != nullptr && keyword != nullptr) data.ppdInfo = CreatePPDUIOption(ppd, keyword);
   }
@@ -83,6 +83,36 @@ TEST_F(ControlOps, PopUpWithoutOptionRecordHasNoValueButCountsItems) {
   EXPECT_EQ(PDEControlDataGetPPDValueString(&unbound), nullptr);
   PDEControlDataSetPPDValueString(&unbound, CFSTR("TopLeft"));
   EXPECT_EQ(popUp->indexOfSelectedItem(), 1);
+}
+
+// An entry's control answers as each class it is of and as no other, also
+// after the control is set again.
+TEST_F(ControlOps, AControlOfAnotherClassThanItsKindTakesOnlyViewOperations) {
+  Owned<NSTextField*> label = NSCreate<NSTextField>();
+  Entry entry(label, kPDEControlKindPopb, ppd_.get(), "ZRStapleLocation");
+  EXPECT_EQ(PDEControlDataItemGetCount(&entry), 0);  // no pop-up, no items
+  PDEControlDataSetChoiceIndex(&entry, 2);
+  PDEControlDataItemSetEnabled(&entry, 1, false);
+  EXPECT_FALSE(PDEControlDataItemIsEnabled(&entry, 1));
+  PDEControlDataSetEnabled(&entry, false);  // still a view
+  EXPECT_FALSE(label->isEnabled());
+  PDEControlDataSetHidden(&entry, true);
+  EXPECT_TRUE(label->isHidden());
+
+  Owned<NSPopUpButton*> popUp = PopUpWithItems(4);
+  PDEControlDataSetControl(&entry, popUp);
+  EXPECT_EQ(PDEControlDataControl(&entry), popUp.get());
+  EXPECT_EQ(PDEControlDataItemGetCount(&entry), 4);
+  PDEControlDataSetChoiceIndex(&entry, 2);
+  EXPECT_EQ(popUp->indexOfSelectedItem(), 2);
+  EXPECT_EQ(PDEControlDataGetChoiceIndex(&entry), 2);
+  PDEControlDataSetEnabled(&entry, true);
+  EXPECT_TRUE(popUp->isEnabled());
+  EXPECT_FALSE(label->isEnabled());  // the old control is left as it was
+
+  PDEControlDataSetControl(&entry, nullptr);
+  EXPECT_EQ(PDEControlDataItemGetCount(&entry), 0);
+  PDEControlDataSetControl(nullptr, popUp);  // ignored
 }
 
 TEST_F(ControlOps, PopUpItemNumbersAreOneBasedWithZeroAsOne) {
