@@ -1,5 +1,6 @@
 #include "pdecore/constraints/UIConstraintsUpdate.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -47,16 +48,22 @@ CFStringRef CachedChoice(const UIConstraintsTicketCacheEntry* cache, int32_t cou
 
 // Remembers the ticket's choice of `keyword` and gives the remembered copy,
 // or null when memory runs out. Keywords in the cache are unique, so where
-// a pair stands does not matter: it is appended.
-CFStringRef CacheChoice(UIConstraintsTicketCacheEntry** cache, int32_t* count, const char* keyword,
-                        CFStringRef choice) {
-  auto* grown = static_cast<UIConstraintsTicketCacheEntry*>(
-      std::realloc(*cache, (*count + 1) * sizeof(UIConstraintsTicketCacheEntry)));
-  if (grown == nullptr) return nullptr;
-  UIConstraintsTicketCacheEntry& entry = grown[*count];
+// a pair stands does not matter: it is appended. The array grows by
+// doubling from `capacity` (what it is known to hold), so that a pass that
+// remembers many choices does not reallocate for each.
+CFStringRef CacheChoice(UIConstraintsTicketCacheEntry** cache, int32_t* count, int32_t* capacity,
+                        const char* keyword, CFStringRef choice) {
+  if (*count >= *capacity) {
+    const int32_t wanted = std::max<int32_t>(8, *count * 2);
+    auto* grown = static_cast<UIConstraintsTicketCacheEntry*>(
+        std::realloc(*cache, wanted * sizeof(UIConstraintsTicketCacheEntry)));
+    if (grown == nullptr) return nullptr;
+    *cache = grown;
+    *capacity = wanted;
+  }
+  UIConstraintsTicketCacheEntry& entry = (*cache)[*count];
   std::memcpy(entry.keyword, keyword, sizeof entry.keyword);
   entry.choice = CFStringCreateCopy(choice).release();
-  *cache = grown;
   *count += 1;
   return entry.choice;
 }
@@ -82,6 +89,7 @@ class RowPass {
         cache_(cache),
         cacheCount_(cacheCount),
         givenCacheCount_(*cacheCount),
+        cacheCapacity_(*cacheCount),
         session_(session) {
     // Another evaluation of the same rows is under way further up the
     // stack: this one brings its own memos.
@@ -153,6 +161,7 @@ class RowPass {
   UIConstraintsTicketCacheEntry** cache_;
   int32_t* cacheCount_;
   int32_t givenCacheCount_;
+  int32_t cacheCapacity_;  // entries the cache's block holds
   PDECoreSession* session_;
   uint64_t marks_ = PPDMarkCount();
   // Counts the run's stores from 1; a ticket choice read before the
@@ -235,7 +244,7 @@ void RowPass::resolve(int32_t number, const PPDConstraintRow& row) {
     memo.ticketChoice = CachedChoice(*cache_, givenCacheCount_, row.option1);
     CFStringRef stored = memo.ticketChoice == nullptr ? ticketChoice(number) : nullptr;
     if (stored != nullptr) {
-      memo.ticketChoice = CacheChoice(cache_, cacheCount_, row.option1, stored);
+      memo.ticketChoice = CacheChoice(cache_, cacheCount_, &cacheCapacity_, row.option1, stored);
       if (memo.ticketChoice == nullptr) {
         // Without memory to remember it the choice serves this row only.
         memo.currentChoice = keywords_.choiceNumber(stored->utf8());
