@@ -29,6 +29,10 @@ Entry& Recent(std::list<Entry>* entries, size_t most, Match match, Make make) {
 
 }  // namespace
 
+auto ConflictAnswers::InAnyConstraint() const {
+  return [this](const MarkedEntry& entry) { return reach_.ReachesAnyConstraint(entry.option); };
+}
+
 ConflictAnswers::Entries ConflictAnswers::Marked(const JobTicket& choices) const {
   Entries entries;
   entries.reserve(choices.size());
@@ -78,9 +82,7 @@ ConflictAnswers::Key ConflictAnswers::KeyOf(const Entries& entries, Reaches reac
 
 const ConflictAnswers::KeptConflicts& ConflictAnswers::Conflicts(const JobOptions& options,
                                                                  const Entries& entries) {
-  const auto inAnyConstraint = [this](const MarkedEntry& entry) {
-    return reach_.ReachesAnyConstraint(entry.option);
-  };
+  const auto inAnyConstraint = InAnyConstraint();
   return Recent(
       &conflicts_, kKeptConflictSets,
       [&](const KeptConflicts& kept) { return Same(kept.inForce, entries, inAnyConstraint); },
@@ -107,9 +109,7 @@ bool ConflictAnswers::Known(const KeptControl& kept, const Entries& entries, int
     return false;
   if (!kept.greyed) return true;
   if (kept.quiet && Quiet(choices)) return true;
-  return Same(kept.inForce, entries, [this](const MarkedEntry& entry) {
-    return reach_.ReachesAnyConstraint(entry.option);
-  });
+  return Same(kept.inForce, entries, InAnyConstraint());
 }
 
 std::vector<HostControl> ConflictAnswers::Controls(const std::vector<ppd_option_t*>& options,
@@ -131,9 +131,7 @@ std::vector<HostControl> ConflictAnswers::Controls(const std::vector<ppd_option_
           asked.greyed = HasGreyedItem(asked.control);
           if (asked.greyed) {
             asked.quiet = Quiet(choices);
-            asked.inForce = KeyOf(entries, [this](const MarkedEntry& entry) {
-              return reach_.ReachesAnyConstraint(entry.option);
-            });
+            asked.inForce = KeyOf(entries, InAnyConstraint());
           }
           return asked;
         });

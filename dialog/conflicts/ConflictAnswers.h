@@ -64,6 +64,9 @@ class ConflictAnswers {
   // and for a job ("sides" as the Duplex choice it stands for).
   Entries Marked(const JobTicket& choices) const;
   Entries MarkedJob(const JobOptions& options) const;
+  // Whether an entry's option is in any constraint: the entries that the
+  // conflicts of a set of choices depend on.
+  auto InAnyConstraint() const;
   template <typename Reaches>
   static bool Same(const Key& key, const Entries& entries, Reaches reaches);
   template <typename Reaches>

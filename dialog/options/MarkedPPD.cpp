@@ -18,6 +18,15 @@ bool MappedByCupsMarkOptions(const char* name) {
   return false;
 }
 
+// MarkInOrder over pairs of option and choice strings.
+template <typename Pairs>
+void MarkStringsInOrder(ppd_file_t* ppd, const Pairs& pairs) {
+  std::vector<NameChoice> marks;
+  marks.reserve(pairs.size());
+  for (const auto& [option, choice] : pairs) marks.emplace_back(option.c_str(), choice.c_str());
+  MarkInOrder(ppd, marks);
+}
+
 }  // namespace
 
 void MarkInOrder(ppd_file_t* ppd, const std::vector<NameChoice>& marks) {
@@ -53,16 +62,12 @@ ScopedPPDMarks::~ScopedPPDMarks() {
   // dialog opened the PPD, so an option that had nothing marked then has
   // nothing marked again.
   ppdMarkDefaults(ppd_);
-  std::vector<NameChoice> marks;
-  for (const auto& [option, choice] : marked_) marks.emplace_back(option.c_str(), choice.c_str());
-  MarkInOrder(ppd_, marks);
+  MarkStringsInOrder(ppd_, marked_);
 }
 
 void MarkChoices(ppd_file_t* ppd, const JobTicket& choices) {
   ppdMarkDefaults(ppd);
-  std::vector<NameChoice> marks;
-  for (const auto& [option, choice] : choices) marks.emplace_back(option.c_str(), choice.c_str());
-  MarkInOrder(ppd, marks);
+  MarkStringsInOrder(ppd, choices);
 }
 
 bool ChoiceConflicts(ppd_file_t* ppd, ppd_option_t* option, const char* choice) {
