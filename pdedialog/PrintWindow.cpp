@@ -316,6 +316,15 @@ void PrintWindow::showEvent(QShowEvent* event) {
   focusChanged(QApplication::focusWidget());
 }
 
+QSize PrintWindow::sizeHint() const {
+  // A tab widget with scroll buttons asks for little of its tab bar's
+  // width: the window asks for what every tab title needs, so that no tab
+  // hides behind the arrows where the screen has room.
+  QSize natural = QDialog::sizeHint();
+  natural.rwidth() += std::max(0, tabs_->tabBar()->sizeHint().width() - tabs_->sizeHint().width());
+  return natural;
+}
+
 void PrintWindow::fitToScreen() {
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   QSize natural = sizeHint();

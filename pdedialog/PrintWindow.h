@@ -79,6 +79,8 @@ class PrintWindow : public QDialog {
   // Summary, and each panel by the last part of its kind), and the preview
   // pane to DIR/Preview.png.
   DialogStatus saveScreenshots(const std::string& dir);
+  // The window's natural size, wide enough for every tab title.
+  QSize sizeHint() const override;
   // The message line: `success` when the status is one, else its message.
   void showStatus(const DialogStatus& status, const QString& success);
   // Lines for the message line, above what it says.
