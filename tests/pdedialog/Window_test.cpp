@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <fstream>
 #include <sstream>
 
@@ -234,6 +237,20 @@ TEST_F(WindowGeneral, WindowStringsFollowTheLanguage) {
   EXPECT_EQ(window->printButton()->text(), "D&rucken");
   EXPECT_EQ(window->tabs()->tabText(0), "&Allgemein");
   EXPECT_EQ(TabNamed(window, "Finishing")->title(), "Endverarbeitung");
+}
+
+// German tab titles are longer than the tab widget asks room for: the
+// window's natural width still shows them all, with no scroll arrows.
+TEST_F(WindowGeneral, EveryTabTitleShowsAtTheNaturalWidth) {
+  NSBundle::setCurrentLanguage(CFSTR("de"));
+  PrintWindow* window = Open();
+  NSBundle::setCurrentLanguage(CFSTR("en"));
+  ASSERT_NE(window, nullptr);
+  window->resize(window->sizeHint());
+  QApplication::processEvents();
+  QTabBar* bar = window->tabs()->tabBar();
+  EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width());
+  for (QToolButton* arrow : bar->findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
 }
 
 TEST_F(WindowGeneral, PrintNeedsAQueueOrADocument) {
