@@ -7,7 +7,7 @@
 
 JobOptions PreviewJobOptions(PrintDialog& dialog, const Destination& destination) {
   JobOptions options = CollectJobOptions(dialog);
-  for (const auto& [option, choice] : ReadChoicesInForce(dialog)) {
+  for (const auto& [option, choice] : *ReadChoicesInForce(dialog)) {
     auto found = std::find_if(options.begin(), options.end(),
                               [&](const auto& entry) { return SameCupsName(entry.first, option); });
     if (found != options.end())
