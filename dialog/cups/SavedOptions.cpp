@@ -102,12 +102,13 @@ DialogActions SavedOptionActions(ppd_file_t* ppd, const JobOptions& saved,
   return actions;
 }
 
-JobOptions WithSavedOptions(ppd_file_t* ppd, const JobOptions& saved, const JobOptions& job) {
-  JobOptions options = job;
+JobOptions WithSavedOptions(ppd_file_t* ppd, const JobOptions& saved, JobOptions job) {
+  JobOptions added;
   for (const auto& option : saved) {
     const std::string& name = option.first;
     bool given = FindCupsOption(job, name) != nullptr;
-    if (!given && !DialogDecides(ppd, name)) options.push_back(option);
+    if (!given && !DialogDecides(ppd, name)) added.push_back(option);
   }
-  return options;
+  job.insert(job.end(), added.begin(), added.end());
+  return job;
 }

@@ -23,4 +23,4 @@ DialogActions SavedOptionActions(ppd_file_t* ppd, const JobOptions& saved,
 
 // What the job sends: the dialog's options, then those saved options that
 // the dialog does not decide (copies, number-up, ...), as lp sends them.
-JobOptions WithSavedOptions(ppd_file_t* ppd, const JobOptions& saved, const JobOptions& job);
+JobOptions WithSavedOptions(ppd_file_t* ppd, const JobOptions& saved, JobOptions job);

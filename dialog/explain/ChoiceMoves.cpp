@@ -1,15 +1,16 @@
 #include "dialog/explain/ChoiceMoves.h"
 
+#include <algorithm>
+#include <cstring>
+
 void ChoiceMoves::WillAct(PrintDialog& dialog, const std::string& actedOn,
                           const std::string& relayed) {
   actedOn_.clear();
   ActedOn(dialog, actedOn, relayed);
   stored_ = ReadJobTicket(dialog);
-  // Which options have a choice of their own is fixed by the PPD, so the
-  // entries of the last call are overwritten in place, their keys and
-  // strings kept, rather than cleared and built again.
+  ppdChoices_.clear();
   ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
-    if (const char* choice = PPDChoice(dialog.ppd(), option)) ppdChoices_[option->keyword] = choice;
+    ppdChoices_.push_back(PPDChoice(dialog.ppd(), option));
   });
 }
 
@@ -21,30 +22,60 @@ void ChoiceMoves::ActedOn(PrintDialog& dialog, const std::string& option,
   actedOn_[found ? found->keyword : option] = relayed;
 }
 
+namespace {
+
+// The keywords of `after` whose entry `before` does not hold or holds with
+// another choice: both are sorted the same way, so one walk finds them.
+std::vector<const char*> ChangedEntries(const JobTicket& before, const JobTicket& after) {
+  std::vector<const char*> changed;
+  auto then = before.begin();
+  for (const auto& [keyword, choice] : after) {
+    while (then != before.end() && then->first < keyword) ++then;
+    if (then == before.end() || then->first != keyword || then->second != choice)
+      changed.push_back(keyword.c_str());
+  }
+  return changed;
+}
+
+bool IsAmong(const std::vector<const char*>& keywords, const char* keyword) {
+  return std::any_of(keywords.begin(), keywords.end(),
+                     [keyword](const char* known) { return std::strcmp(known, keyword) == 0; });
+}
+
+}  // namespace
+
 std::vector<ChoiceMove> ChoiceMoves::Moves(PrintDialog& dialog,
                                            const DialogExplainer& explainer) const {
   std::vector<ChoiceMove> moves;
-  const JobTicket after = ReadJobTicket(dialog);
+  const SharedJobTicket after = ReadJobTicket(dialog);
+  // An option moved only where its entry is new or changed, or where the
+  // action relayed a choice for it.
+  const std::vector<const char*> changed = ChangedEntries(*stored_, *after);
+  if (changed.empty() && actedOn_.empty()) return moves;
+  size_t at = 0;
   ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
-    const std::string keyword = option->keyword;
-    auto now = after.find(keyword);
-    if (now == after.end()) return;
-    std::string from;
-    if (auto acted = actedOn_.find(keyword); acted != actedOn_.end()) {
-      from = acted->second;
-      if (from.empty()) return;
-    } else if (auto then = stored_.find(keyword); then != stored_.end()) {
-      from = then->second;
+    const char* ppdChoice = at < ppdChoices_.size() ? ppdChoices_[at] : nullptr;
+    ++at;
+    const char* keyword = option->keyword;
+    auto acted = actedOn_.find(keyword);
+    if (acted == actedOn_.end() && !IsAmong(changed, keyword)) return;
+    auto now = after->find(keyword);
+    if (now == after->end()) return;
+    const char* from = nullptr;
+    if (acted != actedOn_.end()) {
+      if (acted->second.empty()) return;
+      from = acted->second.c_str();
+    } else if (auto then = stored_->find(keyword); then != stored_->end()) {
+      from = then->second.c_str();
     } else {
       // A new entry that holds the PPD default is a panel storing its
       // default, not a move; otherwise it moved off the PPD's own choice.
-      auto was = ppdChoices_.find(keyword);
-      if (now->second == option->defchoice || was == ppdChoices_.end()) return;
-      from = was->second;
+      if (now->second == option->defchoice || !ppdChoice) return;
+      from = ppdChoice;
     }
-    if (from == now->second) return;
-    moves.push_back({keyword, from, now->second, OptionText(option, option->keyword),
-                     ChoiceText(option, from.c_str()), ChoiceText(option, now->second.c_str()),
+    if (now->second == from) return;
+    moves.push_back({keyword, from, now->second, OptionText(option, keyword),
+                     ChoiceText(option, from), ChoiceText(option, now->second.c_str()),
                      explainer.ReasonsAgainst(dialog, keyword, from)});
   });
   return moves;

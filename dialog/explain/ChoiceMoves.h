@@ -45,7 +45,8 @@ class ChoiceMoves {
   std::vector<ChoiceMove> Moves(PrintDialog& dialog, const DialogExplainer& explainer) const;
 
  private:
-  std::map<std::string, std::string> actedOn_;  // option to relayed choice
-  JobTicket stored_;
-  JobTicket ppdChoices_;  // the PPD's own choice of each option, at WillAct
+  std::map<std::string, std::string, std::less<>> actedOn_;  // option to relayed choice
+  SharedJobTicket stored_ = std::make_shared<const JobTicket>();
+  // The PPD's own choice of each option at WillAct, in PPD option order.
+  std::vector<const char*> ppdChoices_;
 };

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "dialog/explain/KeptTicket.h"
+
 namespace {
 
 CFDictionaryRef DictionaryValue(CFTypeRef value) {
@@ -11,24 +13,15 @@ CFDictionaryRef DictionaryValue(CFTypeRef value) {
 }  // namespace
 
 CFDictionaryRef JobTicketDictionary(PrintDialog& dialog) {
-  if (!dialog.printerID()) return nullptr;
+  CFStringRef queue = dialog.keptTicket().queue();
+  if (!queue) return nullptr;
   CFTypeRef series = nullptr;
   PMPrintSettingsGetValue(dialog.settings(), CFSTR("QLSeries"), &series);
-  Owned<CFStringRef> queue = CFStringCreateWithUTF8(*dialog.printerID());
   return DictionaryValue(CFDictionaryGetValue(DictionaryValue(series), queue));
 }
 
-JobTicket ReadJobTicket(PrintDialog& dialog) {
-  JobTicket ticket;
-  CFDictionaryRef model = JobTicketDictionary(dialog);
-  if (!model) return ticket;
-  for (const CFDictionary::Entry& entry : model->entries()) {
-    if (CFGetTypeID(entry.key) != kCFStringTypeID || CFGetTypeID(entry.value) != kCFStringTypeID)
-      continue;
-    ticket[CFStringGetUTF8(static_cast<CFStringRef>(entry.key))] =
-        CFStringGetUTF8(static_cast<CFStringRef>(entry.value));
-  }
-  return ticket;
+SharedJobTicket ReadJobTicket(PrintDialog& dialog) {
+  return dialog.keptTicket().Read(JobTicketDictionary(dialog));
 }
 
 const char* PPDChoice(ppd_file_t* ppd, const ppd_option_t* option) {

@@ -2,16 +2,21 @@
 // settings, and the PPD's texts for its options and choices.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "dialog/opening/PrintDialog.h"
 
 // The queue's job ticket: PPD main keyword to choice keyword, the string
 // entries of the print settings' "QLSeries" dictionary for the dialog's
-// printer ID. Empty without a printer or a ticket.
-using JobTicket = std::map<std::string, std::string>;
-JobTicket ReadJobTicket(PrintDialog& dialog);
+// printer ID. Empty without a printer or a ticket. Looked up by any string
+// type. Read once for as long as the ticket stays the same (KeptTicket):
+// the reading is shared, and a holder keeps the ticket as it was read.
+using JobTicket = std::map<std::string, std::string, std::less<>>;
+using SharedJobTicket = std::shared_ptr<const JobTicket>;
+SharedJobTicket ReadJobTicket(PrintDialog& dialog);
 
 // The same ticket as the print settings hold it (borrowed), or null.
 CFDictionaryRef JobTicketDictionary(PrintDialog& dialog);

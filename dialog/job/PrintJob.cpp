@@ -49,10 +49,11 @@ std::string ShellWord(const std::string& word) {
 
 }  // namespace
 
-bool SameCupsName(const std::string& a, const std::string& b) {
+bool SameCupsName(std::string_view a, std::string_view b) {
   // Names that differ in length never compare equal, even regardless of case:
-  // the length settles most comparisons without strcasecmp.
-  return a.size() == b.size() && strcasecmp(a.c_str(), b.c_str()) == 0;
+  // the length settles most comparisons without strncasecmp. Like strcasecmp
+  // on the names as C strings, the comparison ends at a NUL.
+  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
 const JobOptions::value_type* FindCupsOption(const JobOptions& options, const std::string& name) {

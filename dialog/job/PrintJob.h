@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,7 @@ using JobOptions = std::vector<std::pair<std::string, std::string>>;
 
 // Whether two option names (or values, or destination names) are the same
 // to CUPS, which compares them regardless of case.
-bool SameCupsName(const std::string& a, const std::string& b);
+bool SameCupsName(std::string_view a, std::string_view b);
 
 // The option named `name` (regardless of case, as CUPS finds it), or null.
 const JobOptions::value_type* FindCupsOption(const JobOptions& options, const std::string& name);

@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "dialog/conflicts/ConflictAnswers.h"
+#include "dialog/explain/KeptTicket.h"
+#include "dialog/options/ChoicesInForce.h"
 #include "host/foundation/NSBundle.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +76,16 @@ PrintDialog::~PrintDialog() {
 ConflictAnswers& PrintDialog::conflictAnswers() {
   if (!conflictAnswers_) conflictAnswers_ = std::make_unique<ConflictAnswers>(ppd_.get());
   return *conflictAnswers_;
+}
+
+KeptTicket& PrintDialog::keptTicket() {
+  if (!keptTicket_) keptTicket_ = std::make_unique<KeptTicket>(printerID_);
+  return *keptTicket_;
+}
+
+KeptChoicesInForce& PrintDialog::keptChoicesInForce() {
+  if (!keptChoicesInForce_) keptChoicesInForce_ = std::make_unique<KeptChoicesInForce>();
+  return *keptChoicesInForce_;
 }
 
 DialogStatus PrintDialog::LoadPanels(const std::string& pluginDir) {

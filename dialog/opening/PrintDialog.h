@@ -19,6 +19,8 @@
 #include "host/print/PrintHost.h"
 
 class ConflictAnswers;
+class KeptTicket;
+class KeptChoicesInForce;
 
 // A panel with the view the dialog loaded for it.
 struct DialogPanel {
@@ -52,6 +54,10 @@ class PrintDialog {
   std::vector<DialogPanel>& panels() { return panels_; }
   // libcups' answers about the host's options, kept for the dialog's PPD.
   ConflictAnswers& conflictAnswers();
+  // The last readings of the job ticket and the choices in force, given
+  // again while they are the same.
+  KeptTicket& keptTicket();
+  KeptChoicesInForce& keptChoicesInForce();
   // The options the host shows (see HostShownOptions), which depend on the
   // PPD and the panels only: kept once found, forgotten when panels load.
   std::optional<std::vector<ppd_option_t*>>& hostShownOptions() { return hostShownOptions_; }
@@ -70,5 +76,7 @@ class PrintDialog {
   std::vector<Owned<PDEPlugIn*>> factories_;
   std::vector<DialogPanel> panels_;
   std::unique_ptr<ConflictAnswers> conflictAnswers_;
+  std::unique_ptr<KeptTicket> keptTicket_;
+  std::unique_ptr<KeptChoicesInForce> keptChoicesInForce_;
   std::optional<std::vector<ppd_option_t*>> hostShownOptions_;
 };

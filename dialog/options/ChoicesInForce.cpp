@@ -5,21 +5,45 @@
 #include "dialog/opening/TwoSided.h"
 #include "dialog/opening/UserActions.h"
 
-JobTicket ReadChoicesInForce(PrintDialog& dialog) {
-  JobTicket choices = ReadJobTicket(dialog);
+SharedJobTicket ReadChoicesInForce(PrintDialog& dialog) {
+  return dialog.keptChoicesInForce().Read(dialog);
+}
+
+namespace {
+
+// Stands in the list of fallbacks for an option the ticket holds.
+const char kHeldByTicket[] = "";
+
+}  // namespace
+
+SharedJobTicket KeptChoicesInForce::Read(PrintDialog& dialog) {
+  SharedJobTicket ticket = ReadJobTicket(dialog);
+  // The same ticket holds the same options: only the fallbacks of the
+  // others may have changed.
+  const bool sameTicket = choices_ && ticket == ticket_;
+  std::vector<const char*> fallbacks;
+  fallbacks.reserve(fallbacks_.size());
   ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
-    // One lookup for both: the ticket's choice stays where it has one.
-    auto [entry, added] = choices.try_emplace(option->keyword);
-    if (!added) return;
-    const char* choice = std::strcmp(option->keyword, "Duplex") == 0
-                             ? HostDuplexChoice(dialog, option)
-                             : PPDChoice(dialog.ppd(), option);
-    if (choice)
-      entry->second = choice;
+    const size_t at = fallbacks.size();
+    if (sameTicket ? fallbacks_[at] == kHeldByTicket : ticket->contains(option->keyword))
+      fallbacks.push_back(kHeldByTicket);
+    else if (std::strcmp(option->keyword, "Duplex") == 0)
+      fallbacks.push_back(HostDuplexChoice(dialog, option));
     else
-      choices.erase(entry);
+      fallbacks.push_back(PPDChoice(dialog.ppd(), option));
   });
-  return choices;
+  if (sameTicket && fallbacks == fallbacks_) return choices_;
+  auto choices = std::make_shared<JobTicket>(*ticket);
+  size_t at = 0;
+  ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
+    // The first of two options of one keyword wins, as in the ticket.
+    const char* fallback = fallbacks[at++];
+    if (fallback && fallback != kHeldByTicket) choices->emplace(option->keyword, fallback);
+  });
+  ticket_ = std::move(ticket);
+  fallbacks_ = std::move(fallbacks);
+  choices_ = std::move(choices);
+  return choices_;
 }
 
 const char* HostDuplexChoice(PrintDialog& dialog, const ppd_option_t* duplex) {

@@ -4,13 +4,31 @@
 // two-sided setting.
 #pragma once
 
+#include <vector>
+
 #include "dialog/explain/JobTicket.h"
 #include "dialog/opening/PrintDialog.h"
 
 // The choice in force for every option of the PPD that has one, keyed as
-// the ticket is.
-JobTicket ReadChoicesInForce(PrintDialog& dialog);
+// the ticket is. Read again only when the ticket or a choice of the PPD or
+// the host it falls back on changed (KeptChoicesInForce).
+SharedJobTicket ReadChoicesInForce(PrintDialog& dialog);
 
 // The choice the host's two-sided setting stands for ("None",
 // "DuplexNoTumble", "DuplexTumble") when the Duplex option has it, else null.
 const char* HostDuplexChoice(PrintDialog& dialog, const ppd_option_t* duplex);
+
+// The last choices in force with what they were made of: the ticket's
+// reading, and for each option in PPD order whether the ticket holds it,
+// else the choice it falls back on (the PPD's or the host's, or null).
+// Those choices are the PPD's own strings, so the same pointers are the
+// same choices.
+class KeptChoicesInForce {
+ public:
+  SharedJobTicket Read(PrintDialog& dialog);
+
+ private:
+  SharedJobTicket ticket_;
+  std::vector<const char*> fallbacks_;
+  SharedJobTicket choices_;
+};

@@ -60,7 +60,7 @@ std::string HostChoice(PrintDialog& dialog, ppd_option_t* option) {
 }
 
 JobTicket CurrentHostChoices(PrintDialog& dialog) {
-  JobTicket choices = ReadChoicesInForce(dialog);
+  JobTicket choices = *ReadChoicesInForce(dialog);
   for (ppd_option_t* option : HostShownOptions(dialog)) {
     std::string choice = HostChoice(dialog, option);
     if (!choice.empty()) choices[option->keyword] = choice;

@@ -78,9 +78,10 @@ std::vector<JobConflict> FindJobConflicts(ppd_file_t* ppd, const JobOptions& opt
 }
 
 std::vector<JobConflict> FindCurrentConflicts(PrintDialog& dialog) {
+  JobTicket choices = CurrentHostChoices(dialog);
   JobOptions options;
-  for (const auto& [option, choice] : CurrentHostChoices(dialog))
-    options.emplace_back(option, choice);
+  options.reserve(choices.size());
+  for (auto& [option, choice] : choices) options.emplace_back(option, std::move(choice));
   return dialog.conflictAnswers().JobConflicts(options);
 }
 

@@ -38,8 +38,7 @@ struct Finishing {
   SheetPlace imagePlace = SheetPlace::kCenter;
 
   explicit Finishing(const PreviewSettings& settings) {
-    for (const ChosenOption& chosen : settings.choices) {
-      if (!IsPlacedOption(chosen.option)) continue;
+    for (const ChosenOption& chosen : settings.choices) {  // the placed options only
       const ChoicePlacement* row = FindChoicePlacement(chosen.option, chosen.choice);
       if (!row) {
         notKnown.push_back(chosen);

@@ -7,7 +7,9 @@
 
 JobOptions PreviewJobOptions(PrintDialog& dialog, const Destination& destination) {
   JobOptions options = CollectJobOptions(dialog);
-  for (const auto& [option, choice] : ReadChoicesInForce(dialog)) {
+  const SharedJobTicket inForce = ReadChoicesInForce(dialog);
+  options.reserve(options.size() + inForce->size() + destination.options.size());
+  for (const auto& [option, choice] : *inForce) {
     auto found = std::find_if(options.begin(), options.end(),
                               [&](const auto& entry) { return SameCupsName(entry.first, option); });
     if (found != options.end())
@@ -15,5 +17,5 @@ JobOptions PreviewJobOptions(PrintDialog& dialog, const Destination& destination
     else
       options.emplace_back(option, choice);
   }
-  return WithSavedOptions(dialog.ppd(), destination.options, options);
+  return WithSavedOptions(dialog.ppd(), destination.options, std::move(options));
 }

@@ -7,6 +7,7 @@
 #include "dialog/explain/JobTicket.h"
 #include "dialog/opening/TwoSided.h"
 #include "dialog/options/GeneralSettings.h"
+#include "dialog/preview/FinishingPositions.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ PreviewSettings ReadPreviewSettings(ppd_file_t* ppd, const JobOptions& options) 
       settings.pageRanges = ParsePageRanges(value);
     } else if (SameCupsName(name, "sides")) {
       if (const TwoSided* mode = TwoSidedForSavedValue(value)) sides = mode;
+    } else if (!IsPlacedOption(name)) {
+      // Draws nothing: the PPD is not asked for the option and its texts.
     } else if (ppd_option_t* option = ppdFindOption(ppd, name.c_str())) {
       settings.choices.push_back({option->keyword, value, OptionText(option, option->keyword),
                                   ChoiceText(option, value.c_str())});

@@ -40,7 +40,9 @@ struct PreviewSettings {
   std::string numberUpLayout = "lrtb";
   std::vector<PageRange> pageRanges;  // empty: every page
   PreviewSides sides = PreviewSides::kOneSided;
-  std::vector<ChosenOption> choices;  // the job's PPD options, in job order
+  // The job's PPD options that the preview places (IsPlacedOption), in job
+  // order.
+  std::vector<ChosenOption> choices;
   // The two-sided choice with the texts of the PPD's Duplex choice for it,
   // else the sides keyword.
   ChosenOption sidesChoice;

@@ -95,7 +95,7 @@ std::string Outcome(const std::string& path, const std::string& duplex,
   RunPrintStep(*dialog);
   for (const auto& [name, value] : CollectJobOptions(*dialog, nullptr))
     outcome["jobOptions"].push_back(name + "=" + value);
-  for (const auto& [option, choice] : ReadJobTicket(*dialog)) outcome["ticket"][option] = choice;
+  for (const auto& [option, choice] : *ReadJobTicket(*dialog)) outcome["ticket"][option] = choice;
   outcome["log"] = log.lines();
   NSDisabledReasons::setRecordedForComparison(true);
   return outcome.dump();

@@ -1,0 +1,141 @@
+// The job ticket and the choices in force as the dialog reads them, kept
+// while they stay the same: after each kind of change to the print
+// settings, the PPD's marks or the host's two-sided setting, the dialog's
+// reading must equal a reading made afresh, and a reading handed out
+// earlier must stay as it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "dialog/explain/KeptTicket.h"
+#include "dialog/opening/UserActions.h"
+#include "dialog/options/ChoicesInForce.h"
+
+namespace {
+
+constexpr char kQueue[] = "kept";
+
+// A dialog on a fixture PPD with an empty ticket for its queue in the print
+// settings, kept as the panels keep it: a mutable dictionary changed in
+// place. No panels are loaded, so only the test changes the ticket.
+struct TicketDialog {
+  TicketDialog() {
+    PPDHandle ppd;
+    EXPECT_TRUE(
+        OpenDialogPPD(std::string(PDE_FIXTURE_DIR) + "/ppd/host-options.ppd", "", &ppd).ok());
+    dialog = std::make_unique<PrintDialog>(std::move(ppd), PMHostCreatePrintSettings(), kQueue);
+    series = CFDictionaryCreateMutable();
+    ticket = CFDictionaryCreateMutable();
+    CFDictionarySetValue(series, queue, ticket);
+    PMPrintSettingsSetValue(dialog->settings(), CFSTR("QLSeries"), series, false);
+  }
+
+  void Set(const char* key, const char* choice) {
+    CFDictionarySetValue(ticket, CFStringCreateWithUTF8(key), CFStringCreateWithUTF8(choice));
+  }
+
+  // What a reader with nothing kept reads now.
+  JobTicket FreshTicket() { return *KeptTicket(kQueue).Read(JobTicketDictionary(*dialog)); }
+  JobTicket FreshChoices() { return *KeptChoicesInForce().Read(*dialog); }
+
+  std::unique_ptr<PrintDialog> dialog;
+  Owned<CFStringRef> queue = CFStringCreateWithUTF8(kQueue);
+  Owned<CFMutableDictionaryRef> series;
+  Owned<CFMutableDictionaryRef> ticket;
+};
+
+struct Change {
+  const char* what;
+  bool seen;  // whether the reading differs afterwards
+  std::function<void(TicketDialog&)> make;
+};
+
+TEST(KeptReadings, TheTicketFollowsEveryChangeAndEarlierReadingsStay) {
+  TicketDialog open;
+  open.Set("Jog", "EndOfJob");
+  Owned<CFMutableStringRef> editable = CFStringCreateMutable();
+  editable->setUTF8("TopLeft");
+  const Change changes[] = {
+      {"nothing", false, [](TicketDialog&) {}},
+      {"a choice replaced", true, [](TicketDialog& d) { d.Set("Jog", "EndOfSet"); }},
+      {"an entry added", true, [](TicketDialog& d) { d.Set("ZRPunchSet", "Left"); }},
+      {"an entry removed", true,
+       [](TicketDialog& d) { CFDictionaryRemoveValue(d.ticket, CFSTR("ZRPunchSet")); }},
+      {"a mutable choice added", true,
+       [&](TicketDialog& d) {
+         CFDictionarySetValue(d.ticket, CFSTR("ZRStapleLocation"), editable);
+       }},
+      {"the mutable choice's text changed", true,
+       [&](TicketDialog&) { editable->setUTF8("DualLeft"); }},
+      {"a number where a choice was", true,
+       [](TicketDialog& d) {
+         const SInt32 two = 2;
+         CFDictionarySetValue(d.ticket, CFSTR("Jog"), CFNumberCreate(kCFNumberSInt32Type, &two));
+       }},
+      {"the number replaced by a choice", true, [](TicketDialog& d) { d.Set("Jog", "None"); }},
+      {"another ticket dictionary", true,
+       [](TicketDialog& d) {
+         d.ticket = CFDictionaryCreateMutable();
+         d.Set("Jog", "EndOfJob");
+         CFDictionarySetValue(d.series, d.queue, d.ticket);
+       }},
+      {"no ticket", true, [](TicketDialog& d) { CFDictionaryRemoveValue(d.series, d.queue); }},
+      {"a ticket again", true,
+       [](TicketDialog& d) { CFDictionarySetValue(d.series, d.queue, d.ticket); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const SharedJobTicket before = ReadJobTicket(*open.dialog);
+    const JobTicket asRead = *before;
+    change.make(open);
+    const JobTicket now = *ReadJobTicket(*open.dialog);
+    EXPECT_EQ(now, open.FreshTicket());
+    EXPECT_EQ(now != asRead, change.seen);
+    EXPECT_EQ(*before, asRead);
+  }
+}
+
+TEST(KeptReadings, AnUnchangedTicketIsReadOnce) {
+  TicketDialog open;
+  open.Set("Jog", "EndOfJob");
+  const SharedJobTicket first = ReadJobTicket(*open.dialog);
+  EXPECT_EQ(ReadJobTicket(*open.dialog), first);
+  open.Set("Jog", "EndOfJob");  // the same text, but another string
+  EXPECT_NE(ReadJobTicket(*open.dialog), first);
+  EXPECT_EQ(*ReadJobTicket(*open.dialog), *first);
+}
+
+TEST(KeptReadings, TheChoicesInForceFollowTheTicketThePPDAndTheHost) {
+  TicketDialog open;
+  ppd_file_t* ppd = open.dialog->ppd();
+  const Change changes[] = {
+      {"nothing", false, [](TicketDialog&) {}},
+      {"a PPD mark of an option the ticket lacks", true,
+       [ppd](TicketDialog&) { ppdMarkOption(ppd, "MediaType", "Thick"); }},
+      {"the ticket takes that option", true, [](TicketDialog& d) { d.Set("MediaType", "Plain"); }},
+      {"the PPD mark of an option the ticket holds", false,
+       [ppd](TicketDialog&) { ppdMarkOption(ppd, "MediaType", "Transparency"); }},
+      {"the ticket lets it go", true,
+       [](TicketDialog& d) { CFDictionaryRemoveValue(d.ticket, CFSTR("MediaType")); }},
+      {"the host's two-sided setting", true,
+       [](TicketDialog& d) { SetHostDuplex(*d.dialog, "long-edge"); }},
+      {"two-sided in the ticket", true, [](TicketDialog& d) { d.Set("Duplex", "DuplexTumble"); }},
+      {"the host's two-sided setting under the ticket's", false,
+       [](TicketDialog& d) { SetHostDuplex(*d.dialog, "none"); }},
+      {"two-sided left to the host again", true,
+       [](TicketDialog& d) { CFDictionaryRemoveValue(d.ticket, CFSTR("Duplex")); }},
+      {"a PPD default marked again", true, [ppd](TicketDialog&) { ppdMarkDefaults(ppd); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const SharedJobTicket before = ReadChoicesInForce(*open.dialog);
+    const JobTicket asRead = *before;
+    change.make(open);
+    const JobTicket now = *ReadChoicesInForce(*open.dialog);
+    EXPECT_EQ(now, open.FreshChoices());
+    EXPECT_EQ(now != asRead, change.seen);
+    EXPECT_EQ(*before, asRead);
+  }
+}
+
+}  // namespace
