@@ -391,6 +391,9 @@ DialogStatus PrintWindow::saveScreenshots(const std::string& dir) {
                    : shown == features_ ? "PrinterFeatures"
                                         : "Summary";
     QString path = QDir(QtText(dir)).filePath(name + ".png");
+    // The resize and the tab switch lay the window out through posted
+    // events: drawn before they run, the scroll areas show stale bars.
+    QCoreApplication::sendPostedEvents();
     if (!grab().save(path, "PNG"))
       return DialogStatus::Failed("cannot write " + path.toStdString());
   }

@@ -18,6 +18,7 @@
 #include "bench/ratio/TemporaryHome.h"
 #include "pdedialog/DialogSession.h"
 #include "pdedialog/PrintWindow.h"
+#include "pdedialog/QtPlatform.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ LevelStatus RunWindowLevel(const RatioOptions& options, std::vector<Ratio>* rati
   int argc = 1;
   char name[] = "pde_ratio";
   char* argv[] = {name, nullptr};
+  InstallQtMessageFilter();  // the offscreen platform's noise, as pdedialog filters it
   QApplication application(argc, argv);
   QApplication::setStyle("Fusion");  // as pdedialog does
 

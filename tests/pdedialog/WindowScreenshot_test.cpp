@@ -3,6 +3,8 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QStyle>
+#include <QTest>
 #include <set>
 
 #include "support/WindowHarness.h"
@@ -54,6 +56,16 @@ TEST_F(WindowScreenshot, EveryTabBecomesAPNGOfTheWindowsSize) {
   QImage finishing(QString::fromStdString(config_.path() + "/shots/Finishing.png"));
   QImage layout(QString::fromStdString(config_.path() + "/shots/ImageLayout.png"));
   EXPECT_NE(finishing, layout);
+
+  // The side pane fits at the natural size: no scroll bar is drawn along
+  // its bottom, only the window's background.
+  window->resize(window->sizeHint());
+  QTest::qWait(0);
+  const int extent = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (QWidget* pane : window->sidePanes()) {
+    const QRect area(pane->mapTo(window, QPoint(0, 0)), pane->size());
+    EXPECT_EQ(ColorCount(finishing.copy(area.adjusted(0, area.height() - extent, 0, 0))), 1u);
+  }
 }
 
 TEST_F(WindowScreenshot, AFolderThatCannotBeMadeFails) {
