@@ -352,23 +352,21 @@ const PPDConstraintRows* CreateUIConstrainstPPDListForEveryUserPaneArgument(
   // place: when the kept rows are one run of the PPD's list (often all of
   // it), that run is the block; otherwise it points at each kept row.
   auto* made = new (std::nothrow) FilteredBlock{};
-  const bool oneRun = kept > 0 && keptRows.back() - keptRows.front() == kept - 1;
-  const PPDConstraintRow** scattered =
-      oneRun || kept == 0 ? nullptr
-                          : static_cast<const PPDConstraintRow**>(
-                                std::malloc(keptRows.size() * sizeof(PPDConstraintRow*)));
-  if (made == nullptr || (kept > 0 && !oneRun && scattered == nullptr)) {
+  const bool scatteredRows = kept > 0 && keptRows.back() - keptRows.front() != kept - 1;
+  const auto** scattered = scatteredRows ? static_cast<const PPDConstraintRow**>(std::malloc(
+                                               keptRows.size() * sizeof(PPDConstraintRow*)))
+                                         : nullptr;
+  if (made == nullptr || (scatteredRows && scattered == nullptr)) {
     delete made;
     std::free(scattered);
     if (count != nullptr) *count = 0;
     _LogEnd(trace);
     return nullptr;
   }
-  for (int32_t k = 0; scattered != nullptr && k < kept; ++k) scattered[k] = &all[keptRows[k]];
+  for (int32_t k = 0; scatteredRows && k < kept; ++k) scattered[k] = &all[keptRows[k]];
   made->scattered = scattered;
-  made->rows = scattered != nullptr
-                   ? PPDConstraintRows(scattered, kept)
-                   : PPDConstraintRows(oneRun ? all + keptRows.front() : all, kept);
+  made->rows = scatteredRows ? PPDConstraintRows(scattered, kept)
+                             : PPDConstraintRows(kept > 0 ? all + keptRows.front() : all, kept);
   made->keywords = UIConstraintsRowKeywords::Create(made->rows).release();
   made->record.pLocalConstT = &made->rows;
   ChainLocalCtrl(list, &made->record);
