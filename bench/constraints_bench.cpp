@@ -73,10 +73,10 @@ class Panel {
   }
   void Update() {
     mEnableALL(table_);
-    UpdateUIConstraintsPPDArgument(cst_, cstCount_, keys_, keyCount_, table_, &session_);
+    UpdateUIConstraintsPPDArgument(*cst_, keys_, keyCount_, table_, &session_);
   }
   int32_t rowCount() const { return cstCount_; }
-  const PPDConstraintRow* rows() const { return cst_; }
+  const PPDConstraintRows& rows() const { return *cst_; }
   ppd_file_t* ppd() const { return ppd_; }
 
  private:
@@ -114,7 +114,7 @@ class Panel {
   std::vector<Owned<CFStringRef>> keyStrings_;
   std::vector<PDEControlDataRow> rows_;
   PDEControlDataTbl* table_ = nullptr;
-  PPDConstraintRow* cst_ = nullptr;
+  const PPDConstraintRows* cst_ = nullptr;
   int32_t cstCount_ = 0;
 };
 

@@ -81,9 +81,9 @@ void ExerciseConstraints(ppd_file_t* ppd) {
   UIConstraintsPPDInitializeArgument(ppd, &list);
   for (const PPDKeyTableEntry* table : {SetupPPDKeyTableFinishing, SetupPPDKeyTableImageLayout}) {
     int32_t count = -1;
-    PPDConstraintRow* rows =
+    const PPDConstraintRows* rows =
         CreateUIConstrainstPPDListForEveryUserPaneArgument(table, &count, &list);
-    if (rows == nullptr || count < 0 || count > list.iNumOfUIConstraints)
+    if (rows == nullptr || count < 0 || count > list.iNumOfUIConstraints || rows->count() != count)
       FuzzFail("a filtered constraint table does not fit the PPD's constraints");
   }
   ReleaseUIConstrainstPPDListForEveryUserPaneArgument(&list);

@@ -273,8 +273,8 @@ class PanelOperations : public PDEPanel {
     Panel& p = self();
     if (p.mPPDCstTable == nullptr) return;
     mEnableALL(p.mCTLtableRef);
-    UpdateUIConstraintsPPDArgument(p.mPPDCstTable, p.mPPDCstTableCount, p.mPPDKeyTable,
-                                   Panel::kKeyTableCount, p.mCTLtableRef, p.mOrvoSession);
+    UpdateUIConstraintsPPDArgument(*p.mPPDCstTable, p.mPPDKeyTable, Panel::kKeyTableCount,
+                                   p.mCTLtableRef, p.mOrvoSession);
   }
 
   // The panel's action: stores the sender's new choice in the job ticket and

@@ -61,7 +61,7 @@ class ImageLayoutPDE_3F7C2A90_6E1B_4D25_8A4C_0B9E61D7F254
   PDECoreContext mCoreContext;
   PDECoreSession mSession;
   PDECoreSession* mOrvoSession = nullptr;  // &mSession
-  PPDConstraintRow* mPPDCstTable = nullptr;
+  const PPDConstraintRows* mPPDCstTable = nullptr;
   int32_t mPPDCstTableCount = 0;
   // The key table in the PPD's spelling of each keyword, for the
   // constraint lists; owned.

@@ -19,14 +19,15 @@
 
 namespace {
 
-// A local control record with the keywords of the block it tracks, and
-// whether the block was made for it (else it is a run of the PPD's own
-// rows). The record comes first, so that a record of the chain leads back
-// to it.
+// A local control record with the filtered block it tracks and the block's
+// keywords. The block is a run of the PPD's own rows, or the pointers
+// (`scattered`, made for it) to kept rows spread through the PPD's list.
+// The record comes first, so that a record of the chain leads back to it.
 struct FilteredBlock {
   UIConstraintsListLocalCtrl record;
+  PPDConstraintRows rows;
+  const PPDConstraintRow** scattered;
   UIConstraintsRowKeywords* keywords;
-  bool ownsRows;
 };
 static_assert(std::is_standard_layout_v<FilteredBlock>);
 
@@ -126,7 +127,8 @@ Owned<CFStringRef> KeywordString(const char (&keyword)[41]) {
 }  // namespace
 
 std::unique_ptr<UIConstraintsRowKeywords> UIConstraintsRowKeywords::Create(
-    const PPDConstraintRow* rows, int32_t count) {
+    const PPDConstraintRows& rows) {
+  const int32_t count = rows.count();
   auto made = std::make_unique<UIConstraintsRowKeywords>();
   TextNumbers numbers;
   std::vector<size_t> lengths;  // of each numbered keyword
@@ -159,7 +161,7 @@ std::unique_ptr<UIConstraintsRowKeywords> UIConstraintsRowKeywords::Create(
     }
     return number(keyword);
   };
-  for (int32_t i = 0; rows != nullptr && i < count; ++i) {
+  for (int32_t i = 0; i < count; ++i) {
     const PPDConstraintRow& row = rows[i];
     const PPDConstraintRow* before = i > 0 ? &rows[i - 1] : nullptr;
     const RowNumbers* last = i > 0 ? &made->rows_.back() : nullptr;
@@ -287,7 +289,7 @@ UIConstraintsKeywordMemo* UIConstraintsRowKeywords::takeMemos() const {
 }
 
 const UIConstraintsRowKeywords* UIConstraintsFindRowKeywords(const UIConstraintsList* list,
-                                                             const PPDConstraintRow* rows) {
+                                                             const PPDConstraintRows* rows) {
   if (list == nullptr || rows == nullptr) return nullptr;
   UIConstraintsListLocalCtrl* record = list->pTopOfLocalCtrl;
   for (int32_t step = 0; record != nullptr && step < list->iNumOfLocalAlloc; ++step) {
@@ -317,7 +319,7 @@ int32_t UIConstraintsPPDInitializeArgument(ppd_file_t* ppd, UIConstraintsList* l
   return noErr;
 }
 
-PPDConstraintRow* CreateUIConstrainstPPDListForEveryUserPaneArgument(
+const PPDConstraintRows* CreateUIConstrainstPPDListForEveryUserPaneArgument(
     const PPDKeyTableEntry* keyTable, int32_t* count, UIConstraintsList* list) {
   OrvoDebug* trace =
       OrvoDebug::Start(nullptr, CFSTR("CreateUIConstrainstPPDListForEveryUserPaneArgument()"));
@@ -346,29 +348,30 @@ PPDConstraintRow* CreateUIConstrainstPPDListForEveryUserPaneArgument(
   _DebugLog(trace, "iCstLocalCounts = %d", kept);
 
   // The block is never null for a live list: a panel without a table skips
-  // its whole constraint update, the reset included. When the kept rows are
-  // one run of the PPD's list (often all of it), that run is the block;
-  // otherwise the kept rows are copied into a block of their own.
+  // its whole constraint update, the reset included. Its rows are read in
+  // place: when the kept rows are one run of the PPD's list (often all of
+  // it), that run is the block; otherwise it points at each kept row.
   auto* made = new (std::nothrow) FilteredBlock{};
-  const bool oneRun = kept > 0 && keptRows.back() - keptRows.front() == kept - 1;
-  PPDConstraintRow* block = oneRun ? all + keptRows.front()
-                                   : static_cast<PPDConstraintRow*>(std::malloc(
-                                         (kept > 0 ? kept : 1) * sizeof(PPDConstraintRow)));
-  if (made == nullptr || block == nullptr) {
+  const bool scatteredRows = kept > 0 && keptRows.back() - keptRows.front() != kept - 1;
+  const auto** scattered = scatteredRows ? static_cast<const PPDConstraintRow**>(std::malloc(
+                                               keptRows.size() * sizeof(PPDConstraintRow*)))
+                                         : nullptr;
+  if (made == nullptr || (scatteredRows && scattered == nullptr)) {
     delete made;
-    if (!oneRun) std::free(block);
+    std::free(scattered);
     if (count != nullptr) *count = 0;
     _LogEnd(trace);
     return nullptr;
   }
-  made->ownsRows = !oneRun;
-  for (int32_t k = 0; !oneRun && k < kept; ++k)
-    std::memcpy(&block[k], &all[keptRows[k]], sizeof(PPDConstraintRow));
-  made->keywords = UIConstraintsRowKeywords::Create(block, kept).release();
-  made->record.pLocalConstT = block;
+  for (int32_t k = 0; scatteredRows && k < kept; ++k) scattered[k] = &all[keptRows[k]];
+  made->scattered = scattered;
+  made->rows = scatteredRows ? PPDConstraintRows(scattered, kept)
+                             : PPDConstraintRows(kept > 0 ? all + keptRows.front() : all, kept);
+  made->keywords = UIConstraintsRowKeywords::Create(made->rows).release();
+  made->record.pLocalConstT = &made->rows;
   ChainLocalCtrl(list, &made->record);
   _LogEnd(trace);
-  return block;
+  return &made->rows;
 }
 
 int32_t ReleaseUIConstrainstPPDListForEveryUserPaneArgument(UIConstraintsList* list) {
@@ -386,7 +389,7 @@ int32_t ReleaseUIConstrainstPPDListForEveryUserPaneArgument(UIConstraintsList* l
     // it, and the panel drops its pointer right after this call.
     FilteredBlock* block = BlockOfRecord(record);
     delete block->keywords;
-    if (block->ownsRows) std::free(record->pLocalConstT);
+    std::free(block->scattered);
     delete block;
     record = next;
   }

@@ -3,7 +3,8 @@
 // At creation a panel's constraint list takes in the UIConstraints rows of
 // the queue's PPD, read in place (the host keeps the PPD for the panel's
 // life), then keeps the rows that name one of its own PPD keywords in a
-// filtered block that its view updates evaluate (see UIConstraintsUpdate.h).
+// filtered block, also read in place, that its view updates evaluate (see
+// UIConstraintsUpdate.h).
 // At destruction it releases the filtered blocks and then lets go of the
 // PPD's rows. The word "Constrainst" in two names is spelled so.
 #pragma once
@@ -57,8 +58,7 @@ class UIConstraintsRowKeywords {
     int32_t option1, option2, choice1;
   };
 
-  static std::unique_ptr<UIConstraintsRowKeywords> Create(const PPDConstraintRow* rows,
-                                                          int32_t count);
+  static std::unique_ptr<UIConstraintsRowKeywords> Create(const PPDConstraintRows& rows);
 
   int32_t rowCount() const { return int32_t(rows_.size()); }
   int32_t keywordCount() const { return int32_t(keywords_.size()); }
@@ -141,7 +141,7 @@ class UIConstraintsRowKeywords {
 // The keywords of `rows` when it is a filtered block made from `list`, else
 // null. Borrowed: valid until the list's blocks are released.
 const UIConstraintsRowKeywords* UIConstraintsFindRowKeywords(const UIConstraintsList* list,
-                                                             const PPDConstraintRow* rows);
+                                                             const PPDConstraintRows* rows);
 
 // Points `list` at the PPD's own constraint rows, which it reads in place
 // and never frees. 0, or -50 when either argument is null. A PPD without
@@ -151,12 +151,12 @@ int32_t UIConstraintsPPDInitializeArgument(ppd_file_t* ppd, UIConstraintsList* l
 // The rows of `list` that name a keyword of `keyTable` (up to its empty
 // keyword) on either side, every row of the PPD taking part, in PPD order,
 // in a block tracked by a new local control record of the list, together
-// with the block's row keywords. The block is a copy of the kept rows, or,
-// when they are one run of the PPD's list, that run itself. Writes the row
-// count through `count`. The block is non-null also when it holds no row;
-// null only when `list` is null (count untouched) or memory runs out
-// (count 0).
-PPDConstraintRow* CreateUIConstrainstPPDListForEveryUserPaneArgument(
+// with the block's row keywords. The block reads the kept rows in place:
+// when they are one run of the PPD's list, that run itself, otherwise a
+// pointer to each. Writes the row count through `count`. The block is
+// non-null also when it holds no row; null only when `list` is null (count
+// untouched) or memory runs out (count 0).
+const PPDConstraintRows* CreateUIConstrainstPPDListForEveryUserPaneArgument(
     const PPDKeyTableEntry* keyTable, int32_t* count, UIConstraintsList* list);
 
 // Frees the local control records of `list` together with the filtered

@@ -13,4 +13,5 @@
 
 #include "pdecore/controls/PPDKeyTable.h"
 #include "pdecore/ppd/PPDConstraintRow.h"
+#include "pdecore/ppd/PPDConstraintRows.h"
 #include "pdecore/session/PDECoreSession.h"

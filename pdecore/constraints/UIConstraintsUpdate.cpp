@@ -106,7 +106,7 @@ class RowPass {
 
   // Restricts the control of option2 for each of the first `rowCount` rows
   // whose option1 currently has choice1.
-  void run(const PPDConstraintRow* rows, int32_t rowCount, PDEControlDataTbl* table,
+  void run(const PPDConstraintRows& rows, int32_t rowCount, PDEControlDataTbl* table,
            OrvoDebug* trace);
 
  private:
@@ -171,7 +171,7 @@ class RowPass {
   CFDictionaryRef model_ = nullptr;
 };
 
-void RowPass::run(const PPDConstraintRow* rows, int32_t rowCount, PDEControlDataTbl* table,
+void RowPass::run(const PPDConstraintRows& rows, int32_t rowCount, PDEControlDataTbl* table,
                   OrvoDebug* trace) {
   // Held in locals, which the calls of the loop cannot change.
   const UIConstraintsRowKeywords::RowNumbers* numbers = keywords_.rowNumbers();
@@ -348,14 +348,14 @@ void mEnableALL(PDEControlDataTbl* table) {
   }
 }
 
-int32_t UpdateUIConstraintsPPDArgument(const PPDConstraintRow* rows, int32_t rowCount,
+int32_t UpdateUIConstraintsPPDArgument(const PPDConstraintRows& rows,
                                        const PPDKeyTableEntry* keyTable, int32_t keyCount,
                                        PDEControlDataTbl* table, PDECoreSession* session) {
   OrvoDebug* trace = OrvoDebug::Start(nullptr, CFSTR("UpdateUIConstraintsPPDArgument()"));
   UIConstraintsTicketCacheEntry* cache = nullptr;
   int32_t cacheCount = 0;
-  const int32_t result = UpdateUIConstraintsPPDImplementArgument(
-      rows, rowCount, keyTable, keyCount, table, &cache, &cacheCount, session);
+  const int32_t result = UpdateUIConstraintsPPDImplementArgument(rows, keyTable, keyCount, table,
+                                                                 &cache, &cacheCount, session);
 
   const SInt16 count = PDEControlDataTblGetCount(table);
   for (SInt16 i = 0; i < count; ++i) {
@@ -371,7 +371,7 @@ int32_t UpdateUIConstraintsPPDArgument(const PPDConstraintRow* rows, int32_t row
   return result;
 }
 
-int32_t UpdateUIConstraintsPPDImplementArgument(const PPDConstraintRow* rows, int32_t rowCount,
+int32_t UpdateUIConstraintsPPDImplementArgument(const PPDConstraintRows& rows,
                                                 const PPDKeyTableEntry* /*keyTable*/,
                                                 int32_t /*keyCount*/, PDEControlDataTbl* table,
                                                 UIConstraintsTicketCacheEntry** cache,
@@ -382,18 +382,19 @@ int32_t UpdateUIConstraintsPPDImplementArgument(const PPDConstraintRow* rows, in
     _LogEnd(trace);
     return noErr;
   }
+  const int32_t rowCount = rows.count();
   _DebugLog(trace, "iCstCount =%d ", rowCount);
   // A successful query may still bring no PPD: then there is nothing to
   // evaluate against.
-  if (ppd != nullptr && rows != nullptr && rowCount > 0) {
+  if (ppd != nullptr && rowCount > 0) {
     // A panel's own filtered block comes with its keywords numbered; rows
     // from elsewhere are numbered for this run.
     PDECoreContext* context = PDECoreGetContextArgument(session);
     const UIConstraintsRowKeywords* keywords =
-        context ? UIConstraintsFindRowKeywords(&context->CstList, rows) : nullptr;
+        context ? UIConstraintsFindRowKeywords(&context->CstList, &rows) : nullptr;
     std::unique_ptr<UIConstraintsRowKeywords> numbered;
     if (keywords == nullptr || keywords->rowCount() < rowCount) {
-      numbered = UIConstraintsRowKeywords::Create(rows, rowCount);
+      numbered = UIConstraintsRowKeywords::Create(rows);
       keywords = numbered.get();
     }
     RowPass(*keywords, ppd, cache, cacheCount, session).run(rows, rowCount, table, trace);

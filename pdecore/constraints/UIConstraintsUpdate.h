@@ -35,10 +35,9 @@ struct UIConstraintsTicketCacheEntry {
 // turn black. Radio-group cells are left as they are.
 void mEnableALL(PDEControlDataTbl* table);
 
-// One evaluation of `rowCount` rows against the controls of `table`. Reads
-// the first `keyCount` entries of `keyTable` to grey related controls.
-// Always 0.
-int32_t UpdateUIConstraintsPPDArgument(const PPDConstraintRow* rows, int32_t rowCount,
+// One evaluation of `rows` against the controls of `table`. Reads the first
+// `keyCount` entries of `keyTable` to grey related controls. Always 0.
+int32_t UpdateUIConstraintsPPDArgument(const PPDConstraintRows& rows,
                                        const PPDKeyTableEntry* keyTable, int32_t keyCount,
                                        PDEControlDataTbl* table, PDECoreSession* session);
 
@@ -49,7 +48,7 @@ int32_t UpdateUIConstraintsPPDArgument(const PPDConstraintRow* rows, int32_t row
 // (found through the session's constraint list), or any other rows, which
 // are numbered for the run. The key table and its count are not used.
 // Always 0.
-int32_t UpdateUIConstraintsPPDImplementArgument(const PPDConstraintRow* rows, int32_t rowCount,
+int32_t UpdateUIConstraintsPPDImplementArgument(const PPDConstraintRows& rows,
                                                 const PPDKeyTableEntry* keyTable, int32_t keyCount,
                                                 PDEControlDataTbl* table,
                                                 UIConstraintsTicketCacheEntry** cache,

@@ -1,6 +1,7 @@
 // The control data table: creation, release, lookups and entry accessors.
 #include "pdecore/controls/PDEControlData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -18,6 +19,23 @@ PPDUIOption* CreateOptionForKey(ppd_file_t* ppd, CFStringRef key) {
   return CreatePPDUIOption(ppd, keyword);
 }
 
+// A pop-up's items are made from the same PPD choices as its option record
+// (initializeUI fills the pop-up before the table is made). Where an item's
+// title and keyword read the same as the record's choice, the item takes
+// the record's strings and lets its own go, so that each text is held once
+// per panel rather than twice.
+void ShareChoiceStrings(NSPopUpButton* popUp, const PPDUIOption* option) {
+  if (option == nullptr) return;
+  const CFIndex count = std::min<CFIndex>(option->numChoices, popUp->numberOfItems());
+  for (CFIndex i = 0; i < count; ++i) {
+    NSMenuItem* item = popUp->itemAtIndex(i);
+    const PPDUIChoice& choice = option->choices[i];
+    if (CFEqual(item->representedObject(), choice.keyword))
+      item->setRepresentedObject(choice.keyword);
+    if (CFEqual(item->title(), choice.alias)) item->setTitle(choice.alias);
+  }
+}
+
 bool IsTextKind(UInt32 kind) {
   return kind == kPDEControlKindEtxt || kind == kPDEControlKindEutx;
 }
@@ -31,8 +49,11 @@ void FillEntry(PDEControlData& entry, const PDEControlDataRow& row, ppd_file_t* 
   if (ppd != nullptr && row.key != nullptr && entry.kind != kPDEControlKindStxt) {
     entry.ppdInfo = CreateOptionForKey(ppd, row.key);
   }
-  // Item flags are set one by one later; automatic enabling would hide them.
-  if (entry.kind == kPDEControlKindPopb) entry.popUp->setAutoenablesItems(false);
+  if (entry.kind == kPDEControlKindPopb) {
+    // Item flags are set one by one later; automatic enabling would hide them.
+    entry.popUp->setAutoenablesItems(false);
+    ShareChoiceStrings(entry.popUp, entry.ppdInfo);
+  }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "host/foundation/NSBundle.h"
 #include "host/plugin/PDEPlugIn.h"
 #include "host/print/PrintCore.h"
-#include "pdecore/ppd/PPDConstraintRow.h"
+#include "pdecore/ppd/PPDConstraintRows.h"
 #include "pdecore/ppd/PPDUIOption.h"
 
 // A panel's view of the PPD's UI constraints, held by its context and built
@@ -27,7 +27,7 @@ struct UIConstraintsListLocalCtrl {
   UIConstraintsListLocalCtrl* pThis;
   UIConstraintsListLocalCtrl* pPrev;
   UIConstraintsListLocalCtrl* pNext;
-  PPDConstraintRow* pLocalConstT;
+  const PPDConstraintRows* pLocalConstT;  // the block, made with the record
 };
 
 struct UIConstraintsList {

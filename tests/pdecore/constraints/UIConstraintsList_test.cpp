@@ -16,9 +16,9 @@ namespace {
 using Pair = std::pair<std::string, std::string>;
 
 // The (option1, option2) pairs of a filtered block.
-std::vector<Pair> OptionPairs(const PPDConstraintRow* rows, int32_t count) {
+std::vector<Pair> OptionPairs(const PPDConstraintRows& rows) {
   std::vector<Pair> pairs;
-  for (int32_t i = 0; i < count; ++i) pairs.emplace_back(rows[i].option1, rows[i].option2);
+  for (int32_t i = 0; i < rows.count(); ++i) pairs.emplace_back(rows[i].option1, rows[i].option2);
   return pairs;
 }
 
@@ -32,7 +32,7 @@ struct LoadedList {
     EXPECT_EQ(ReleaseUIConstrainstPPDListForEveryUserPaneArgument(&list), 0);
     EXPECT_EQ(UIConstraintsPPDFinalize(&list), 0);
   }
-  PPDConstraintRow* Filter(const PPDKeyTableEntry* keyTable, int32_t* count) {
+  const PPDConstraintRows* Filter(const PPDKeyTableEntry* keyTable, int32_t* count) {
     return CreateUIConstrainstPPDListForEveryUserPaneArgument(keyTable, count, &list);
   }
 
@@ -40,10 +40,11 @@ struct LoadedList {
   UIConstraintsList list{};
 };
 
-// Whether `rows` lies inside the PPD's own list of constraint rows.
-bool InPPDRows(const ppd_file_t* ppd, const PPDConstraintRow* rows) {
+// The index of `row` in the PPD's own list of constraint rows, or -1 when
+// it lies elsewhere (a copy).
+ptrdiff_t IndexInPPDRows(const ppd_file_t* ppd, const PPDConstraintRow& row) {
   const auto* own = reinterpret_cast<const PPDConstraintRow*>(ppd->consts);
-  return rows >= own && rows < own + ppd->num_consts;
+  return &row >= own && &row < own + ppd->num_consts ? &row - own : -1;
 }
 
 TEST(ConstraintList, ReadsEveryRowOfThePPDInPlace) {
@@ -57,40 +58,42 @@ TEST(ConstraintList, ReadsEveryRowOfThePPDInPlace) {
   EXPECT_STREQ(l.list.ppdConstT[3].choice1, "");
 }
 
-// Kept rows that stand together in the PPD are read where they stand;
-// scattered ones are copied. Either way the block holds the same rows, and
-// the release frees only what was made (the sanitizer build checks both).
-TEST(ConstraintList, KeepsOneRunOfThePPDsRowsInPlaceAndCopiesScatteredRows) {
+// Kept rows are read where they stand in the PPD, whether they stand
+// together or scattered: the block holds each row naming the keyword once,
+// in PPD order, and the release frees only what was made (the sanitizer
+// build checks that).
+TEST(ConstraintList, ReadsKeptRowsInPlaceTogetherOrScattered) {
   struct Case {
     const char* keyword;
-    int32_t count;
-    bool inPlace;
+    std::vector<ptrdiff_t> rows;  // their indexes in the PPD's list
   };
   // constraints.ppd: rows 0-1 name Staple and Fold, rows 2-3 Booklet and
-  // Punch, rows 4-7 Image Shift, and Booklet turns up again from row 8 on.
-  for (const Case& c : {Case{"ZRFoldType", 4, false}, Case{"ZRPunchSet", 2, true},
-                        Case{"ZRImageShift", 4, true}, Case{"ZRBooklet", 8, false}}) {
+  // Punch, rows 4-7 Image Shift (with Booklet, then Fold), and Booklet turns
+  // up again from row 8 on.
+  for (const Case& c :
+       {Case{"ZRFoldType", {0, 1, 6, 7}}, Case{"ZRPunchSet", {2, 3}},
+        Case{"ZRImageShift", {4, 5, 6, 7}}, Case{"ZRBooklet", {2, 3, 4, 5, 8, 9, 12, 13}}}) {
     SCOPED_TRACE(c.keyword);
     LoadedList l("constraints.ppd");
     PPDKeyTableEntry keyTable[] = {{"", 1, nullptr}, {"", 0, nullptr}};
     std::strcpy(keyTable[0].keyword, c.keyword);
     int32_t count = -1;
-    PPDConstraintRow* rows = l.Filter(keyTable, &count);
+    const PPDConstraintRows* rows = l.Filter(keyTable, &count);
     ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(count, c.count);
-    EXPECT_EQ(InPPDRows(l.ppd.get(), rows), c.inPlace);
-    for (int32_t i = 0; i < count; ++i)
-      EXPECT_TRUE(std::strcmp(rows[i].option1, c.keyword) == 0 ||
-                  std::strcmp(rows[i].option2, c.keyword) == 0)
-          << i;
+    EXPECT_EQ(count, int32_t(c.rows.size()));
+    ASSERT_EQ(rows->count(), count);
+    std::vector<ptrdiff_t> indexes;
+    for (int32_t i = 0; i < count; ++i) indexes.push_back(IndexInPPDRows(l.ppd.get(), (*rows)[i]));
+    EXPECT_EQ(indexes, c.rows);
   }
 }
 
 TEST(ConstraintList, KeepsRowsNamingThePanelsKeywordsOnEitherSideOnceInPPDOrder) {
   LoadedList l("constraints.ppd");
   int32_t count = -1;
-  PPDConstraintRow* rows = l.Filter(kFinishingKeyTable, &count);
+  const PPDConstraintRows* rows = l.Filter(kFinishingKeyTable, &count);
   ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->count(), count);
   const std::vector<Pair> expected = {
       {"ZRStapleLocation", "ZRFoldType"},  // both sides in this panel: kept once
       {"ZRFoldType", "ZRStapleLocation"},
@@ -105,18 +108,18 @@ TEST(ConstraintList, KeepsRowsNamingThePanelsKeywordsOnEitherSideOnceInPPDOrder)
       {"Duplex", "ZRStapleLocation"},  // option1 of no panel
       {"ZRStapleLocation", "Duplex"},
   };
-  EXPECT_EQ(OptionPairs(rows, count), expected);
-  EXPECT_EQ(std::memcmp(&rows[0], &l.list.ppdConstT[0], sizeof(PPDConstraintRow)), 0);
-  EXPECT_EQ(std::memcmp(&rows[count - 1], &l.list.ppdConstT[15], sizeof(PPDConstraintRow)), 0);
+  EXPECT_EQ(OptionPairs(*rows), expected);
+  EXPECT_EQ(&(*rows)[0], &l.list.ppdConstT[0]);
+  EXPECT_EQ(&(*rows)[count - 1], &l.list.ppdConstT[15]);
 }
 
 TEST(ConstraintList, MatchesKeywordsExactly) {
   LoadedList l("cst-keyword-case.ppd");
   const PPDKeyTableEntry outputBinOnly[] = {{"OutputBin", 306, nullptr}, {"", 0, nullptr}};
   int32_t count = -1;
-  PPDConstraintRow* rows = l.Filter(outputBinOnly, &count);
+  const PPDConstraintRows* rows = l.Filter(outputBinOnly, &count);
   ASSERT_NE(rows, nullptr);
-  EXPECT_EQ(OptionPairs(rows, count), (std::vector<Pair>{{"OutputBin", "Jog"}}));
+  EXPECT_EQ(OptionPairs(*rows), (std::vector<Pair>{{"OutputBin", "Jog"}}));
 }
 
 // Tables that keep nothing still give a usable, non-null block.
@@ -132,8 +135,10 @@ TEST(ConstraintList, GivesANonNullEmptyBlockWhenNothingIsKept) {
     SCOPED_TRACE(c.ppd);
     LoadedList l(c.ppd);
     int32_t count = -1;
-    EXPECT_NE(l.Filter(c.keyTable, &count), nullptr);
+    const PPDConstraintRows* rows = l.Filter(c.keyTable, &count);
+    ASSERT_NE(rows, nullptr);
     EXPECT_EQ(count, 0);
+    EXPECT_EQ(rows->count(), 0);
   }
   // minimal.ppd has no constraints: the list stays empty.
   LoadedList l("minimal.ppd");
@@ -145,27 +150,31 @@ TEST(ConstraintList, KeepsRowsBeyondThe4096th) {
   LoadedList l("many-constraints.ppd");
   ASSERT_EQ(l.list.iNumOfUIConstraints, 4200);
   int32_t finishing = -1, imageLayout = -1, fold = -1;
-  PPDConstraintRow* rows = l.Filter(kFinishingKeyTable, &finishing);
+  const PPDConstraintRows* block = l.Filter(kFinishingKeyTable, &finishing);
   EXPECT_NE(l.Filter(kImageLayoutKeyTable, &imageLayout), nullptr);
   const PPDKeyTableEntry foldOnly[] = {{"ZRFoldType", 305, nullptr}, {"", 0, nullptr}};
-  PPDConstraintRow* foldRows = l.Filter(foldOnly, &fold);
+  const PPDConstraintRows* foldRows = l.Filter(foldOnly, &fold);
   EXPECT_EQ(finishing, 3072 + 104);
   EXPECT_EQ(imageLayout, 1024);
   EXPECT_EQ(fold, 104);  // rows 4096 and later are the only ones naming it
-  ASSERT_NE(rows, nullptr);
+  ASSERT_NE(block, nullptr);
+  const PPDConstraintRows& rows = *block;
+  ASSERT_EQ(rows.count(), finishing);
   EXPECT_STREQ(rows[3071].option1, "ZRPunchSet");  // row 4095, still in PPD order
   EXPECT_STREQ(rows[3071].option2, "Jog");
-  EXPECT_STREQ(rows[finishing - 1].option1, "ZRFoldType");  // row 4199
+  EXPECT_EQ(IndexInPPDRows(l.ppd.get(), rows[3071]), 4095);  // read in place
+  EXPECT_STREQ(rows[finishing - 1].option1, "ZRFoldType");   // row 4199
   EXPECT_STREQ(rows[finishing - 1].option2, "Duplex");
+  EXPECT_EQ(IndexInPPDRows(l.ppd.get(), rows[finishing - 1]), 4199);
   ASSERT_NE(foldRows, nullptr);
-  EXPECT_STREQ(foldRows[0].choice2, "DuplexTumble");
+  EXPECT_STREQ((*foldRows)[0].choice2, "DuplexTumble");
 }
 
 TEST(ConstraintList, ChainsOneLocalRecordPerFilteredTable) {
   LoadedList l("constraints.ppd");
   int32_t first = 0, second = 0;
-  PPDConstraintRow* a = l.Filter(kFinishingKeyTable, &first);
-  PPDConstraintRow* b = l.Filter(kImageLayoutKeyTable, &second);
+  const PPDConstraintRows* a = l.Filter(kFinishingKeyTable, &first);
+  const PPDConstraintRows* b = l.Filter(kImageLayoutKeyTable, &second);
   EXPECT_EQ(second, 12);
   ASSERT_EQ(l.list.iNumOfLocalAlloc, 2);
   UIConstraintsListLocalCtrl* top = l.list.pTopOfLocalCtrl;
@@ -232,7 +241,7 @@ TEST(ConstraintList, NumbersTheKeywordsAndChoicesOfItsRows) {
   const PPDConstraintRow rows[] = {
       Row("Jog", "EndOfJob", "ZRFoldType"), Row("ZRFoldType", "HalfFold", "Jog"),
       Row("jog", "EndOfJob", "OutputBin"), Row("Jog", "", "ZRFoldType"), Row("JOG", "None", "Jog")};
-  auto keywords = UIConstraintsRowKeywords::Create(rows, 5);
+  auto keywords = UIConstraintsRowKeywords::Create({rows, 5});
   ASSERT_NE(keywords, nullptr);
   ASSERT_EQ(keywords->rowCount(), 5);
   EXPECT_EQ(keywords->keywordCount(), 5);  // Jog, ZRFoldType, jog, OutputBin, JOG

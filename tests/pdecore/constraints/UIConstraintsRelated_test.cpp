@@ -114,13 +114,13 @@ TEST_F(RelatedControls, TheControlPassDisablesAOneItemPopUpAndGreysItsLabel) {
   const RelatedControlList related = {1, kAllLabels};
   const PPDKeyTableEntry keyTable[] = {{"ZRFoldType", kControl, &related}, {"", 0, nullptr}};
   // No session: no PPD, so no row is evaluated, but the control pass runs.
-  UpdateUIConstraintsPPDArgument(nullptr, 0, keyTable, 1, table_, nullptr);
+  UpdateUIConstraintsPPDArgument({}, keyTable, 1, table_, nullptr);
   EXPECT_FALSE(popUp_->isEnabled());
   EXPECT_EQ(Grey(), GreyUpTo(1));
 
   popUp_->addItemWithTitle(CFSTR("Half Fold"));
   mEnableALL(table_);
-  UpdateUIConstraintsPPDArgument(nullptr, 0, keyTable, 1, table_, nullptr);
+  UpdateUIConstraintsPPDArgument({}, keyTable, 1, table_, nullptr);
   EXPECT_TRUE(popUp_->isEnabled());
   EXPECT_EQ(Grey(), GreyUpTo(0));
 }

@@ -214,7 +214,7 @@ TEST(ConstraintUpdate, FindsTheControlOfAnOptionAsThePPDSpellsIt) {
       {"ZRPunchHoles", "2Holes", "jog", "EndOfSet"},
   };
   mEnableALL(panel.table());
-  UpdateUIConstraintsPPDArgument(rows, 2, panel.keyTable(), panel.keyCount(), panel.table(),
+  UpdateUIConstraintsPPDArgument({rows, 2}, panel.keyTable(), panel.keyCount(), panel.table(),
                                  panel.session());
   EXPECT_EQ(panel.ItemsEnabled(kJog), (Items{true, true, false}));
   EXPECT_EQ(panel.Selected(kJog), 1);
@@ -278,7 +278,7 @@ TEST(ConstraintUpdate, TestsTheTicketAsAnEarlierRestrictionOfTheRunLeftIt) {
       {"Jog", "EndOfJob", "ZRFoldType", "ZFold"},
   };
   mEnableALL(panel.table());
-  UpdateUIConstraintsPPDArgument(rows, 3, panel.keyTable(), panel.keyCount(), panel.table(),
+  UpdateUIConstraintsPPDArgument({rows, 3}, panel.keyTable(), panel.keyCount(), panel.table(),
                                  panel.session());
   EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{false, false, true, false}));
   EXPECT_EQ(panel.Selected(kFold), 3);
@@ -303,7 +303,7 @@ TEST(ConstraintUpdate, LogsEachFailedTicketRead) {
   };
   SystemLogCapture log;
   mEnableALL(panel.table());
-  UpdateUIConstraintsPPDArgument(rows, 6, panel.keyTable(), panel.keyCount(), panel.table(),
+  UpdateUIConstraintsPPDArgument({rows, 6}, panel.keyTable(), panel.keyCount(), panel.table(),
                                  panel.session());
   EXPECT_EQ(panel.ItemsEnabled(kFold), (Items{true, true, false, false}));
   std::vector<std::string> expected;

@@ -86,6 +86,38 @@ TEST_F(ControlDataTable, EntriesFollowTheRowsWithOptionRecordsForBoundKinds) {
   }
 }
 
+// A pop-up filled from the PPD holds the same texts as its option record:
+// its items take the record's strings, but only where they read the same.
+TEST_F(ControlDataTable, PopUpItemsShareTheRecordsStringsWhereTheTextsAgree) {
+  struct Item {
+    const char* title;
+    const char* keyword;
+  };
+  // Item 1 reads differently from its choice on both counts; the menu has
+  // one item fewer than the option has choices.
+  const Item items[] = {{"Off", "None"}, {"Top left", "topleft"}, {"Top Right", "TopRight"}};
+  for (const Item& item : items) {
+    staple_->addItemWithTitle(
+        Owned<CFStringRef>(CFStringCreateWithCString(item.title, kCFStringEncodingASCII)));
+    staple_->itemAtIndex(staple_->numberOfItems() - 1)
+        ->setRepresentedObject(CFStringCreateWithCString(item.keyword, kCFStringEncodingASCII));
+  }
+  Table table = CreateTable(rows_, 1, ppd_.get());
+  const PPDUIOption* option = PDEControlDataPPDInfo(PDEControlDataGetByIndex(table.get(), 0));
+  ASSERT_NE(option, nullptr);
+  ASSERT_EQ(option->numChoices, 4);
+  ASSERT_EQ(staple_->numberOfItems(), 3);
+  for (CFIndex i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const NSMenuItem* item = staple_->itemAtIndex(i);
+    const bool agree = i != 1;
+    EXPECT_EQ(item->title() == option->choices[i].alias, agree);
+    EXPECT_EQ(item->representedObject() == option->choices[i].keyword, agree);
+    EXPECT_EQ(Text(item->title()), items[i].title);
+    EXPECT_EQ(Text(static_cast<CFStringRef>(item->representedObject())), items[i].keyword);
+  }
+}
+
 TEST_F(ControlDataTable, PopUpsShowTheirItemsOwnEnabledFlags) {
   for (ppd_file_t* ppd : {ppd_.get(), static_cast<ppd_file_t*>(nullptr)}) {
     SCOPED_TRACE(ppd ? "with PPD" : "without PPD");

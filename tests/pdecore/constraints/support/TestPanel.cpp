@@ -96,7 +96,7 @@ void TestPanel::AddLabel(SInt16 id, const char* keyword) {
 void TestPanel::Update() {
   if (rows_ == nullptr) return;
   mEnableALL(table_);
-  UpdateUIConstraintsPPDArgument(rows_, rowCount_, keyTable_, keyCount_, table_, &session_);
+  UpdateUIConstraintsPPDArgument(*rows_, keyTable_, keyCount_, table_, &session_);
 }
 
 void TestPanel::Store(const char* keyword, const char* choice) {

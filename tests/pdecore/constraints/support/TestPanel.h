@@ -51,7 +51,7 @@ class TestPanel {
   PDECoreSession* session() { return &session_; }
   PDEControlDataTbl* table() const { return table_; }
   PMPrintSettings settings() const { return settings_; }
-  const PPDConstraintRow* rows() const { return rows_; }
+  const PPDConstraintRows* rows() const { return rows_; }
   int32_t rowCount() const { return rowCount_; }
   const PPDKeyTableEntry* keyTable() const { return keyTable_; }
   int32_t keyCount() const { return keyCount_; }
@@ -73,6 +73,6 @@ class TestPanel {
   PDEControlDataTbl* table_ = nullptr;
   const PPDKeyTableEntry* keyTable_ = nullptr;
   int32_t keyCount_ = 0;
-  PPDConstraintRow* rows_ = nullptr;
+  const PPDConstraintRows* rows_ = nullptr;
   int32_t rowCount_ = 0;
 };
