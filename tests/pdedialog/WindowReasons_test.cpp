@@ -111,4 +111,47 @@ TEST_F(WindowReasons, TipNamesAChoiceTheUpdateThenMoved) {
             "Punch: Top Edge -> Off (Top Edge is not available with Booklet: On)");
 }
 
+// Items greyed by the same rows share their sentence, items greyed by
+// other rows (as many of them) say their own, and each tip and the pop-up's
+// description follow every change, back and forth.
+TEST_F(WindowReasons, EachGreyedItemOfAPopUpSaysItsOwnReasons) {
+  PrintWindow* window = Open({FixturePPD("shared-reasons.ppd")});
+  ASSERT_NE(window, nullptr);
+  PanelTab* finishing = TabNamed(window, "Finishing");
+  ClickTab(window, finishing);
+  QComboBox* fold = ComboFor(finishing, "ZRFoldType");
+  const QString afterEachJob = "not with Offset Output: After Each Job";
+  const QString topLeft = "not with Staple: Top Left";
+  const QString both = "not with Offset Output: After Each Job, Staple: Top Left";
+  struct Step {
+    const char* option;
+    const char* choice;
+    QString halfFold, triFold, zFold, gateFold;
+  };
+  const Step steps[] = {
+      {"Jog", "EndOfJob", afterEachJob, "", afterEachJob, afterEachJob},
+      {"ZRStapleLocation", "TopLeft", both, topLeft, afterEachJob, afterEachJob},
+      {"Jog", "None", topLeft, topLeft, "", ""},
+      {"ZRStapleLocation", "None", "", "", "", ""},
+      {"Jog", "EndOfJob", afterEachJob, "", afterEachJob, afterEachJob},
+      {"ZRStapleLocation", "TopLeft", both, topLeft, afterEachJob, afterEachJob},
+  };
+  for (const Step& step : steps) {
+    Choose(finishing, step.option, step.choice);
+    const std::string what = std::string(step.option) + "=" + step.choice;
+    const std::pair<const char*, QString> items[] = {{"HalfFold", step.halfFold},
+                                                     {"TriFold", step.triFold},
+                                                     {"ZFold", step.zFold},
+                                                     {"GateFold", step.gateFold}};
+    QStringList described;
+    for (const auto& [choice, tip] : items) {
+      EXPECT_EQ(ItemTip(finishing, "ZRFoldType", choice), tip) << what << " " << choice;
+      if (!tip.isEmpty())
+        described << fold->itemText(RowOfChoice(finishing, "ZRFoldType", choice)) + ": " + tip;
+    }
+    EXPECT_EQ(ItemTip(finishing, "ZRFoldType", "None"), "") << what;
+    EXPECT_EQ(fold->accessibleDescription(), described.join('\n')) << what;
+  }
+}
+
 }  // namespace
