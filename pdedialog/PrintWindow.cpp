@@ -258,6 +258,14 @@ void PrintWindow::showMessage() {
   if (!status_.isEmpty()) parts << status_;
   if (!focusReasons_.isEmpty()) parts << focusReasons_;
   messageLine_->setText(parts.join('\n'));
+  // Once shown, the line keeps the room of the longest message it has had,
+  // up to three lines, so that messages coming and going with the user's
+  // changes do not move the tabs (and lay out and repaint the window) at
+  // every change.
+  if (!isVisible()) return;
+  const int room = std::min(3 * messageLine_->fontMetrics().lineSpacing(),
+                            messageLine_->heightForWidth(messageLine_->width()));
+  if (room > messageLine_->minimumHeight()) messageLine_->setMinimumHeight(room);
 }
 
 void PrintWindow::focusChanged(QWidget* now) {
