@@ -46,16 +46,20 @@ bool IsControl(QWidget* widget) {
          qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QLineEdit*>(widget);
 }
 
-// "Title: reason" for each greyed item of the pop-up that says why.
+// "Title: reason" for each greyed item of the pop-up that says why, a line
+// each, written into one string: a long pop-up has hundreds.
 QString GreyedItems(QComboBox* combo) {
   auto* model = qobject_cast<QStandardItemModel*>(combo->model());
-  QStringList lines;
+  QString lines;
   for (int row = 0; model && row < model->rowCount(); ++row) {
     const QStandardItem* item = model->item(row);
-    if (!item->isEnabled() && !item->toolTip().isEmpty())
-      lines << item->text() + ": " + item->toolTip();
+    if (item->isEnabled()) continue;
+    const QString tip = item->toolTip();
+    if (tip.isEmpty()) continue;
+    if (!lines.isEmpty()) lines += u'\n';
+    lines.append(item->text()).append(u": ").append(tip);
   }
-  return lines.join('\n');
+  return lines;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "pdedialog/QtText.h"
+#include "pdedialog/ReasonTips.h"
 
 PanelTab::PanelTab(DialogPanel& panel, QWidget* parent) : QWidget(parent), panel_(panel) {
   // The panel view keeps its own size and sits centred at the top of the
@@ -45,4 +46,8 @@ void PanelTab::shouldHide() {
 
 MirrorChanges PanelTab::sync() {
   return SyncToolkitMirror(mirror_);
+}
+
+void PanelTab::showReasons(const PanelExplanation& explanation, MirrorChanges* changes) {
+  ShowReasonTips(mirror_, explanation, changes);
 }

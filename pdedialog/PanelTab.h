@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "dialog/explain/Explanations.h"
 #include "dialog/opening/PrintDialog.h"
 #include "pdedialog/ToolkitSync.h"
 
@@ -30,6 +31,8 @@ class PanelTab : public QWidget {
   void shouldHide();
   // The widgets take the toolkit's state; says what that changed.
   MirrorChanges sync();
+  // The reasons of the greyed controls and items as their tips (ReasonTips.h).
+  void showReasons(const PanelExplanation& explanation, MirrorChanges* changes);
 
  signals:
   // A user's input went to the panel's toolkit control with `identifier`

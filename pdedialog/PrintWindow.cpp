@@ -16,7 +16,6 @@
 #include "dialog/settings/UserSettings.h"
 #include "pdedialog/KeyboardAccess.h"
 #include "pdedialog/QtText.h"
-#include "pdedialog/ReasonTips.h"
 #include "pdedialog/WindowTranslator.h"
 
 namespace {
@@ -183,8 +182,7 @@ void PrintWindow::refresh() {
   for (PanelTab* tab : panelTabs_) {
     MirrorChanges& page = changes[indexOfPage(tab)];
     page = tab->sync();
-    if (ShowReasonTips(tab->mirror(), explainer_.Explain(*session_.dialog, tab->panel())))
-      page.states = true;
+    tab->showReasons(explainer_.Explain(*session_.dialog, tab->panel()), &page);
   }
   // The host's tabs and the summary ask the dialog library for every item
   // again: only the one in front does so now, the others as they come to
@@ -192,7 +190,7 @@ void PrintWindow::refresh() {
   hostPagesBehind_ = {general_, summary_};
   if (features_) hostPagesBehind_.insert(features_);
   const int shown = tabs_->currentIndex();
-  if (bringInLine(page(shown))) changes[shown] |= {.places = true, .states = true};
+  if (bringInLine(page(shown))) changes[shown].places = changes[shown].states = true;
   preview_->refresh();
   keyboard_.update(changes);
   focusChanged(QApplication::focusWidget());
@@ -260,6 +258,14 @@ void PrintWindow::showMessage() {
   if (!status_.isEmpty()) parts << status_;
   if (!focusReasons_.isEmpty()) parts << focusReasons_;
   messageLine_->setText(parts.join('\n'));
+  // Once shown, the line keeps the room of the longest message it has had,
+  // up to three lines, so that messages coming and going with the user's
+  // changes do not move the tabs (and lay out and repaint the window) at
+  // every change.
+  if (!isVisible()) return;
+  const int room = std::min(3 * messageLine_->fontMetrics().lineSpacing(),
+                            messageLine_->heightForWidth(messageLine_->width()));
+  if (room > messageLine_->minimumHeight()) messageLine_->setMinimumHeight(room);
 }
 
 void PrintWindow::focusChanged(QWidget* now) {

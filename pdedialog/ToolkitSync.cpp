@@ -53,7 +53,8 @@ bool TextChanged(bool first, Owned<CFStringRef>* shown, CFStringRef now) {
 
 // The items as the pop-up has them: titles first (refilled only when they
 // differ, which the panels do only while they build), then each item's own
-// enabled flag as the item's flags, then the selection.
+// enabled flag as the item's flags, then the selection. The flags last
+// given are kept, so that an unchanged item costs one comparison.
 void SyncPopUp(NSPopUpButton* popUp, QComboBox* combo, SyncedState* synced,
                MirrorChanges* changes) {
   auto* model = static_cast<QStandardItemModel*>(combo->model());
@@ -69,14 +70,16 @@ void SyncPopUp(NSPopUpButton* popUp, QComboBox* combo, SyncedState* synced,
       synced->titles.push_back(CFStringCreateCopy(title));
       model->appendRow(new QStandardItem(QtText(title)));
     }
-    changes->states = true;
+    synced->enabledCells.assign(count, true);
+    synced->itemTips.assign(count, QString());
+    changes->restate(combo);
   }
   for (int i = 0; i < count; ++i) {
-    QStandardItem* item = model->item(i);
-    bool enabled = popUp->itemAtIndex(i)->isEnabled();
-    if (item->isEnabled() == enabled) continue;
-    item->setEnabled(enabled);
-    changes->states = true;
+    const bool enabled = popUp->itemAtIndex(i)->isEnabled();
+    if (synced->enabledCells[i] == enabled) continue;
+    synced->enabledCells[i] = enabled;
+    model->item(i)->setEnabled(enabled);
+    changes->restate(combo);
   }
   combo->setCurrentIndex(static_cast<int>(popUp->indexOfSelectedItem()));
 }
@@ -158,7 +161,7 @@ void SyncMatrix(NSMatrix* matrix, QWidget* widget, SyncedState* synced, MirrorCh
     if (synced->done && synced->enabledCells[id] == cell->isEnabled()) continue;
     synced->enabledCells[id] = cell->isEnabled();
     radio->setEnabled(cell->isEnabled());
-    changes->states = true;
+    changes->restate(radio);
   }
 }
 
@@ -227,7 +230,7 @@ MirrorChanges SyncToolkitMirror(ToolkitMirror& mirror) {
     if (!synced.done || view->isEnabled() != synced.enabled) {
       widget->setEnabled(view->isEnabled());
       synced.enabled = view->isEnabled();
-      changes.states = true;
+      changes.restate(widget);
     }
     SyncKind(view, widget, &synced, resized, &changes);
     synced.done = true;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -29,7 +30,8 @@ struct SyncedState {
   Owned<CFStringRef> text;  // a button's title, a field's string value
   NSColor* textColor = nullptr;
   std::vector<Owned<CFStringRef>> titles;  // a pop-up's items, a matrix's cells
-  std::vector<bool> enabledCells;          // a matrix's cells
+  std::vector<bool> enabledCells;          // a pop-up's items, a matrix's cells
+  std::vector<QString> itemTips;           // a pop-up's items' reasons (ReasonTips.h)
 };
 
 // One toolkit view and the Qt widget that shows it.

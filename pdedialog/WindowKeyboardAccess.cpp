@@ -57,7 +57,14 @@ void WindowKeyboardAccess::update(const std::vector<MirrorChanges>& pages) {
   for (int index = 0; index < static_cast<int>(pages.size()); ++index) {
     const MirrorChanges& changes = pages[index];
     if (changes.texts) assignPage(index);
-    if (changes.texts || changes.states) DescribeControls(window_.page(index));
+    if (changes.texts || changes.states) {
+      DescribeControls(window_.page(index));
+    } else {
+      for (QWidget* widget : changes.restated) {
+        DescribeControl(widget);
+        for (QWidget* inside : widget->findChildren<QWidget*>()) DescribeControl(inside);
+      }
+    }
     if (changes.places) {
       pageStops_[index] = TabStopsByPosition(window_.page(index));
       moved = true;

@@ -25,7 +25,8 @@ class WindowKeyboardAccess {
   void rebuild();
   // After a refresh: what changed on each page, by tab index. A page whose
   // texts changed takes its mnemonics afresh, one whose texts or states
-  // changed its accessible texts, one whose widgets moved its Tab order.
+  // changed all its accessible texts, else its restated widgets theirs, one
+  // whose widgets moved its Tab order.
   void update(const std::vector<MirrorChanges>& pages);
 
   // Where Tab goes: the printer line, the tab bar, each page's controls by

@@ -3,6 +3,7 @@
 // line until the next change.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStandardItemModel>
 
@@ -109,6 +110,94 @@ TEST_F(WindowReasons, TipNamesAChoiceTheUpdateThenMoved) {
             "not with Punch: Top Edge, which was then changed");
   EXPECT_EQ(window->messageLine()->text(),
             "Punch: Top Edge -> Off (Top Edge is not available with Booklet: On)");
+}
+
+// Items greyed by the same rows share their sentence, items greyed by
+// other rows (as many of them) say their own, and each tip and the pop-up's
+// description follow every change, back and forth.
+TEST_F(WindowReasons, EachGreyedItemOfAPopUpSaysItsOwnReasons) {
+  PrintWindow* window = Open({FixturePPD("shared-reasons.ppd")});
+  ASSERT_NE(window, nullptr);
+  PanelTab* finishing = TabNamed(window, "Finishing");
+  ClickTab(window, finishing);
+  QComboBox* fold = ComboFor(finishing, "ZRFoldType");
+  const QString afterEachJob = "not with Offset Output: After Each Job";
+  const QString topLeft = "not with Staple: Top Left";
+  const QString both = "not with Offset Output: After Each Job, Staple: Top Left";
+  struct Step {
+    const char* option;
+    const char* choice;
+    QString halfFold, triFold, zFold, gateFold;
+  };
+  const Step steps[] = {
+      {"Jog", "EndOfJob", afterEachJob, "", afterEachJob, afterEachJob},
+      {"ZRStapleLocation", "TopLeft", both, topLeft, afterEachJob, afterEachJob},
+      {"Jog", "None", topLeft, topLeft, "", ""},
+      {"ZRStapleLocation", "None", "", "", "", ""},
+      {"Jog", "EndOfJob", afterEachJob, "", afterEachJob, afterEachJob},
+      {"ZRStapleLocation", "TopLeft", both, topLeft, afterEachJob, afterEachJob},
+  };
+  for (const Step& step : steps) {
+    Choose(finishing, step.option, step.choice);
+    const std::string what = std::string(step.option) + "=" + step.choice;
+    const std::pair<const char*, QString> items[] = {{"HalfFold", step.halfFold},
+                                                     {"TriFold", step.triFold},
+                                                     {"ZFold", step.zFold},
+                                                     {"GateFold", step.gateFold}};
+    QStringList described;
+    for (const auto& [choice, tip] : items) {
+      EXPECT_EQ(ItemTip(finishing, "ZRFoldType", choice), tip) << what << " " << choice;
+      if (!tip.isEmpty())
+        described << fold->itemText(RowOfChoice(finishing, "ZRFoldType", choice)) + ": " + tip;
+    }
+    EXPECT_EQ(ItemTip(finishing, "ZRFoldType", "None"), "") << what;
+    EXPECT_EQ(fold->accessibleDescription(), described.join('\n')) << what;
+  }
+}
+
+// The focused pop-up's reasons come and go on the message line: the line
+// keeps the room it has needed, up to three lines, so that the tabs stay
+// where they are while messages within that room come and go.
+TEST_F(WindowReasons, TheMessageLineKeepsItsRoomUpToThreeLines) {
+  PrintWindow* window = Open({FixturePPD("shared-reasons.ppd"), "--set", "Jog=EndOfJob", "--set",
+                              "ZRStapleLocation=TopLeft"});
+  ASSERT_NE(window, nullptr);
+  PanelTab* finishing = TabNamed(window, "Finishing");
+  ClickTab(window, finishing);
+  QComboBox* fold = ComboFor(finishing, "ZRFoldType");
+  auto focus = [](QWidget* widget) {
+    widget->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+  };
+  focus(window->cancelButton());
+  ASSERT_TRUE(window->messageLine()->text().isEmpty());
+  const int lineSpacing = window->messageLine()->fontMetrics().lineSpacing();
+  const int roomy = window->tabs()->height();
+
+  // Four greyed items: four lines, one more than the line keeps.
+  focus(fold);
+  ASSERT_EQ(window->messageLine()->text().count('\n'), 3)
+      << window->messageLine()->text().toStdString();
+  const int squeezed = window->tabs()->height();
+  EXPECT_LT(squeezed, roomy - 2 * lineSpacing);
+
+  focus(window->cancelButton());
+  const int kept = window->tabs()->height();
+  EXPECT_GT(kept, squeezed);
+  EXPECT_LT(kept, roomy - lineSpacing);
+  for (int round = 0; round < 2; ++round) {
+    // One line and none: within the room, the tabs do not move.
+    focus(ComboFor(finishing, "ZRStapleLocation"));
+    focus(window->cancelButton());
+    EXPECT_EQ(window->tabs()->height(), kept);
+    Choose(finishing, "Jog", "None");
+    Choose(finishing, "Jog", "EndOfJob");
+    EXPECT_EQ(window->tabs()->height(), kept);
+  }
+  // The four lines again have at least the room kept.
+  focus(fold);
+  EXPECT_LE(window->tabs()->height(), kept);
+  EXPECT_GE(window->messageLine()->height(), 3 * lineSpacing);
 }
 
 }  // namespace
