@@ -78,6 +78,8 @@ Owned<CFTypeRef> IntegerFromText(std::string_view text) {
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     base = 16;
     text.remove_prefix(2);
+  } else if (text.size() > 1 && text[0] == '0') {
+    return nullptr;  // decimal to some readers, octal to others
   }
   uint64_t magnitude = 0;
   const char* end = text.data() + text.size();
@@ -153,6 +155,7 @@ class Reader {
     XML_SetUserData(parser, this);
     XML_SetElementHandler(parser, &Reader::Start, &Reader::End);
     XML_SetCharacterDataHandler(parser, &Reader::Text);
+    XML_SetProcessingInstructionHandler(parser, &Reader::Instruction);
     XML_SetStartDoctypeDeclHandler(parser, &Reader::DocumentType);
     XML_SetEntityDeclHandler(parser, &Reader::EntityDeclaration);
     XML_SetSkippedEntityHandler(parser, &Reader::SkippedEntity);
@@ -180,6 +183,11 @@ class Reader {
   static void End(void* self, const XML_Char*) { static_cast<Reader*>(self)->end(); }
   static void Text(void* self, const XML_Char* text, int length) {
     static_cast<Reader*>(self)->text(std::string_view(text, static_cast<size_t>(length)));
+  }
+  // Instructions may stand between values, not inside a leaf's text.
+  static void Instruction(void* self, const XML_Char*, const XML_Char*) {
+    auto* reader = static_cast<Reader*>(self);
+    if (reader->leaf_ != Element::kNone) reader->refuse(kNotPropertyList);
   }
   // No internal subset, so no entity can be declared, and none read from
   // outside: an unknown entity reference is refused, never looked up.
@@ -238,6 +246,11 @@ class Reader {
   void text(std::string_view text) {
     if (refusal_) return;
     if (leaf_ != Element::kNone) {
+      // Only strings and keys spell text with references ("&lt;", "&#65;"):
+      // in a number, date or data they stand for nothing.
+      if (leaf_ != Element::kString && leaf_ != Element::kKey &&
+          XML_GetCurrentByteCount(parser_) != static_cast<int>(text.size()))
+        return refuse(kUnreadable);
       text_.append(text);
       return;
     }

@@ -3,12 +3,13 @@
 //
 // The reader takes the elements of the property-list format only, each in
 // its place: a dictionary alternates <key> and a value, a leaf holds text
-// alone, and one value stands at the top, inside <plist> or bare. Leaf text
-// must spell its value whole (decimal or 0x integers of the signed and
-// unsigned 64-bit range, reals, ISO 8601 dates, base64 data). A document
-// type with an internal subset, any entity declaration and any entity
-// reference beyond XML's own five are refused, so no entity is ever
-// expanded or fetched. Values nest at most kCFPropertyListMaxDepth deep.
+// alone, and one value stands at the top, inside <plist> or bare. Numbers,
+// dates and data must be spelled whole and without character references:
+// integers in decimal without leading zeros or in 0x hexadecimal, from
+// -2^63 to 2^64 - 1; reals; ISO 8601 dates; base64. A document type with
+// an internal subset, any entity declaration and any entity reference
+// beyond XML's own five are refused, so no entity is ever expanded or
+// fetched. Values nest at most kCFPropertyListMaxDepth deep.
 #pragma once
 
 #include <cstddef>
