@@ -93,16 +93,23 @@ Owned<CFTypeRef> IntegerFromText(std::string_view text) {
   return CFPropertyListCreateInteger(magnitude, magnitude > kSignedMax);
 }
 
-// The C library's reading of a real (so "nan", "+infinity" and the smallest
-// subnormals as property-list writers spell them), in the C locale whatever
-// the process's locale; the whole text must be the number.
+// A real as property-list writers spell it, in any locale: std::from_chars
+// reads the common forms; what it leaves ("+1", "0x1p3", a subnormal such
+// as "4.9406564584124654e-324") goes to the C library's reading in the C
+// locale. The whole text must be the number.
 Owned<CFTypeRef> RealFromText(std::string_view text) {
-  static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-  const std::string whole(Trimmed(text));
-  if (whole.empty() || !cLocale) return nullptr;
-  char* stop = nullptr;
-  double value = strtod_l(whole.c_str(), &stop, cLocale);
-  if (stop != whole.c_str() + whole.size()) return nullptr;
+  text = Trimmed(text);
+  double value = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) {
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    const std::string whole(text);
+    char* wholeStop = nullptr;
+    if (whole.empty() || !cLocale) return nullptr;
+    value = strtod_l(whole.c_str(), &wholeStop, cLocale);
+    if (wholeStop != whole.c_str() + whole.size()) return nullptr;
+  }
   return CFNumberCreate(kCFNumberFloat64Type, &value);
 }
 
@@ -270,8 +277,7 @@ class Reader {
     }
     const Element leaf = std::exchange(leaf_, Element::kNone);
     if (leaf == Element::kKey) {
-      open_.back().key = CFStringCreateWithUTF8(text_);
-      if (!open_.back().key) refuse(kUnreadable);
+      open_.back().key = keyString();
       return;
     }
     Owned<CFTypeRef> value = leafValue(leaf);
@@ -281,12 +287,9 @@ class Reader {
 
   Owned<CFTypeRef> leafValue(Element leaf) const {
     switch (leaf) {
-      case Element::kString: {
-        Owned<CFStringRef> string = CFStringCreateWithUTF8(text_);
-        if (string && mutability_ == kCFPropertyListMutableContainersAndLeaves)
-          return CFStringCreateMutableCopy(string);
-        return string;
-      }
+      case Element::kString:
+        return Owned<CFTypeRef>::adopt(
+            new CFString(text_, mutability_ == kCFPropertyListMutableContainersAndLeaves));
       case Element::kInteger:
         return IntegerFromText(text_);
       case Element::kReal:
@@ -302,6 +305,17 @@ class Reader {
       default:
         return nullptr;
     }
+  }
+
+  // A key's string. Expat has checked that the text is UTF-8. The keys of
+  // a list repeat (every view of a resource has its "class" and "frame"),
+  // so the first few distinct ones are kept and shared, hash and all.
+  Owned<CFStringRef> keyString() {
+    for (const Owned<CFStringRef>& key : keys_)
+      if (key->utf8() == text_) return key;
+    auto key = Owned<CFStringRef>::adopt(new CFString(text_));
+    if (keys_.size() < kSharedKeys) keys_.push_back(key);
+    return key;
   }
 
   void attach(Owned<CFTypeRef> value) {
@@ -328,6 +342,8 @@ class Reader {
   int containers_ = 0;  // the dictionaries and arrays in open_
   Element leaf_ = Element::kNone;
   std::string text_;  // the open leaf's text so far
+  static constexpr size_t kSharedKeys = 32;
+  std::vector<Owned<CFStringRef>> keys_;
   Owned<CFTypeRef> root_;
 };
 
@@ -336,7 +352,24 @@ class Reader {
 bool CFPropertyListXMLReaderTakes(const UInt8* bytes, size_t size) {
   // libplist, which reads the rest, refuses a byte-order mark as well.
   if (size >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) return false;
-  for (size_t i = 0; i < size; ++i)
+  // Eight bytes at a time: a word with no byte below 9 and none from 11 to
+  // 31 is passed at once (the standard tests for a byte below, or between,
+  // two values, exact for bytes below 0x80); a word they flag is looked at
+  // byte by byte.
+  constexpr uint64_t kOnes = 0x0101010101010101, kLow = 0x7F * kOnes, kHigh = 0x80 * kOnes;
+  auto hasBelow = [&](uint64_t w, uint64_t n) { return (w - n * kOnes) & ~w & kHigh; };
+  auto hasBetween = [&](uint64_t w, uint64_t m, uint64_t n) {
+    return ((127 + n) * kOnes - (w & kLow)) & ~w & ((w & kLow) + (127 - m) * kOnes) & kHigh;
+  };
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    if (!hasBelow(word, '\t') && !hasBetween(word, '\n', 0x20)) continue;
+    for (size_t j = i; j < i + 8; ++j)
+      if (bytes[j] < 0x20 && bytes[j] != '\t' && bytes[j] != '\n') return false;
+  }
+  for (; i < size; ++i)
     if (bytes[i] < 0x20 && bytes[i] != '\t' && bytes[i] != '\n') return false;
   return true;
 }

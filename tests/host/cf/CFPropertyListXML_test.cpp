@@ -353,6 +353,17 @@ TEST(CFPropertyListXML, TextOnlyLibplistCarriesIsLeftToIt) {
     ASSERT_TRUE(r.ours) << r.ourRefusal;
     EXPECT_TRUE(Same(r.ours, r.libplist));
   }
+  // Every such byte, wherever it stands among text the XML reader takes.
+  const std::string taken = "<plist><string>\t\xC3\xA9\n\x7F\xFF ~ </string></plist>";
+  EXPECT_TRUE(CFPropertyListXMLReaderTakes(BytesOf(taken), taken.size()));
+  for (int control = 0; control < 0x20; ++control) {
+    if (control == '\t' || control == '\n') continue;
+    for (size_t at = 0; at < taken.size(); ++at) {
+      std::string text = taken;
+      text[at] = static_cast<char>(control);
+      EXPECT_FALSE(CFPropertyListXMLReaderTakes(BytesOf(text), text.size())) << control << at;
+    }
+  }
   auto saved = CFStringCreateWithUTF8("a\r\nb\x01");
   auto xml = CFPropertyListCreateXMLData(saved);
   auto reread = CFPropertyListCreateFromXMLData(xml, kCFPropertyListImmutable, nullptr);
