@@ -3,6 +3,7 @@
 #include <expat.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -166,9 +167,15 @@ class Reader {
     XML_SetStartDoctypeDeclHandler(parser, &Reader::DocumentType);
     XML_SetEntityDeclHandler(parser, &Reader::EntityDeclaration);
     XML_SetSkippedEntityHandler(parser, &Reader::SkippedEntity);
-    const bool parsed = size <= static_cast<size_t>(std::numeric_limits<int>::max()) &&
-                        XML_Parse(parser, reinterpret_cast<const char*>(bytes),
-                                  static_cast<int>(size), XML_TRUE) == XML_STATUS_OK;
+    // Expat copies what it is given into a buffer of its own; given a few
+    // kilobytes at a time, it holds no second copy of a large list.
+    constexpr size_t kPiece = 4096;
+    bool parsed = true;
+    for (size_t at = 0; parsed && at < size; at += kPiece) {
+      const size_t piece = std::min(kPiece, size - at);
+      parsed = XML_Parse(parser, reinterpret_cast<const char*>(bytes + at), static_cast<int>(piece),
+                         at + piece == size) == XML_STATUS_OK;
+    }
     XML_ParserFree(parser);
     if (!parsed || !root_) {
       *refusal = refusal_ ? refusal_ : kNotPropertyList;

@@ -242,6 +242,20 @@ TEST(CFPropertyListXML, EdgeCasesGiveLibplistsValues) {
   }
 }
 
+// A list longer than the pieces expat is given at a time: tags, references
+// and numbers fall across every boundary between pieces.
+TEST(CFPropertyListXML, ReadsTheSameAcrossThePiecesOfALongList) {
+  std::string xml = "<plist><array>";
+  for (int i = 0; xml.size() < 20000; ++i)
+    xml += "<string>a&amp;b&#65;" + std::string(i % 7, ' ') + "</string><integer>" +
+           std::to_string(i * 7919) + "</integer><real>" + std::to_string(i) + ".5</real>";
+  xml += "</array></plist>";
+  Readings r = Read(xml, kCFPropertyListImmutable);
+  ASSERT_TRUE(r.ours) << r.ourRefusal;
+  ASSERT_TRUE(r.libplist);
+  EXPECT_TRUE(Same(r.ours, r.libplist));
+}
+
 // Text that libplist makes something of but that is no property list, or
 // whose value libplist would make up; the XML reader refuses it.
 TEST(CFPropertyListXML, RefusesWhatLibplistGuessesAt) {
