@@ -167,9 +167,11 @@ class Reader {
     XML_SetStartDoctypeDeclHandler(parser, &Reader::DocumentType);
     XML_SetEntityDeclHandler(parser, &Reader::EntityDeclaration);
     XML_SetSkippedEntityHandler(parser, &Reader::SkippedEntity);
-    // Expat copies what it is given into a buffer of its own; given a few
-    // kilobytes at a time, it holds no second copy of a large list.
-    constexpr size_t kPiece = 4096;
+    // Expat copies what it is given into a buffer of its own; given 64 KiB
+    // at a time, it holds no second copy of a large list, and the small
+    // lists of a bundle go in one piece (each piece costs a copy and a look
+    // back at the last one's end).
+    constexpr size_t kPiece = 64 * 1024;
     bool parsed = true;
     for (size_t at = 0; parsed && at < size; at += kPiece) {
       const size_t piece = std::min(kPiece, size - at);
@@ -185,11 +187,16 @@ class Reader {
   }
 
  private:
+  // An open <plist>, dictionary or array. What a container holds so far
+  // waits in pending_ from `first` on (a dictionary's keys and values in
+  // turn), and the container is made when it closes, at its final size.
   struct Open {
     Element element;
-    Owned<CFTypeRef> container;  // the dictionary or array, null for <plist>
-    Owned<CFStringRef> key;      // a dictionary's key still waiting for its value
+    size_t first;
   };
+  bool keyWaiting(const Open& dictionary) const {
+    return (pending_.size() - dictionary.first) % 2 == 1;
+  }
 
   static void Start(void* self, const XML_Char* name, const XML_Char**) {
     static_cast<Reader*>(self)->start(ElementNamed(name));
@@ -229,14 +236,14 @@ class Reader {
     if (element == Element::kNone || leaf_ != Element::kNone) return refuse(kNotPropertyList);
     if (element == Element::kPlist) {
       if (!open_.empty() || root_) return refuse(kNotPropertyList);
-      open_.push_back({element, nullptr, nullptr});
+      open_.push_back({element, pending_.size()});
       return;
     }
     Open* parent = open_.empty() ? nullptr : &open_.back();
     const bool inDictionary = parent && parent->element == Element::kDict;
     if (element == Element::kKey) {
-      if (!inDictionary || parent->key) return refuse(kNotPropertyList);
-    } else if (inDictionary ? !parent->key
+      if (!inDictionary || keyWaiting(*parent)) return refuse(kNotPropertyList);
+    } else if (inDictionary ? !keyWaiting(*parent)
                             : root_ && (!parent || parent->element == Element::kPlist)) {
       return refuse(kNotPropertyList);  // a value without its key, or a second top value
     }
@@ -244,13 +251,7 @@ class Reader {
     if (element != Element::kKey && containers_ > kCFPropertyListMaxDepth) return refuse(kTooDeep);
     if (element == Element::kDict || element == Element::kArray) {
       ++containers_;
-      const bool isMutable = mutability_ != kCFPropertyListImmutable;
-      Owned<CFTypeRef> container;
-      if (element == Element::kDict)
-        container = Owned<CFTypeRef>::adopt(new CFDictionary(isMutable));
-      else
-        container = Owned<CFTypeRef>::adopt(new CFArray(isMutable));
-      open_.push_back({element, std::move(container), nullptr});
+      open_.push_back({element, pending_.size()});
       return;
     }
     leaf_ = element;
@@ -275,16 +276,17 @@ class Reader {
   void end() {
     if (refusal_) return;
     if (leaf_ == Element::kNone) {
-      Open closed = std::move(open_.back());
+      const Open closed = open_.back();
       open_.pop_back();
       if (closed.element == Element::kPlist) return;
       --containers_;
-      if (closed.key) return refuse(kNotPropertyList);  // a key without its value
-      return attach(std::move(closed.container));
+      if (closed.element == Element::kDict && keyWaiting(closed))
+        return refuse(kNotPropertyList);  // a key without its value
+      return attach(container(closed));
     }
     const Element leaf = std::exchange(leaf_, Element::kNone);
     if (leaf == Element::kKey) {
-      open_.back().key = keyString();
+      pending_.push_back(keyString());
       return;
     }
     Owned<CFTypeRef> value = leafValue(leaf);
@@ -325,27 +327,40 @@ class Reader {
     return key;
   }
 
-  void attach(Owned<CFTypeRef> value) {
-    if (open_.empty() || open_.back().element == Element::kPlist) {
-      root_ = std::move(value);
-      return;
-    }
-    Open& parent = open_.back();
-    if (parent.element == Element::kDict) {
-      static_cast<CFMutableDictionaryRef>(const_cast<NSObject*>(parent.container.get()))
-          ->set(parent.key, value);
-      parent.key.reset();
+  // The closed container, made of what waits for it in pending_.
+  Owned<CFTypeRef> container(const Open& closed) {
+    const bool isMutable = mutability_ != kCFPropertyListImmutable;
+    const auto first = pending_.begin() + static_cast<ptrdiff_t>(closed.first);
+    Owned<CFTypeRef> made;
+    if (closed.element == Element::kDict) {
+      auto* dictionary = new CFDictionary(isMutable);
+      made = Owned<CFTypeRef>::adopt(dictionary);
+      dictionary->reserve((pending_.end() - first) / 2);
+      for (auto entry = first; entry != pending_.end(); entry += 2)
+        dictionary->set(entry[0], entry[1]);  // a later equal key wins
     } else {
-      static_cast<CFMutableArrayRef>(const_cast<NSObject*>(parent.container.get()))
-          ->mutableValues()
-          .push_back(value.release());
+      auto* array = new CFArray(isMutable);
+      made = Owned<CFTypeRef>::adopt(array);
+      array->mutableValues().reserve(static_cast<size_t>(pending_.end() - first));
+      for (auto value = first; value != pending_.end(); ++value)
+        array->mutableValues().push_back(value->release());
     }
+    pending_.erase(first, pending_.end());
+    return made;
+  }
+
+  void attach(Owned<CFTypeRef> value) {
+    if (open_.empty() || open_.back().element == Element::kPlist)
+      root_ = std::move(value);
+    else
+      pending_.push_back(std::move(value));
   }
 
   const CFOptionFlags mutability_;
   XML_Parser parser_ = nullptr;
   const char* refusal_ = nullptr;
   std::vector<Open> open_;
+  std::vector<Owned<CFTypeRef>> pending_;
   int containers_ = 0;  // the dictionaries and arrays in open_
   Element leaf_ = Element::kNone;
   std::string text_;  // the open leaf's text so far

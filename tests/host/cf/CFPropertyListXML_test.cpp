@@ -246,7 +246,7 @@ TEST(CFPropertyListXML, EdgeCasesGiveLibplistsValues) {
 // and numbers fall across every boundary between pieces.
 TEST(CFPropertyListXML, ReadsTheSameAcrossThePiecesOfALongList) {
   std::string xml = "<plist><array>";
-  for (int i = 0; xml.size() < 20000; ++i)
+  for (int i = 0; xml.size() < 200000; ++i)
     xml += "<string>a&amp;b&#65;" + std::string(i % 7, ' ') + "</string><integer>" +
            std::to_string(i * 7919) + "</integer><real>" + std::to_string(i) + ".5</real>";
   xml += "</array></plist>";
