@@ -39,10 +39,19 @@ void CFDictionary::index(size_t position) {
 }
 
 void CFDictionary::reindex() {
+  reindex(entries_.size());
+}
+
+void CFDictionary::reindex(size_t room) {
   size_t size = 8;
-  while (size < 2 * entries_.size()) size *= 2;
+  while (size < 2 * room) size *= 2;
   slots_.assign(size, kFreeSlot);
   for (size_t i = 0; i < entries_.size(); ++i) index(i);
+}
+
+void CFDictionary::reserve(size_t count) {
+  entries_.reserve(count);
+  if (2 * count > slots_.size()) reindex(count);
 }
 
 const CFDictionary::Entry* CFDictionary::find(CFTypeRef key) const {

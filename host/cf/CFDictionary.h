@@ -30,6 +30,8 @@ class CFDictionary final : public NSObject {
   const std::vector<Entry>& entries() const { return entries_; }
   const Entry* find(CFTypeRef key) const;
   void set(CFTypeRef key, CFTypeRef value);
+  // Room for `count` entries, so that setting them grows nothing.
+  void reserve(size_t count);
   void remove(CFTypeRef key);
   void removeAll();
 
@@ -43,6 +45,7 @@ class CFDictionary final : public NSObject {
   size_t firstSlot(CFHashCode hash) const;
   void index(size_t position);
   void reindex();
+  void reindex(size_t room);  // slots for `room` entries
 
   std::vector<Entry> entries_;
   std::vector<uint32_t> slots_;

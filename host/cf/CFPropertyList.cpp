@@ -15,14 +15,16 @@
 #include "host/cf/CFDate.h"
 #include "host/cf/CFDictionary.h"
 #include "host/cf/CFNumber.h"
+#include "host/cf/CFPropertyListInteger.h"
 #include "host/cf/CFPropertyListNesting.h"
+#include "host/cf/CFPropertyListXML.h"
 #include "host/cf/CFURL.h"
 
 namespace {
 
 // Deeper nesting than this is refused rather than walked, so that a hostile
 // file or a container holding itself cannot exhaust the stack.
-constexpr int kMaxDepth = 512;
+constexpr int kMaxDepth = kCFPropertyListMaxDepth;
 // The same bound on the raw bytes, checked before libplist parses them: the
 // <plist> element and a leaf below the deepest container may add a level
 // each. Every tree libplist then builds is shallow enough for its recursive
@@ -58,8 +60,8 @@ bool HoldsTextWithNUL(plist_t root) {
 // Parsed XML text holds a NUL byte only when the bytes hold one or a
 // character reference ("&#...;") stands for one; without either there is no
 // need to write the tree out to search it, which costs more than the parse.
-bool MayHoldTextWithNUL(const std::vector<UInt8>& bytes) {
-  const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+bool MayHoldTextWithNUL(const UInt8* bytes, size_t size) {
+  const std::string_view raw(reinterpret_cast<const char*>(bytes), size);
   return raw.starts_with("bplist") || raw.find('\0') != raw.npos || raw.find("&#") != raw.npos;
 }
 
@@ -128,15 +130,9 @@ PlistNode LeafFromText(const std::string& element, const std::string& text) {
 Owned<CFTypeRef> FromInteger(plist_t node, uint64_t bits) {
   // libplist hands every integer over as 64 bits; signed values come back in
   // two's complement, and so do unsigned values above the signed range.
-  auto value = static_cast<int64_t>(bits);
-  if (value < 0 && node && !LeafText(node, "integer").starts_with("-"))
-    return CFNumberCreateWithUInt64(bits);
-  if (value >= std::numeric_limits<int32_t>::min() &&
-      value <= std::numeric_limits<int32_t>::max()) {
-    int32_t narrow = static_cast<int32_t>(value);
-    return CFNumberCreate(kCFNumberSInt32Type, &narrow);
-  }
-  return CFNumberCreate(kCFNumberSInt64Type, &value);
+  const bool beyondSigned =
+      static_cast<int64_t>(bits) < 0 && node && !LeafText(node, "integer").starts_with("-");
+  return CFPropertyListCreateInteger(bits, beyondSigned);
 }
 
 Owned<CFTypeRef> FromNode(plist_t node, CFOptionFlags mutability, int depth) {
@@ -238,29 +234,54 @@ PlistNode ToNode(CFTypeRef value, int depth) {
 
 }  // namespace
 
+Owned<CFPropertyListRef> CFPropertyListReadWithLibplist(const UInt8* bytes, size_t size,
+                                                        CFOptionFlags mutability,
+                                                        const char** refusal) {
+  auto fail = [&](const char* why) {
+    *refusal = why;
+    return nullptr;
+  };
+  if (const char* nesting = PropertyListBytesRefusal(bytes, size, kMaxRawDepth))
+    return fail(nesting);
+  plist_t root = nullptr;
+  plist_from_memory(reinterpret_cast<const char*>(bytes), static_cast<uint32_t>(size), &root);
+  PlistNode node(root);
+  if (!node) return fail("the data is not a property list");
+  if (MayHoldTextWithNUL(bytes, size) && HoldsTextWithNUL(node.get()))
+    return fail("the property list holds text with a NUL byte");
+  auto value = FromNode(node.get(), mutability, 0);
+  if (!value) return fail("the property list holds a value that cannot be read");
+  return value;
+}
+
 Owned<CFPropertyListRef> CFPropertyListCreateFromXMLData(CFDataRef xmlData,
                                                          CFOptionFlags mutabilityOption,
                                                          Owned<CFStringRef>* errorString) {
-  auto fail = [&](const char* why) {
-    if (errorString) *errorString = CFStringCreateWithUTF8(why);
-    return nullptr;
-  };
-  if (!xmlData) return fail("no data");
-  const auto& bytes = xmlData->bytes();
-  if (bytes.empty() || bytes.size() > std::numeric_limits<uint32_t>::max())
-    return fail("no property list data");
-  if (const char* refusal = PropertyListBytesRefusal(bytes.data(), bytes.size(), kMaxRawDepth))
-    return fail(refusal);
-  plist_t root = nullptr;
-  plist_from_memory(reinterpret_cast<const char*>(bytes.data()),
-                    static_cast<uint32_t>(bytes.size()), &root);
-  PlistNode node(root);
-  if (!node) return fail("the data is not a property list");
-  if (MayHoldTextWithNUL(bytes) && HoldsTextWithNUL(node.get()))
-    return fail("the property list holds text with a NUL byte");
-  auto value = FromNode(node.get(), mutabilityOption, 0);
-  if (!value) return fail("the property list holds a value that cannot be read");
-  if (errorString) errorString->reset();
+  const char* refusal = nullptr;
+  Owned<CFPropertyListRef> value;
+  if (!xmlData) {
+    refusal = "no data";
+  } else if (xmlData->bytes().empty() ||
+             xmlData->bytes().size() > std::numeric_limits<uint32_t>::max()) {
+    refusal = "no property list data";
+  } else {
+    const UInt8* bytes = xmlData->bytes().data();
+    const size_t size = xmlData->bytes().size();
+    // XML goes straight into platform values; binary lists, and text that
+    // only libplist's own XML dialect carries, go through libplist's tree.
+    constexpr std::string_view kBinaryMagic = "bplist";
+    const bool binary = size >= kBinaryMagic.size() &&
+                        std::memcmp(bytes, kBinaryMagic.data(), kBinaryMagic.size()) == 0;
+    value = !binary && CFPropertyListXMLReaderTakes(bytes, size)
+                ? CFPropertyListReadXML(bytes, size, mutabilityOption, &refusal)
+                : CFPropertyListReadWithLibplist(bytes, size, mutabilityOption, &refusal);
+  }
+  if (errorString) {
+    if (value)
+      errorString->reset();
+    else
+      *errorString = CFStringCreateWithUTF8(refusal);
+  }
   return value;
 }
 

@@ -1,4 +1,6 @@
-// Property lists: XML and binary in, XML out, through libplist.
+// Property lists: XML and binary in, XML out. XML is read by an expat
+// reader of our own (CFPropertyListXML.h), binary lists and writing go
+// through libplist.
 //
 // Property-list values map to platform values as: dict -> CFDictionary,
 // array -> CFArray, string -> CFString, integer -> CFNumber (SInt64, or
@@ -7,6 +9,8 @@
 // (keyed archives) -> CFNumber.
 // Written back, a URL becomes its path string.
 #pragma once
+
+#include <cstddef>
 
 #include "host/cf/CFBase.h"
 #include "host/cf/CFData.h"
@@ -27,3 +31,10 @@ Owned<CFPropertyListRef> CFPropertyListCreateFromXMLData(CFDataRef xmlData,
 // XML bytes of a property list; null when it holds a value a property list
 // cannot carry.
 Owned<CFDataRef> CFPropertyListCreateXMLData(CFPropertyListRef propertyList);
+
+// Parses XML or binary property-list bytes through libplist's tree; the
+// reader behind binary lists, and behind XML text that the XML reader of
+// CFPropertyListXML.h does not take. Null with `refusal` set when refused.
+Owned<CFPropertyListRef> CFPropertyListReadWithLibplist(const UInt8* bytes, size_t size,
+                                                        CFOptionFlags mutability,
+                                                        const char** refusal);

@@ -32,7 +32,7 @@ deb=${debs[0]}
 # The dependencies are dpkg-shlibdeps', from what the binaries link.
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for package in libc6 libcups2 libplist3 libqt6widgets6 libstdc++6; do
+for package in libc6 libcups2 libexpat1 libplist3 libqt6widgets6 libstdc++6; do
   grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
 
