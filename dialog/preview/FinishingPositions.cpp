@@ -2,6 +2,9 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using enum PreviewEffect;
@@ -60,9 +63,17 @@ const ChoicePlacement* FindChoicePlacement(const std::string& option, const std:
 }
 
 bool IsPlacedOption(const std::string& option) {
-  for (const ChoicePlacement& row : kPlacements)
-    if (Same(row.option, option)) return true;
-  return false;
+  // Asked of every option of a job: the table's options once each, not
+  // once per row.
+  static const std::vector<std::string_view> options = [] {
+    std::vector<std::string_view> distinct;
+    for (const ChoicePlacement& row : kPlacements)
+      if (std::find(distinct.begin(), distinct.end(), row.option) == distinct.end())
+        distinct.push_back(row.option);
+    return distinct;
+  }();
+  return std::any_of(options.begin(), options.end(),
+                     [&](std::string_view name) { return Same(name, option); });
 }
 
 bool IsPlacedOption(const std::string& option, PreviewEffect effect) {

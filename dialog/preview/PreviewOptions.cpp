@@ -4,12 +4,17 @@
 
 #include "dialog/cups/SavedOptions.h"
 #include "dialog/options/ChoicesInForce.h"
+#include "dialog/preview/PreviewSettings.h"
 
 JobOptions PreviewJobOptions(PrintDialog& dialog, const Destination& destination) {
+  // Every entry of a name keeps or loses its place with the others of that
+  // name, so leaving out what the preview does not read changes neither
+  // which entry a choice in force replaces nor which saved options count
+  // as given.
   JobOptions options = CollectJobOptions(dialog);
-  const SharedJobTicket inForce = ReadChoicesInForce(dialog);
-  options.reserve(options.size() + inForce->size() + destination.options.size());
-  for (const auto& [option, choice] : *inForce) {
+  std::erase_if(options, [](const auto& entry) { return !PreviewReads(entry.first); });
+  for (const auto& [option, choice] : *ReadChoicesInForce(dialog)) {
+    if (!PreviewReads(option)) continue;
     auto found = std::find_if(options.begin(), options.end(),
                               [&](const auto& entry) { return SameCupsName(entry.first, option); });
     if (found != options.end())
@@ -17,5 +22,7 @@ JobOptions PreviewJobOptions(PrintDialog& dialog, const Destination& destination
     else
       options.emplace_back(option, choice);
   }
-  return WithSavedOptions(dialog.ppd(), destination.options, std::move(options));
+  options = WithSavedOptions(dialog.ppd(), destination.options, std::move(options));
+  std::erase_if(options, [](const auto& entry) { return !PreviewReads(entry.first); });
+  return options;
 }

@@ -7,8 +7,10 @@
 #include "dialog/job/PrintJob.h"
 #include "dialog/opening/PrintDialog.h"
 
-// The job's options as CollectJobOptions reads them, with the choice in
-// force of every PPD option in place of what the print settings' top level
-// holds from an earlier print step, and then the destination's saved
-// options that the dialog does not decide.
+// The job's options that the preview reads (PreviewReads), as
+// CollectJobOptions reads them, with the choice in force of every PPD option
+// in place of what the print settings' top level holds from an earlier
+// print step, and then the destination's saved options that the dialog does
+// not decide. The preview's settings from them are those from all of the
+// job's options.
 JobOptions PreviewJobOptions(PrintDialog& dialog, const Destination& destination);

@@ -69,6 +69,14 @@ std::vector<PageRange> ParsePageRanges(const std::string& value) {
   return ranges;
 }
 
+bool PreviewReads(const std::string& name) {
+  static constexpr std::string_view kRead[] = {
+      "PageSize", "orientation-requested", "number-up", "number-up-layout", "page-ranges", "sides"};
+  return std::any_of(std::begin(kRead), std::end(kRead),
+                     [&](std::string_view read) { return SameCupsName(name, read); }) ||
+         IsPlacedOption(name);
+}
+
 PreviewSettings ReadPreviewSettings(ppd_file_t* ppd, const JobOptions& options) {
   PreviewSettings settings;
   const TwoSided* sides = &TwoSidedModes().front();

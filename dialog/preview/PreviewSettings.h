@@ -50,6 +50,11 @@ struct PreviewSettings {
   bool landscape() const { return orientation == 4 || orientation == 5; }
 };
 
+// Whether ReadPreviewSettings reads a job option of that name: PageSize,
+// the CUPS options above and the PPD options the preview places. Options
+// it does not read change nothing in the settings.
+bool PreviewReads(const std::string& name);
+
 // Reads the settings from the job's options and the PPD. Values the preview
 // cannot read (an unknown paper, "number-up=abc") keep the default.
 PreviewSettings ReadPreviewSettings(ppd_file_t* ppd, const JobOptions& options);

@@ -9,6 +9,7 @@
 #include "dialog/opening/DialogPPD.h"
 #include "dialog/preview/FinishingPositions.h"
 #include "dialog/preview/PreviewLayout.h"
+#include "dialog/preview/PreviewSettings.h"
 
 namespace {
 
@@ -405,6 +406,35 @@ TEST(PreviewLayout, TableNamesMatchRegardlessOfCaseButOnlyWhole) {
   EXPECT_FALSE(IsPlacedOption("Jogs"));
   EXPECT_TRUE(IsPlacedOption("zrpunchholes", PreviewEffect::kHoleCount));
   EXPECT_FALSE(IsPlacedOption("ZRPunchHole", PreviewEffect::kHoleCount));
+}
+
+// The preview is handed only the options it reads: the rest of a job, in
+// any spelling and order, must not change a sheet.
+TEST(PreviewLayout, OptionsThePreviewDoesNotReadChangeNothing) {
+  PPDHandle ppd = SamplePPD();
+  JobOptions job = {{"ORIENTATION-REQUESTED", "4"},
+                    {"copies", "3"},
+                    {"Number-Up", "2"},
+                    {"page-ranges", "2-7"},
+                    {"sides", "two-sided-long-edge"},
+                    {"media", "A4"},
+                    {"ZRSmoothing", "On"},
+                    {"jog", "EndOfSet"}};
+  // Every PPD option at its last choice, placed or not.
+  for (ppd_option_t* option = ppdFirstOption(ppd.get()); option; option = ppdNextOption(ppd.get()))
+    job.emplace_back(option->keyword, option->choices[option->num_choices - 1].choice);
+  JobOptions read = job;
+  std::erase_if(read, [](const auto& entry) { return !PreviewReads(entry.first); });
+  ASSERT_LT(read.size(), job.size());
+  const PreviewLayout whole = LayOutPreview(ReadPreviewSettings(ppd.get(), job), 9);
+  EXPECT_EQ(LayOutPreview(ReadPreviewSettings(ppd.get(), read), 9), whole);
+  EXPECT_NE(LayOutPreview(ReadPreviewSettings(ppd.get(), {}), 9), whole);
+
+  for (const char* name : {"PageSize", "pagesize", "orientation-requested", "number-up",
+                           "number-up-layout", "page-ranges", "SIDES", "Jog", "zrfoldtype"})
+    EXPECT_TRUE(PreviewReads(name)) << name;
+  for (const char* name : {"copies", "media", "Duplex", "ZRSmoothing", "sides-", "", "Jo"})
+    EXPECT_FALSE(PreviewReads(name)) << name;
 }
 
 }  // namespace
