@@ -1,6 +1,8 @@
 #include "dialog/options/HostChoices.h"
 
 #include <cstring>
+#include <map>
+#include <string_view>
 
 #include "dialog/opening/TwoSided.h"
 #include "dialog/opening/UserActions.h"
@@ -59,13 +61,49 @@ std::string HostChoice(PrintDialog& dialog, ppd_option_t* option) {
   return choice;
 }
 
-JobTicket CurrentHostChoices(PrintDialog& dialog) {
-  JobTicket choices = *ReadChoicesInForce(dialog);
+namespace {
+
+// The choices of the options the host shows, by keyword in the ticket's
+// order; of two options of one keyword the later one's choice counts, as
+// when each is set in the ticket in turn.
+std::map<std::string_view, std::string, std::less<>> ShownChoices(PrintDialog& dialog) {
+  std::map<std::string_view, std::string, std::less<>> shown;
   for (ppd_option_t* option : HostShownOptions(dialog)) {
     std::string choice = HostChoice(dialog, option);
-    if (!choice.empty()) choices[option->keyword] = choice;
+    if (!choice.empty()) shown.insert_or_assign(option->keyword, std::move(choice));
   }
+  return shown;
+}
+
+}  // namespace
+
+JobTicket CurrentHostChoices(PrintDialog& dialog) {
+  JobTicket choices = *ReadChoicesInForce(dialog);
+  for (auto& [keyword, choice] : ShownChoices(dialog))
+    choices.insert_or_assign(std::string(keyword), std::move(choice));
   return choices;
+}
+
+JobOptions CurrentHostOptions(PrintDialog& dialog) {
+  // Both are in key order: one walk merges them, the host's choice in
+  // place of the ticket's, with no copy of the ticket in between.
+  const SharedJobTicket inForce = ReadChoicesInForce(dialog);
+  auto shown = ShownChoices(dialog);
+  JobOptions options;
+  options.reserve(inForce->size() + shown.size());
+  auto ticket = inForce->begin();
+  auto host = shown.begin();
+  while (ticket != inForce->end() || host != shown.end()) {
+    if (host == shown.end() || (ticket != inForce->end() && ticket->first < host->first)) {
+      options.emplace_back(ticket->first, ticket->second);
+      ++ticket;
+      continue;
+    }
+    if (ticket != inForce->end() && ticket->first == host->first) ++ticket;
+    options.emplace_back(host->first, std::move(host->second));
+    ++host;
+  }
+  return options;
 }
 
 void SetHostChoice(PrintDialog& dialog, ppd_option_t* option, const std::string& choice) {

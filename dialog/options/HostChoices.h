@@ -21,6 +21,8 @@ std::string HostChoice(PrintDialog& dialog, ppd_option_t* option);
 // panels' choices, the installable options' settings and the host's own
 // options' choices.
 JobTicket CurrentHostChoices(PrintDialog& dialog);
+// The same as job options, in the ticket's key order.
+JobOptions CurrentHostOptions(PrintDialog& dialog);
 
 // Makes `choice` the choice of the host's option `option`, where it lives,
 // and tells the panels as the host tells them of its own changes. The

@@ -78,11 +78,7 @@ std::vector<JobConflict> FindJobConflicts(ppd_file_t* ppd, const JobOptions& opt
 }
 
 std::vector<JobConflict> FindCurrentConflicts(PrintDialog& dialog) {
-  JobTicket choices = CurrentHostChoices(dialog);
-  JobOptions options;
-  options.reserve(choices.size());
-  for (auto& [option, choice] : choices) options.emplace_back(option, std::move(choice));
-  return dialog.conflictAnswers().JobConflicts(options);
+  return dialog.conflictAnswers().JobConflicts(CurrentHostOptions(dialog));
 }
 
 DialogStatus CheckJobConflicts(ppd_file_t* ppd, const JobOptions& options) {
