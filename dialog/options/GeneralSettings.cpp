@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <sstream>
+#include <string_view>
 
 #include "dialog/options/ChooseHostOption.h"
 #include "host/foundation/NSNotificationCenter.h"
@@ -50,28 +51,32 @@ void SetString(PrintDialog& dialog, CFStringRef key, const std::string& text) {
 }
 
 // A positive page number, all of `text`.
-bool PageNumber(const std::string& text, long* number) {
+bool PageNumber(std::string_view text, long* number) {
   const char* end = text.data() + text.size();
   auto [rest, error] = std::from_chars(text.data(), end, *number);
   return error == std::errc() && rest == end && *number >= 1;
 }
 
 // "1-3,7": pages and ranges of pages in ascending order without overlaps,
-// as IPP's page-ranges takes them (the server refuses others).
-bool ValidPageRanges(const std::string& ranges) {
-  std::istringstream parts(ranges);
-  std::string part;
+// as IPP's page-ranges takes them (the server refuses others). Read on
+// every change of the job: split in place, with no stream.
+bool ValidPageRanges(std::string_view ranges) {
+  if (ranges.empty()) return false;
   long previous = 0;
-  while (std::getline(parts, part, ',')) {
-    size_t dash = part.find('-');
+  for (size_t start = 0; start <= ranges.size();) {
+    const size_t comma = std::min(ranges.find(',', start), ranges.size());
+    const std::string_view part = ranges.substr(start, comma - start);
+    const size_t dash = part.find('-');
     long first = 0, last = 0;
     if (!PageNumber(part.substr(0, dash), &first) || first <= previous) return false;
     last = first;
-    if (dash != std::string::npos && (!PageNumber(part.substr(dash + 1), &last) || last < first))
+    if (dash != std::string_view::npos &&
+        (!PageNumber(part.substr(dash + 1), &last) || last < first))
       return false;
     previous = last;
+    start = comma + 1;
   }
-  return previous > 0 && ranges.back() != ',';
+  return true;
 }
 
 template <typename Values>
