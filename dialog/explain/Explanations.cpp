@@ -22,9 +22,14 @@ void CollectValueControls(NSView* view, std::vector<NSView*>* controls) {
   }
 }
 
+// The identifier of a value control, which has one (CollectValueControls).
+const std::string& IdentifierOf(NSView* control) {
+  return control->identifier()->utf8();
+}
+
 // The PPD option a value control shows: the one its identifier names.
 const ppd_option_t* OptionOf(ppd_file_t* ppd, NSView* control) {
-  return ppdFindOption(ppd, CFStringGetUTF8(control->identifier()).c_str());
+  return ppdFindOption(ppd, IdentifierOf(control).c_str());
 }
 
 std::string ChoiceOf(const NSMenuItem* item) {
@@ -122,7 +127,7 @@ PanelExplanation DialogExplainer::Explain(PrintDialog& dialog, const DialogPanel
     const ppd_option_t* option = OptionOf(ppd_, control);
     if (!option) continue;
     ControlExplanation entry;
-    entry.identifier = CFStringGetUTF8(control->identifier());
+    entry.identifier = IdentifierOf(control);
     entry.option = option->keyword;
     entry.disabled = !control->isEnabled();
     if (entry.disabled) entry.reasons = ReasonsOf(control->disabledReasons(), &lookups);
