@@ -124,6 +124,7 @@ Seen ExpectLibcupsAnswers(PrintDialog& dialog, const std::string& when) {
   EXPECT_EQ(Marks(dialog.ppd()), marks) << when;
 
   const JobTicket choices = CurrentHostChoices(dialog);
+  EXPECT_EQ(CurrentHostOptions(dialog), JobOptions(choices.begin(), choices.end())) << when;
   std::vector<HostControl> asked;
   for (ppd_option_t* option : described)
     asked.push_back(DescribeHostControl(dialog.ppd(), option, choices));
