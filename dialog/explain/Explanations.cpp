@@ -4,33 +4,10 @@
 #include <map>
 #include <string_view>
 
-#include "host/appkit/NSButton.h"
 #include "host/appkit/NSMenu.h"
 #include "host/appkit/NSPopUpButton.h"
 
 namespace {
-
-// The value controls below `view` (pop-ups and check boxes that carry an
-// identifier), depth first, as the user meets them.
-void CollectValueControls(NSView* view, std::vector<NSView*>* controls) {
-  for (NSView* child : NS<NSView>(view)->subviews()) {
-    // The identifier is a plain read; the casts are asked only where it is set.
-    if (child->identifier() &&
-        (dynamic_cast<NSPopUpButton*>(child) || dynamic_cast<NSButton*>(child)))
-      controls->push_back(child);
-    CollectValueControls(child, controls);
-  }
-}
-
-// The identifier of a value control, which has one (CollectValueControls).
-const std::string& IdentifierOf(NSView* control) {
-  return control->identifier()->utf8();
-}
-
-// The PPD option a value control shows: the one its identifier names.
-const ppd_option_t* OptionOf(ppd_file_t* ppd, NSView* control) {
-  return ppdFindOption(ppd, IdentifierOf(control).c_str());
-}
 
 std::string ChoiceOf(const NSMenuItem* item) {
   CFTypeRef choice = item->representedObject();
@@ -119,19 +96,15 @@ ChoiceReasons DialogExplainer::ReasonsOf(const NSDisabledReasons& recorded,
 
 PanelExplanation DialogExplainer::Explain(PrintDialog& dialog, const DialogPanel& panel) const {
   ReasonLookups lookups(ppd_, JobTicketDictionary(dialog));
-  std::vector<NSView*> controls;
-  CollectValueControls(panel.view, &controls);
   PanelExplanation explanation;
-  for (NSView* control : controls) {
+  for (const auto& [control, popUp, option] : panel.valueControls) {
     if (control->isHiddenOrHasHiddenAncestor()) continue;
-    const ppd_option_t* option = OptionOf(ppd_, control);
-    if (!option) continue;
     ControlExplanation entry;
-    entry.identifier = IdentifierOf(control);
+    entry.identifier = control->identifier()->utf8();
     entry.option = option->keyword;
     entry.disabled = !control->isEnabled();
     if (entry.disabled) entry.reasons = ReasonsOf(control->disabledReasons(), &lookups);
-    if (auto* popUp = dynamic_cast<NSPopUpButton*>(control)) {
+    if (popUp) {
       for (CFIndex i = 0; i < popUp->numberOfItems(); ++i) {
         const NSMenuItem* item = popUp->itemAtIndex(i);
         if (item->isEnabled()) continue;
@@ -148,12 +121,8 @@ ChoiceReasons DialogExplainer::ReasonsAgainst(PrintDialog& dialog, const std::st
                                               const std::string& choice) const {
   ReasonLookups lookups(ppd_, JobTicketDictionary(dialog));
   for (const DialogPanel& panel : dialog.panels()) {
-    std::vector<NSView*> controls;
-    CollectValueControls(panel.view, &controls);
-    for (NSView* control : controls) {
-      const ppd_option_t* shown = OptionOf(ppd_, control);
-      if (!shown || option != shown->keyword) continue;
-      auto* popUp = dynamic_cast<NSPopUpButton*>(control);
+    for (const auto& [control, popUp, shown] : panel.valueControls) {
+      if (option != shown->keyword) continue;
       if (!popUp) return ReasonsOf(control->disabledReasons(), &lookups);
       for (CFIndex i = 0; i < popUp->numberOfItems(); ++i) {
         const NSMenuItem* item = popUp->itemAtIndex(i);

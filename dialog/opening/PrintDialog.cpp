@@ -126,10 +126,13 @@ DialogStatus PrintDialog::LoadPanels(const std::string& pluginDir) {
     for (CFIndex i = 0; i < CFArrayGetCount(panels); ++i) {
       auto* panel =
           dynamic_cast<PDEPanel*>(const_cast<NSObject*>(CFArrayGetValueAtIndex(panels, i)));
-      if (panel) panels_.push_back({Owned<PDEPanel*>::retain(panel), nullptr});
+      if (panel) panels_.push_back({Owned<PDEPanel*>::retain(panel), nullptr, {}});
     }
   }
-  for (DialogPanel& entry : panels_) entry.view = entry.panel->panelView();
+  for (DialogPanel& entry : panels_) {
+    entry.view = entry.panel->panelView();
+    entry.valueControls = FindValueControls(ppd(), entry.view);
+  }
   hostShownOptions_.reset();  // the panels claim some of them
   return DialogStatus::Success();
 }

@@ -13,6 +13,7 @@
 
 #include "dialog/opening/DialogPPD.h"
 #include "dialog/opening/DialogStatus.h"
+#include "dialog/opening/PanelControls.h"
 #include "host/appkit/NSView.h"
 #include "host/plugin/PDEHostCallback.h"
 #include "host/plugin/PDEPlugIn.h"
@@ -25,7 +26,8 @@ class KeptChoicesInForce;
 // A panel with the view the dialog loaded for it.
 struct DialogPanel {
   Owned<PDEPanel*> panel;
-  NSView* view = nullptr;  // lent by the panel
+  NSView* view = nullptr;                        // lent by the panel
+  std::vector<PanelValueControl> valueControls;  // of the view, lent with it
 };
 
 class PrintDialog {
