@@ -1,6 +1,9 @@
 #include "dialog/options/ChoicesInForce.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "dialog/opening/TwoSided.h"
 #include "dialog/opening/UserActions.h"
@@ -13,6 +16,55 @@ namespace {
 
 // Stands in the list of fallbacks for an option the ticket holds.
 const char kHeldByTicket[] = "";
+
+using Fallbacks = std::vector<std::pair<std::string_view, const char*>>;
+
+// The fallbacks of the options that the ticket does not hold, in key order;
+// of two options of one keyword the first one's, as in the ticket.
+Fallbacks FallbackEntries(ppd_file_t* ppd, const std::vector<const char*>& fallbacks) {
+  Fallbacks entries;
+  size_t at = 0;
+  ForEachOption(ppd, [&](ppd_option_t* option) {
+    const char* fallback = fallbacks[at++];
+    if (fallback && fallback != kHeldByTicket) entries.emplace_back(option->keyword, fallback);
+  });
+  auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+  std::stable_sort(entries.begin(), entries.end(), byKey);
+  auto sameKey = [](const auto& a, const auto& b) { return a.first == b.first; };
+  entries.erase(std::unique(entries.begin(), entries.end(), sameKey), entries.end());
+  return entries;
+}
+
+// Makes `choices` the ticket's entries and the fallbacks (which share no
+// key), walking all three in key order: an entry whose key stays is kept,
+// and written again only when its choice changed.
+void MergeInto(JobTicket* choices, const JobTicket& ticket, const Fallbacks& fallbacks) {
+  auto kept = choices->begin();
+  auto held = ticket.begin();
+  auto fallback = fallbacks.begin();
+  while (held != ticket.end() || fallback != fallbacks.end()) {
+    std::string_view key, choice;
+    if (fallback == fallbacks.end() ||
+        (held != ticket.end() && std::string_view(held->first) < fallback->first)) {
+      key = held->first;
+      choice = held->second;
+      ++held;
+    } else {
+      key = fallback->first;
+      choice = fallback->second;
+      ++fallback;
+    }
+    while (kept != choices->end() && std::string_view(kept->first) < key)
+      kept = choices->erase(kept);
+    if (kept != choices->end() && kept->first == key) {
+      if (kept->second != choice) kept->second.assign(choice);
+      ++kept;
+    } else {
+      choices->emplace_hint(kept, key, choice);
+    }
+  }
+  choices->erase(kept, choices->end());
+}
 
 }  // namespace
 
@@ -33,13 +85,12 @@ SharedJobTicket KeptChoicesInForce::Read(PrintDialog& dialog) {
       fallbacks.push_back(PPDChoice(dialog.ppd(), option));
   });
   if (sameTicket && fallbacks == fallbacks_) return choices_;
-  auto choices = std::make_shared<JobTicket>(*ticket);
-  size_t at = 0;
-  ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
-    // The first of two options of one keyword wins, as in the ticket.
-    const char* fallback = fallbacks[at++];
-    if (fallback && fallback != kHeldByTicket) choices->emplace(option->keyword, fallback);
-  });
+  // The last choices are made over in place when no one else holds them:
+  // a change moves one or two choices, and the other entries stay as they
+  // are. A holder keeps its reading as it was.
+  std::shared_ptr<JobTicket> choices =
+      choices_.use_count() == 1 ? std::move(choices_) : std::make_shared<JobTicket>();
+  MergeInto(choices.get(), *ticket, FallbackEntries(dialog.ppd(), fallbacks));
   ticket_ = std::move(ticket);
   fallbacks_ = std::move(fallbacks);
   choices_ = std::move(choices);

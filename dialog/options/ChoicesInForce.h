@@ -30,5 +30,5 @@ class KeptChoicesInForce {
  private:
   SharedJobTicket ticket_;
   std::vector<const char*> fallbacks_;
-  SharedJobTicket choices_;
+  std::shared_ptr<JobTicket> choices_;  // made over in place while no one else holds it
 };

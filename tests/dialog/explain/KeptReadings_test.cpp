@@ -105,7 +105,12 @@ TEST(KeptReadings, AnUnchangedTicketIsReadOnce) {
   EXPECT_EQ(*ReadJobTicket(*open.dialog), *first);
 }
 
-TEST(KeptReadings, TheChoicesInForceFollowTheTicketThePPDAndTheHost) {
+// Each with a reading held across the change, which must stay as it was,
+// and with none held, when the last reading is made over in place.
+class ChoicesInForce : public testing::TestWithParam<bool> {};
+
+TEST_P(ChoicesInForce, FollowTheTicketThePPDAndTheHost) {
+  const bool held = GetParam();
   TicketDialog open;
   ppd_file_t* ppd = open.dialog->ppd();
   const Change changes[] = {
@@ -115,6 +120,11 @@ TEST(KeptReadings, TheChoicesInForceFollowTheTicketThePPDAndTheHost) {
       {"the ticket takes that option", true, [](TicketDialog& d) { d.Set("MediaType", "Plain"); }},
       {"the PPD mark of an option the ticket holds", false,
        [ppd](TicketDialog&) { ppdMarkOption(ppd, "MediaType", "Transparency"); }},
+      {"entries that are no options, first and last", true,
+       [](TicketDialog& d) {
+         d.Set("AAA", "x");
+         d.Set("zzz", "y");
+       }},
       {"the ticket lets it go", true,
        [](TicketDialog& d) { CFDictionaryRemoveValue(d.ticket, CFSTR("MediaType")); }},
       {"the host's two-sided setting", true,
@@ -124,18 +134,36 @@ TEST(KeptReadings, TheChoicesInForceFollowTheTicketThePPDAndTheHost) {
        [](TicketDialog& d) { SetHostDuplex(*d.dialog, "none"); }},
       {"two-sided left to the host again", true,
        [](TicketDialog& d) { CFDictionaryRemoveValue(d.ticket, CFSTR("Duplex")); }},
+      {"the first and the last entry go", true,
+       [](TicketDialog& d) {
+         CFDictionaryRemoveValue(d.ticket, CFSTR("AAA"));
+         CFDictionaryRemoveValue(d.ticket, CFSTR("zzz"));
+       }},
       {"a PPD default marked again", true, [ppd](TicketDialog&) { ppdMarkDefaults(ppd); }},
   };
+  int madeOver = 0;
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
-    const SharedJobTicket before = ReadChoicesInForce(*open.dialog);
+    SharedJobTicket before = ReadChoicesInForce(*open.dialog);
     const JobTicket asRead = *before;
+    const JobTicket* address = before.get();
+    if (!held) before.reset();
     change.make(open);
-    const JobTicket now = *ReadChoicesInForce(*open.dialog);
-    EXPECT_EQ(now, open.FreshChoices());
-    EXPECT_EQ(now != asRead, change.seen);
-    EXPECT_EQ(*before, asRead);
+    const SharedJobTicket now = ReadChoicesInForce(*open.dialog);
+    EXPECT_EQ(*now, open.FreshChoices());
+    EXPECT_EQ(*now != asRead, change.seen);
+    if (held) {
+      EXPECT_EQ(*before, asRead);
+    }
+    madeOver += change.seen && now.get() == address;
+  }
+  // Without a holder the kept choices are made over, not made anew.
+  if (!held) {
+    EXPECT_GT(madeOver, 0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(KeptReadings, ChoicesInForce, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Held" : "NotHeld"; });
 
 }  // namespace
