@@ -24,6 +24,20 @@ SharedJobTicket ReadJobTicket(PrintDialog& dialog) {
   return dialog.keptTicket().Read(JobTicketDictionary(dialog));
 }
 
+void MakeTicketOver(JobTicket* ticket, const TicketEntries& entries) {
+  auto kept = ticket->begin();
+  for (const auto& [key, choice] : entries) {
+    while (kept != ticket->end() && std::string_view(kept->first) < key) kept = ticket->erase(kept);
+    if (kept != ticket->end() && kept->first == key) {
+      if (kept->second != choice) kept->second.assign(choice);
+      ++kept;
+    } else {
+      ticket->emplace_hint(kept, key, choice);
+    }
+  }
+  ticket->erase(kept, ticket->end());
+}
+
 const char* PPDChoice(ppd_file_t* ppd, const ppd_option_t* option) {
   if (!option || option->num_choices <= 0) return nullptr;
   // A PickOne or Boolean option has at most one choice marked, flagged on

@@ -6,6 +6,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "dialog/opening/PrintDialog.h"
 
@@ -17,6 +20,13 @@
 using JobTicket = std::map<std::string, std::string, std::less<>>;
 using SharedJobTicket = std::shared_ptr<const JobTicket>;
 SharedJobTicket ReadJobTicket(PrintDialog& dialog);
+
+// A ticket's entries as views, in key order, each key once.
+using TicketEntries = std::vector<std::pair<std::string_view, std::string_view>>;
+// Makes `ticket` hold exactly `entries`. An entry whose key stays is kept
+// and its choice written again only when it changed, so that a ticket made
+// over after a change allocates only for what the change added.
+void MakeTicketOver(JobTicket* ticket, const TicketEntries& entries);
 
 // The same ticket as the print settings hold it (borrowed), or null.
 CFDictionaryRef JobTicketDictionary(PrintDialog& dialog);

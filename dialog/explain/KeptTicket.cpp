@@ -1,5 +1,7 @@
 #include "dialog/explain/KeptTicket.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsString(CFTypeRef value) {
@@ -31,17 +33,26 @@ SharedJobTicket KeptTicket::Read(CFDictionaryRef dictionary) {
   if (Same(dictionary)) return ticket_;
   dictionary_.reset();
   entries_.clear();
-  ticket_.reset();
+  // The reading before the last is made over once no one holds it: a
+  // change moves a choice or two, and most entries stay as they were.
+  std::shared_ptr<JobTicket> ticket =
+      spare_.use_count() == 1 ? std::move(spare_) : std::make_shared<JobTicket>();
+  spare_ = std::move(ticket_);
   static const std::vector<CFDictionary::Entry> kNoEntries;
   const std::vector<CFDictionary::Entry>& entries = dictionary ? dictionary->entries() : kNoEntries;
-  auto ticket = std::make_shared<JobTicket>();
+  TicketEntries read;
+  read.reserve(entries.size());
   bool keepable = true;
   for (const CFDictionary::Entry& entry : entries) {
     keepable = keepable && !MayChangeInPlace(entry.key) && !MayChangeInPlace(entry.value);
     if (IsString(entry.key) && IsString(entry.value))
-      (*ticket)[CFStringGetUTF8(static_cast<CFStringRef>(entry.key))] =
-          CFStringGetUTF8(static_cast<CFStringRef>(entry.value));
+      read.emplace_back(static_cast<CFStringRef>(entry.key)->utf8(),
+                        static_cast<CFStringRef>(entry.value)->utf8());
   }
+  // A dictionary's keys are distinct texts.
+  std::sort(read.begin(), read.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  MakeTicketOver(ticket.get(), read);
   if (!keepable) return ticket;  // read again next time
   dictionary_ = Owned<CFDictionaryRef>::retain(dictionary);
   for (const CFDictionary::Entry& entry : entries)

@@ -32,5 +32,6 @@ class KeptTicket {
   Owned<CFStringRef> queue_;
   Owned<CFDictionaryRef> dictionary_;
   std::vector<std::pair<Owned<CFTypeRef>, Owned<CFTypeRef>>> entries_;
-  SharedJobTicket ticket_;
+  std::shared_ptr<JobTicket> ticket_;
+  std::shared_ptr<JobTicket> spare_;  // the reading before, made over when no one holds it
 };

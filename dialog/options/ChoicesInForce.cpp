@@ -35,35 +35,19 @@ Fallbacks FallbackEntries(ppd_file_t* ppd, const std::vector<const char*>& fallb
   return entries;
 }
 
-// Makes `choices` the ticket's entries and the fallbacks (which share no
-// key), walking all three in key order: an entry whose key stays is kept,
-// and written again only when its choice changed.
-void MergeInto(JobTicket* choices, const JobTicket& ticket, const Fallbacks& fallbacks) {
-  auto kept = choices->begin();
-  auto held = ticket.begin();
+// The ticket's entries and the fallbacks, which share no key, in key order.
+TicketEntries EntriesInForce(const JobTicket& ticket, const Fallbacks& fallbacks) {
+  TicketEntries entries;
+  entries.reserve(ticket.size() + fallbacks.size());
   auto fallback = fallbacks.begin();
-  while (held != ticket.end() || fallback != fallbacks.end()) {
-    std::string_view key, choice;
-    if (fallback == fallbacks.end() ||
-        (held != ticket.end() && std::string_view(held->first) < fallback->first)) {
-      key = held->first;
-      choice = held->second;
-      ++held;
-    } else {
-      key = fallback->first;
-      choice = fallback->second;
-      ++fallback;
-    }
-    while (kept != choices->end() && std::string_view(kept->first) < key)
-      kept = choices->erase(kept);
-    if (kept != choices->end() && kept->first == key) {
-      if (kept->second != choice) kept->second.assign(choice);
-      ++kept;
-    } else {
-      choices->emplace_hint(kept, key, choice);
-    }
+  for (const auto& [option, choice] : ticket) {
+    for (; fallback != fallbacks.end() && fallback->first < option; ++fallback)
+      entries.emplace_back(fallback->first, fallback->second);
+    entries.emplace_back(option, choice);
   }
-  choices->erase(kept, choices->end());
+  for (; fallback != fallbacks.end(); ++fallback)
+    entries.emplace_back(fallback->first, fallback->second);
+  return entries;
 }
 
 }  // namespace
@@ -90,7 +74,7 @@ SharedJobTicket KeptChoicesInForce::Read(PrintDialog& dialog) {
   // are. A holder keeps its reading as it was.
   std::shared_ptr<JobTicket> choices =
       choices_.use_count() == 1 ? std::move(choices_) : std::make_shared<JobTicket>();
-  MergeInto(choices.get(), *ticket, FallbackEntries(dialog.ppd(), fallbacks));
+  MakeTicketOver(choices.get(), EntriesInForce(*ticket, FallbackEntries(dialog.ppd(), fallbacks)));
   ticket_ = std::move(ticket);
   fallbacks_ = std::move(fallbacks);
   choices_ = std::move(choices);
