@@ -49,13 +49,6 @@ std::string ShellWord(const std::string& word) {
 
 }  // namespace
 
-bool SameCupsName(std::string_view a, std::string_view b) {
-  // Names that differ in length never compare equal, even regardless of case:
-  // the length settles most comparisons without strncasecmp. Like strcasecmp
-  // on the names as C strings, the comparison ends at a NUL.
-  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
-
 const JobOptions::value_type* FindCupsOption(const JobOptions& options, const std::string& name) {
   for (const auto& option : options)
     if (SameCupsName(option.first, name)) return &option;

@@ -2,6 +2,8 @@
 // settings now carry them, and the job sent to CUPS.
 #pragma once
 
+#include <strings.h>
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,8 +16,13 @@
 using JobOptions = std::vector<std::pair<std::string, std::string>>;
 
 // Whether two option names (or values, or destination names) are the same
-// to CUPS, which compares them regardless of case.
-bool SameCupsName(std::string_view a, std::string_view b);
+// to CUPS, which compares them regardless of case. Names that differ in
+// length never compare equal, even regardless of case: the length settles
+// most comparisons, inline, without strncasecmp. Like strcasecmp on the
+// names as C strings, the comparison ends at a NUL.
+inline bool SameCupsName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
 
 // The option named `name` (regardless of case, as CUPS finds it), or null.
 const JobOptions::value_type* FindCupsOption(const JobOptions& options, const std::string& name);
