@@ -342,13 +342,16 @@ CFString* CFString::makeConstant(std::string utf8) {
 CFStringRef __CFStringMakeConstantString(const char* cStr) {
   if (!cStr) return nullptr;
   // Interned for the whole process and never freed, so the constants stay
-  // valid in static destructors too.
+  // valid in static destructors too. A constant's text never changes, so
+  // the table's key views it rather than holding a second copy.
   static std::mutex mutex;
-  static auto* table = new std::unordered_map<std::string, CFStringRef>;
+  static auto* table = new std::unordered_map<std::string_view, CFStringRef>;
   std::lock_guard lock(mutex);
-  auto [it, inserted] = table->try_emplace(cStr, nullptr);
-  if (inserted) it->second = CFString::makeConstant(it->first);
-  return it->second;
+  auto found = table->find(cStr);
+  if (found != table->end()) return found->second;
+  CFString* constant = CFString::makeConstant(cStr);
+  table->emplace(constant->utf8(), constant);
+  return constant;
 }
 
 CFTypeID CFStringGetTypeID() {
