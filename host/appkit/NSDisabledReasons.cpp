@@ -1,6 +1,7 @@
 #include "host/appkit/NSDisabledReasons.h"
 
 bool NSDisabledReasons::recorded_ = true;
+const std::vector<NSDisabledReason> NSDisabledReasons::kNone;
 
 namespace {
 
@@ -30,5 +31,8 @@ NSDisabledReason NSDisabledReason::OfKind(Kind kind) {
 }
 
 void NSDisabledReasons::addReasonsOf(const NSDisabledReasons& other) {
-  reasons_.insert(reasons_.end(), other.reasons_.begin(), other.reasons_.end());
+  const std::vector<NSDisabledReason>& added = other.reasons();
+  if (added.empty()) return;
+  std::vector<NSDisabledReason>& mine = list();
+  mine.insert(mine.end(), added.begin(), added.end());
 }

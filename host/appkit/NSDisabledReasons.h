@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 struct NSDisabledReason {
@@ -36,14 +37,21 @@ struct NSDisabledReason {
 };
 static_assert(sizeof(NSDisabledReason) == 84, "compared byte for byte: no padding");
 
+// The list is held through a pointer, made with the first reason: most
+// views and items are never disabled with a reason, and each of them then
+// spends one pointer on it rather than an empty vector.
 class NSDisabledReasons {
  public:
-  const std::vector<NSDisabledReason>& reasons() const { return reasons_; }
+  const std::vector<NSDisabledReason>& reasons() const { return reasons_ ? *reasons_ : kNone; }
   // Appends a reason, or every reason of `other`. A reader that shows them
   // leaves out repeats: appending stays cheap for the many rows of an update.
-  void addReason(const NSDisabledReason& reason) { reasons_.push_back(reason); }
+  void addReason(const NSDisabledReason& reason) { list().push_back(reason); }
   void addReasonsOf(const NSDisabledReasons& other);
-  void clearReasons() { reasons_.clear(); }
+  // Keeps the list's room, so that the next update's reasons go in without
+  // allocating.
+  void clearReasons() {
+    if (reasons_) reasons_->clear();
+  }
 
   // Whether reasons are recorded at all; on. Only a test that compares what
   // the panels do with and without the recording turns it off: the panels
@@ -53,5 +61,10 @@ class NSDisabledReasons {
 
  private:
   static bool recorded_;
-  std::vector<NSDisabledReason> reasons_;
+  static const std::vector<NSDisabledReason> kNone;
+  std::vector<NSDisabledReason>& list() {
+    if (!reasons_) reasons_ = std::make_unique<std::vector<NSDisabledReason>>();
+    return *reasons_;
+  }
+  std::unique_ptr<std::vector<NSDisabledReason>> reasons_;
 };

@@ -53,11 +53,12 @@ class NSMenuItem : public NSObject {
   friend class NSMenu;
   explicit NSMenuItem(NSNilTag);
 
+  // The flags first, where they fill the rest of NSObject's last word.
+  bool enabled_ = true;
+  bool nil_ = false;
   Owned<CFStringRef> title_;
   Owned<CFTypeRef> representedObject_;
-  bool enabled_ = true;
   NSDisabledReasons reasons_;
-  bool nil_ = false;
   NSMenu* menu_ = nullptr;  // the menu that holds the item, not retained
 };
 

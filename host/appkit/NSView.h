@@ -90,11 +90,12 @@ class NSView : public NSObject {
   virtual bool answersSelector(std::string_view selector) const;
 
  private:
-  NSRect frame_;
+  // The flags first, where they fill the rest of NSObject's last word.
   bool hidden_ = false;
   bool enabled_ = true;
-  NSDisabledReasons reasons_;
   bool nil_ = false;
+  NSRect frame_;
+  NSDisabledReasons reasons_;
   CFIndex displayCount_ = 0;
   Owned<CFStringRef> outlet_;
   Owned<CFStringRef> identifier_;

@@ -100,9 +100,13 @@ class NSObject {
   constexpr void makeImmortal() { immortal_ = true; }
 
  private:
-  mutable CFIndex refs_ = 1;
-  bool immortal_ = false;
+  // Two 32-bit words and the flag last: a subclass's first small fields
+  // then fill the rest of the object's last word (the ABI lays them out in
+  // its tail padding), which keeps small objects such as strings to fewer
+  // bytes of heap.
+  mutable uint32_t refs_ = 1;
   uint32_t typeID_ = kNSObjectTypeID;  // the IDs above fit 32 bits
+  bool immortal_ = false;
 };
 
 using CFTypeRef = const NSObject*;

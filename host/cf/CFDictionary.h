@@ -47,9 +47,9 @@ class CFDictionary final : public NSObject {
   void reindex();
   void reindex(size_t room);  // slots for `room` entries
 
+  bool mutable_;  // first, where it fills the rest of NSObject's last word
   std::vector<Entry> entries_;
   std::vector<uint32_t> slots_;
-  bool mutable_;
 };
 
 using CFDictionaryRef = const CFDictionary*;

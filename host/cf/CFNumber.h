@@ -28,34 +28,36 @@ enum CFNumberType : CFIndex {
 class CFNumber : public NSObject {
  public:
   CFNumber(CFNumberType type, int64_t integer)
-      : NSObject(kCFNumberTypeID), type_(type), integer_(integer), real_(integer) {}
+      : NSObject(kCFNumberTypeID),
+        type_(uint8_t(type)),
+        integer_(integer),
+        real_(double(integer)) {}
   CFNumber(CFNumberType type, double real)
       : NSObject(kCFNumberTypeID),
-        type_(type),
+        isReal_(true),
+        type_(uint8_t(type)),
         integer_(TruncatedInteger(real)),
-        real_(real),
-        isReal_(true) {}
+        real_(real) {}
   // An integer above INT64_MAX; integer() gives INT64_MAX for it.
   explicit CFNumber(uint64_t beyondSigned)
       : NSObject(kCFNumberTypeID),
-        type_(kCFNumberSInt64Type),
-        integer_(INT64_MAX),
-        real_(static_cast<double>(beyondSigned)),
+        isUnsigned_(true),
+        type_(uint8_t(kCFNumberSInt64Type)),
         unsigned_(beyondSigned),
-        isUnsigned_(true) {}
+        real_(static_cast<double>(beyondSigned)) {}
 
   const char* className() const override { return "NSNumber"; }
   bool isEqual(const NSObject* other) const override;
   CFHashCode hash() const override;
 
-  CFNumberType type() const { return type_; }
+  CFNumberType type() const { return CFNumberType(type_); }
   bool isReal() const { return isReal_; }
-  int64_t integer() const { return integer_; }
+  int64_t integer() const { return isUnsigned_ ? INT64_MAX : integer_; }
   double real() const { return real_; }
   // Whether the number is an integer above INT64_MAX, which unsignedInteger()
   // gives.
   bool isBeyondSigned() const { return isUnsigned_; }
-  uint64_t unsignedInteger() const { return unsigned_; }
+  uint64_t unsignedInteger() const { return isUnsigned_ ? unsigned_ : 0; }
   // The exact value, for comparing numbers of any kind (the x86 long double
   // holds every 64-bit integer).
   long double exact() const;
@@ -65,12 +67,16 @@ class CFNumber : public NSObject {
   // plain conversion is undefined for values outside that range.
   static int64_t TruncatedInteger(double real);
 
-  CFNumberType type_;
-  int64_t integer_;
-  double real_;
-  uint64_t unsigned_ = 0;
+  // The flags first, where they fill the rest of NSObject's last word; a
+  // number beyond INT64_MAX keeps its value where others keep theirs.
   bool isReal_ = false;
   bool isUnsigned_ = false;
+  uint8_t type_;  // a CFNumberType; every one fits a byte
+  union {
+    int64_t integer_;
+    uint64_t unsigned_;  // isUnsigned_
+  };
+  double real_;
 };
 
 using CFNumberRef = const CFNumber*;

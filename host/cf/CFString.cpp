@@ -312,16 +312,17 @@ bool CFString::isEqual(const NSObject* other) const {
   const auto* string = static_cast<const CFString*>(other);
   if (string == this) return true;
   // Texts whose hashes are known and differ are different texts.
-  const CFHashCode mine = hash_.load(std::memory_order_relaxed);
-  const CFHashCode theirs = string->hash_.load(std::memory_order_relaxed);
+  const uint32_t mine = hash_.load(std::memory_order_relaxed);
+  const uint32_t theirs = string->hash_.load(std::memory_order_relaxed);
   if (mine != 0 && theirs != 0 && mine != theirs) return false;
   return string->utf8_ == utf8_;
 }
 
 CFHashCode CFString::hash() const {
-  CFHashCode known = hash_.load(std::memory_order_relaxed);
+  uint32_t known = hash_.load(std::memory_order_relaxed);
   if (known == 0) {
-    known = std::hash<std::string>{}(utf8_);
+    const size_t full = std::hash<std::string>{}(utf8_);
+    known = uint32_t(full ^ (full >> 32));
     hash_.store(known, std::memory_order_relaxed);
   }
   return known;
@@ -342,13 +343,16 @@ CFString* CFString::makeConstant(std::string utf8) {
 CFStringRef __CFStringMakeConstantString(const char* cStr) {
   if (!cStr) return nullptr;
   // Interned for the whole process and never freed, so the constants stay
-  // valid in static destructors too.
+  // valid in static destructors too. A constant's text never changes, so
+  // the table's key views it rather than holding a second copy.
   static std::mutex mutex;
-  static auto* table = new std::unordered_map<std::string, CFStringRef>;
+  static auto* table = new std::unordered_map<std::string_view, CFStringRef>;
   std::lock_guard lock(mutex);
-  auto [it, inserted] = table->try_emplace(cStr, nullptr);
-  if (inserted) it->second = CFString::makeConstant(it->first);
-  return it->second;
+  auto found = table->find(cStr);
+  if (found != table->end()) return found->second;
+  CFString* constant = CFString::makeConstant(cStr);
+  table->emplace(constant->utf8(), constant);
+  return constant;
 }
 
 CFTypeID CFStringGetTypeID() {

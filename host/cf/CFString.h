@@ -41,7 +41,7 @@ enum CFComparisonResult : CFIndex {
 class CFString final : public NSObject {
  public:
   explicit CFString(std::string utf8, bool isMutable = false)
-      : NSObject(kCFStringTypeID), utf8_(std::move(utf8)), mutable_(isMutable) {}
+      : NSObject(kCFStringTypeID), mutable_(isMutable), utf8_(std::move(utf8)) {}
 
   const char* className() const override { return "NSString"; }
   bool isEqual(const NSObject* other) const override;
@@ -57,11 +57,13 @@ class CFString final : public NSObject {
   static CFString* makeConstant(std::string utf8);
 
  private:
-  std::string utf8_;
+  // The flag and the hash fill the rest of NSObject's last word, so that a
+  // string whose text fits in std::string itself takes 56 bytes.
   bool mutable_;
-  // 0 until the hash is first asked for (a text that hashes to 0 is hashed
-  // again each time).
-  mutable std::atomic<CFHashCode> hash_{0};
+  // The text's hash folded to 32 bits; 0 until it is first asked for (a
+  // text that hashes to 0 is hashed again each time).
+  mutable std::atomic<uint32_t> hash_{0};
+  std::string utf8_;
 };
 
 using CFStringRef = const CFString*;

@@ -20,6 +20,25 @@ bool IsHidden(const PanelControlRecord& record) {
   return NS<NSView>(record.control)->isHidden();
 }
 
+// The string a check box's choice or a pop-up's item already holds for
+// `value`'s text, or `value` itself: a record keeps its default as long as
+// the panel lives, and the same text need not be held twice.
+Owned<CFStringRef> HeldString(const PanelControlRecord& record, Owned<CFStringRef> value) {
+  if (record.kind == kPanelControlKindCheckBox) {
+    if (CFEqual(value, TrueChoice())) return Owned<CFStringRef>::retain(TrueChoice());
+    if (CFEqual(value, FalseChoice())) return Owned<CFStringRef>::retain(FalseChoice());
+  }
+  if (record.kind == kPanelControlKindPopUp) {
+    NSPopUpButton* popUp = NS<NSPopUpButton>(record.control);
+    NSMenuItem* item =
+        NS<NSMenuItem>(popUp->itemAtIndex(popUp->indexOfItemWithRepresentedObject(value)));
+    CFTypeRef held = item->representedObject();
+    if (CFGetTypeID(held) == kCFStringTypeID)
+      return Owned<CFStringRef>::retain(static_cast<CFStringRef>(held));
+  }
+  return value;
+}
+
 }  // namespace
 
 Owned<CFStringRef> getDefaultValueFromPPD(ppd_file_t* ppd, const char* keyword) {
@@ -34,7 +53,7 @@ void setDefaults(ppd_file_t* ppd, PanelControlRecord* records) {
   if (records == nullptr) return;
   for (PanelControlRecord* record = records; record->kind != kPanelControlKindEnd; ++record) {
     if (IsHidden(*record)) continue;
-    Owned<CFStringRef> value = getDefaultValueFromPPD(ppd, record->ppdKeyword);
+    Owned<CFStringRef> value = HeldString(*record, getDefaultValueFromPPD(ppd, record->ppdKeyword));
     if (!value && record->kind == kPanelControlKindCheckBox)
       value = Owned<CFStringRef>::retain(FalseChoice());
     if (!value && record->kind == kPanelControlKindEditText)

@@ -185,9 +185,11 @@ size_t UIConstraintsRowKeywords::TextNumbers::slotOf(std::string_view text, uint
 }
 
 int32_t UIConstraintsRowKeywords::TextNumbers::add(std::string_view text, bool* added) {
+  // The first table holds four texts: most blocks name a few options and
+  // choices, and the table lives as long as the block.
   if (size_t(count_ + 1) * 2 > slots_.size()) {
     std::vector<Slot> old =
-        std::exchange(slots_, std::vector<Slot>(std::max<size_t>(32, slots_.size() * 2)));
+        std::exchange(slots_, std::vector<Slot>(std::max<size_t>(8, slots_.size() * 2)));
     for (const Slot& slot : old)
       if (slot.number >= 0) slots_[slotOf(slot.text, slot.hash)] = slot;
   }

@@ -24,26 +24,29 @@ struct PDEControlData;
 
 // What one evaluation has learnt about one option keyword of its rows (see
 // UIConstraintsUpdate.cpp); starts all empty with each evaluation.
+// The fields are ordered pointers first, then the numbers and the flags,
+// so that the memo of each keyword of a block packs into 64 bytes.
 struct UIConstraintsKeywordMemo {
-  bool resolved = false;  // nothing stored since it was last resolved
-  bool isDuplex = false;
-  ppd_option_t* option = nullptr;  // settable PPD option, or null
-  int32_t currentChoice = -2;      // number of the current choice
-  bool duplexResolved = false;
-  const char* duplexChoice = nullptr;
+  ppd_option_t* option = nullptr;      // settable PPD option, or null
+  const char* duplexChoice = nullptr;  // once duplexResolved
   CFStringRef ticketChoice = nullptr;  // held by the run's ticket cache
-  bool controlResolved = false;
-  PDEControlData* control = nullptr;  // the panel's control of it
-  // For restrictions of that control: the PPD option of its key and
-  // whether the key is a page option.
-  bool keyOptionResolved = false;
-  bool keyIsPageOption = false;
+  PDEControlData* control = nullptr;   // the panel's control of it, once controlResolved
+  // For restrictions of that control: the PPD option of its key (and
+  // below, whether the key is a page option), once keyOptionResolved.
   const ppd_option_t* keyOption = nullptr;
   // The job ticket's choice as read in ticket generation `ticketReadIn` of
   // the run (0: not read), lent by the ticket; null when it held none.
-  uint32_t ticketReadIn = 0;
   CFStringRef ticket = nullptr;
+  uint32_t ticketReadIn = 0;
+  int32_t currentChoice = -2;  // number of the current choice
+  bool resolved = false;       // nothing stored since it was last resolved
+  bool isDuplex = false;
+  bool duplexResolved = false;
+  bool controlResolved = false;
+  bool keyOptionResolved = false;
+  bool keyIsPageOption = false;
 };
+static_assert(sizeof(UIConstraintsKeywordMemo) <= 64);
 
 // The distinct option keywords of a block of rows and the distinct texts of
 // their choice1, and for each row the numbers of its option1, option2 and

@@ -45,21 +45,22 @@ struct PDEControlDataRow {
   CFStringRef key;
 };
 
+// The 32-bit fields sit together, so that an entry packs into 128 bytes.
 struct PDEControlData {
   SInt32 ID;
-  NSObject* control;  // borrowed
   UInt32 kind;
+  NSObject* control;           // borrowed
   CFStringRef key;             // borrowed
   CFStringRef editTextString;  // owned copy ("etxt", "eutx")
   PPDUIOption* ppdInfo;        // owned; null without a PPD option
-  UInt8 initEnable;
   SInt32 minValue;
   SInt32 maxValue;
   SInt32 defValue;
-  CFStringRef defString;  // owned reference
   SInt32 value;
+  CFStringRef defString;      // owned reference
   CFMutableStringRef string;  // owned
   void* data;                 // borrowed
+  UInt8 initEnable;
   // The control as each toolkit class that the operations use, found once
   // when the control is set (PDEControlDataSetControl) rather than on every
   // operation: that class's nil instance when the control is not one of it;

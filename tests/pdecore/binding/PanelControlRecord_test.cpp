@@ -111,6 +111,27 @@ TEST_F(PanelControlRecords, DefaultsAreStableAndFitTheirWidgets) {
   EXPECT_EQ(table_[2].value, nullptr);  // labels hold no value
 }
 
+// A default is held as the string its selected item or its check box choice
+// already holds; one that no item holds keeps the PPD's text all the same.
+TEST_F(PanelControlRecords, DefaultsShareTheStringsTheirWidgetsHold) {
+  setDefaults(ppd_, table_);
+  const CFIndex selected = fold_->indexOfSelectedItem();
+  ASSERT_GE(selected, 0);
+  EXPECT_EQ(table_[0].value, fold_->itemAtIndex(selected)->representedObject());
+  EXPECT_EQ(table_[1].value, CFSTR("False"));
+
+  Owned<NSPopUpButton*> empty = NSCreate<NSPopUpButton>();
+  PanelControlRecord records[] = {
+      {empty, kPanelControlKindPopUp, "ZRFoldType", CFSTR("ZRFoldType"), nullptr, 0},
+      {nullptr, kPanelControlKindEnd, nullptr, nullptr, nullptr, 0},
+  };
+  PanelControlRecord* table = CreatePanelControlTable(records, 1);
+  SystemLogCapture log;  // the pop-up has no item to select
+  setDefaults(ppd_, table);
+  EXPECT_EQ(Utf8(table[0].value), ppdFindOption(ppd_, "ZRFoldType")->defchoice);
+  DeletePanelControlTable(table);
+}
+
 TEST_F(PanelControlRecords, ValuesThatDoNotFitAreLoggedAndLeaveTheWidget) {
   setDefaults(ppd_, table_);
   CFIndex selected = fold_->indexOfSelectedItem();
