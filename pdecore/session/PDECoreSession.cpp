@@ -3,7 +3,6 @@
 #include "pdecore/session/PDECoreSession.h"
 
 #include <cstring>
-#include <utility>
 
 #include "host/print/PrintCore.h"
 #include "pdecore/ppd/PPDDuplex.h"
@@ -30,7 +29,6 @@ OSStatus PDECoreOnInitialize(PDECoreSession* session) {
   context->printQueueName.reset();
   ClearPPDUIOption(&context->ppdPapers);
   context->ppdPapers = PPDUIOption{};
-  context->ppdPapersPending = true;
 
   PMPrinter printer = nullptr;
   if (PMSessionGetCurrentPrinter(OrvoGetPMPrintSession(session), &printer) == noErr) {
@@ -38,6 +36,14 @@ OSStatus PDECoreOnInitialize(PDECoreSession* session) {
       context->printQueueName = Owned<CFStringRef>::retain(printerID);
       _DebugLog(scope, "thisPtr->printQueueName:%@", printerID);
     }
+  }
+
+  ppd_file_t* ppd = nullptr;
+  GetPPDReference(session, &ppd);
+  if (ppd) {
+    // False only says that no page size is marked; the record is complete.
+    SetupPPDUIOption(&context->ppdPapers, ppd, "PageSize");
+    FreePPDReference(ppd);
   }
 
   _LogEnd(scope);
@@ -69,17 +75,7 @@ CFStringRef PDECoreGetPrintQueueNameArgument(PDECoreSession* session) {
 
 PPDUIOption* PDECoreGetPPDPapers(PDECoreSession* session) {
   PDECoreContext* context = OrvoPDECoreGetContextArgument(session);
-  if (!context) return nullptr;
-  if (std::exchange(context->ppdPapersPending, false)) {
-    ppd_file_t* ppd = nullptr;
-    GetPPDReference(session, &ppd);
-    if (ppd) {
-      // False only says that no page size is marked; the record is complete.
-      SetupPPDUIOption(&context->ppdPapers, ppd, "PageSize");
-      FreePPDReference(ppd);
-    }
-  }
-  return &context->ppdPapers;
+  return context ? &context->ppdPapers : nullptr;
 }
 
 PMPrintSession OrvoGetPMPrintSession(PDECoreSession* session) {

@@ -58,11 +58,8 @@ struct PDECoreContext {
   // there was none.
   Owned<CFStringRef> printQueueName;
   // The PPD's "PageSize" option with its paper dimensions; no choices when
-  // there is no PPD or no such option. Only the paper name resolution reads
-  // it, so it is read from the PPD when first asked for after set-up
-  // (ppdPapersPending) rather than held by every panel from the start.
+  // there is no PPD or no such option.
   PPDUIOption ppdPapers{};
-  bool ppdPapersPending = false;
   UIConstraintsList CstList{};
 };
 
@@ -75,9 +72,8 @@ struct PDECoreSession {
   NSBundle* Bundle = nullptr;           // the panel's bundle, not owned
 };
 
-// One-time set-up of the context: product-series key and queue ID; the
-// page-size option is read at the first PDECoreGetPPDPapers after it.
-// Always 0.
+// One-time set-up of the context: product-series key, queue ID and page-size
+// option. Always 0.
 OSStatus PDECoreOnInitialize(PDECoreSession* session);
 
 // The context, and its fields; all borrowed. A null handle gives null.
@@ -86,8 +82,6 @@ PDECoreContext* PDECoreGetContextArgument(PDECoreSession* session);
 CFStringRef PDECoreGetPluginNameArgument(PDECoreSession* session);
 CFStringRef PDECoreGetPPDProductNameArgument(PDECoreSession* session);
 CFStringRef PDECoreGetPrintQueueNameArgument(PDECoreSession* session);
-// The page-size option, read from the session's PPD at the first call after
-// each set-up; before any set-up, an empty record.
 PPDUIOption* PDECoreGetPPDPapers(PDECoreSession* session);
 
 // The host's live print objects; callers neither retain nor release them.

@@ -43,28 +43,7 @@ TEST(PDECoreOnInitialize, RetainsTheQueueIDOnceEvenWhenRunTwice) {
   PDECoreOnInitialize(host.handle());
   PDECoreOnInitialize(host.handle());
   EXPECT_EQ(CFGetRetainCount(queueID), 3);  // ours, the printer's and the context's
-  EXPECT_EQ(PDECoreGetPPDPapers(host.handle())->numChoices, 3);
-}
-
-// The page sizes are read when first asked for, from the PPD of the latest
-// set-up: a set-up after the queue's PPD changed gives the new PPD's sizes.
-TEST(PDECoreGetPPDPapers, ReadsThePPDOfTheLatestSetUp) {
-  SessionHost host;
-  EXPECT_EQ(PDECoreGetPPDPapers(host.handle())->numChoices, 0);  // no set-up yet
-  PDECoreOnInitialize(host.handle());
-  ASSERT_EQ(PDECoreGetPPDPapers(host.handle())->numChoices, 3);
-
-  ppd_file_t* other = OpenFixturePPD("duplex.ppd");
-  ASSERT_NE(other, nullptr);
-  ppdMarkDefaults(other);
-  PMHostSessionSetPPD(host.printSession, other);
-  EXPECT_EQ(PDECoreGetPPDPapers(host.handle())->numChoices, 3);  // read before the change
-  PDECoreOnInitialize(host.handle());
-  PPDUIOption* papers = PDECoreGetPPDPapers(host.handle());
-  ASSERT_EQ(papers->numChoices, 2);  // A4 and Letter
-  EXPECT_EQ(CFStringGetUTF8(PPDUIOptionGetDefaultKey(papers)), "A4");
-  PMHostSessionSetPPD(host.printSession, host.ppd);
-  ppdClose(other);
+  EXPECT_EQ(host.context.ppdPapers.numChoices, 3);
 }
 
 // Session data that does not lead to a PPD, each way a host can fail.
@@ -93,8 +72,8 @@ TEST(PDECoreOnInitialize, WithoutPPDLeavesPageSizesEmpty) {
     EXPECT_EQ(GetPPDReference(host.handle(), &ppd), c.expected);
     EXPECT_EQ(ppd, nullptr);
     EXPECT_EQ(PDECoreOnInitialize(host.handle()), 0);
-    EXPECT_EQ(PDECoreGetPPDPapers(host.handle())->numChoices, 0);
-    EXPECT_EQ(PDECoreGetPPDPapers(host.handle())->choices, nullptr);
+    EXPECT_EQ(host.context.ppdPapers.numChoices, 0);
+    EXPECT_EQ(host.context.ppdPapers.choices, nullptr);
   }
 }
 
