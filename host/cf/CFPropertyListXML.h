@@ -1,5 +1,6 @@
-// XML property lists read straight into platform values, streamed through
-// expat with no tree in between.
+// XML property lists read straight into platform values, with no tree in
+// between: lists of the plain form that writers produce by a reader of our
+// own (CFPropertyListPlainXML.h), anything else streamed through expat.
 //
 // The reader takes the elements of the property-list format only, each in
 // its place: a dictionary alternates <key> and a value, a leaf holds text
@@ -30,3 +31,8 @@ bool CFPropertyListXMLReaderTakes(const UInt8* bytes, size_t size);
 // Null when the bytes are refused; `refusal` then receives why.
 Owned<CFPropertyListRef> CFPropertyListReadXML(const UInt8* bytes, size_t size,
                                                CFOptionFlags mutability, const char** refusal);
+
+// The same reading through expat alone, whatever form the list has.
+Owned<CFPropertyListRef> CFPropertyListReadXMLWithExpat(const UInt8* bytes, size_t size,
+                                                        CFOptionFlags mutability,
+                                                        const char** refusal);

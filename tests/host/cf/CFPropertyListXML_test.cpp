@@ -1,7 +1,8 @@
 // The XML reader against libplist's: on every property list of the source
 // tree, on damaged copies of them and on a table of edge cases, the two give
 // the same values or both refuse, and the XML reader never takes what
-// libplist refuses.
+// libplist refuses. On the same lists, the plain reader against the expat
+// one: whatever it takes, expat takes too, as the same value.
 #include "host/cf/CFPropertyListXML.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host/cf/CFPropertyListPlainXML.h"
 #include "host/cf/CoreFoundation.h"
 
 namespace {
@@ -114,6 +116,26 @@ Readings Read(const std::string& bytes, CFOptionFlags option) {
   return ::testing::AssertionSuccess();
 }
 
+// What the plain reader takes, expat takes as the same value; `plain`
+// receives whether the plain reader took the bytes under every option.
+::testing::AssertionResult PlainAsExpat(const std::string& bytes, bool* plain = nullptr) {
+  bool tookAll = true;
+  for (CFOptionFlags option : kMutabilityOptions) {
+    Owned<CFPropertyListRef> ours =
+        CFPropertyListReadPlainXML(BytesOf(bytes), bytes.size(), option);
+    tookAll = tookAll && ours;
+    if (!ours) continue;
+    const char* refusal = nullptr;
+    Owned<CFPropertyListRef> expat =
+        CFPropertyListReadXMLWithExpat(BytesOf(bytes), bytes.size(), option, &refusal);
+    if (!expat)
+      return ::testing::AssertionFailure() << "taken, though expat refuses it: " << refusal;
+    if (auto same = Same(ours, expat); !same) return same;
+  }
+  if (plain) *plain = tookAll;
+  return ::testing::AssertionSuccess();
+}
+
 // Every property list of the source tree: the plug-ins' views, strings and
 // Info.plist templates, the test fixtures and the fuzz targets' corpora.
 std::vector<fs::path> SourcePropertyLists() {
@@ -145,6 +167,13 @@ TEST(CFPropertyListXML, EveryPropertyListOfTheSourceTreeReadsAsLibplistReadsIt) 
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.string());
     const std::string bytes = ReadBytes(file);
+    bool plain = false;
+    EXPECT_TRUE(PlainAsExpat(bytes, &plain));
+    // The panels' own resources are of the plain form, which is what makes
+    // their first reading quick.
+    if (file.string().find("/panels/") != std::string::npos) {
+      EXPECT_TRUE(plain);
+    }
     for (CFOptionFlags option : kMutabilityOptions) {
       Readings r = Read(bytes, option);
       ASSERT_EQ(!r.ours, !r.libplist)
@@ -192,6 +221,7 @@ TEST(CFPropertyListXML, DamagedCopiesAreNeverTakenBeyondLibplist) {
           break;
       }
       ASSERT_TRUE(NoMoreLenient(bytes)) << bytes;
+      ASSERT_TRUE(PlainAsExpat(bytes)) << bytes;
     }
   }
 }
@@ -233,11 +263,143 @@ TEST(CFPropertyListXML, EdgeCasesGiveLibplistsValues) {
   };
   for (const char* text : kTaken) {
     SCOPED_TRACE(text);
+    EXPECT_TRUE(PlainAsExpat(text));
     for (CFOptionFlags option : kMutabilityOptions) {
       Readings r = Read(text, option);
       ASSERT_TRUE(r.ours) << r.ourRefusal;
       ASSERT_TRUE(r.libplist) << r.libplistRefusal;
       EXPECT_TRUE(Same(r.ours, r.libplist));
+    }
+  }
+}
+
+// The plain reader checks its form exactly as XML does, and leaves the rest
+// to expat: a table of lists of that form with UTF-8, references and
+// brackets at each edge of what XML takes, lists just beyond the form, and
+// the faults of the form, each under no prolog, a declaration, the
+// document type and both.
+TEST(CFPropertyListXML, ThePlainReaderTakesItsFormAsXMLDoes) {
+  enum Readers { kBoth, kExpatOnly, kNeither };
+  struct Case {
+    std::string text;
+    Readers taking;
+  };
+  const Case kLeafTexts[] = {
+      {"\xC2\x80", kBoth},
+      {"\xDF\xBF", kBoth},
+      {"\xE0\xA0\x80", kBoth},
+      {"\xED\x9F\xBF", kBoth},
+      {"\xEE\x80\x80", kBoth},
+      {"\xEF\xBF\xBD", kBoth},
+      {"\xF0\x90\x80\x80", kBoth},
+      {"\xF4\x8F\xBF\xBF", kBoth},
+      {"\x7F", kBoth},
+      {"\xC0\x80", kNeither},  // overlong
+      {"\xC1\xBF", kNeither},
+      {"\xE0\x9F\xBF", kNeither},
+      {"\xF0\x8F\xBF\xBF", kNeither},
+      {"\xED\xA0\x80", kNeither},  // a surrogate
+      {"\xEF\xBF\xBE", kNeither},  // U+FFFE and U+FFFF are no XML characters
+      {"\xEF\xBF\xBF", kNeither},
+      {"\xF4\x90\x80\x80", kNeither},  // beyond U+10FFFF
+      {"\xF5\x80\x80\x80", kNeither},
+      {"\x80", kNeither},
+      {"\xBF", kNeither},
+      {"\xFF", kNeither},
+      {"\xC2", kNeither},  // cut short
+      {"\xE1\x80", kNeither},
+      {"\xF1\x80\x80", kNeither},
+      {"\xC2\x41", kNeither},
+      {"\xE1\x80\x41", kNeither},
+      {"&lt;&gt;&amp;&apos;&quot;", kBoth},
+      {"a&amp;b", kBoth},
+      {"&lt", kNeither},
+      {"&amp", kNeither},
+      {"& ", kNeither},
+      {"&unknown;", kNeither},
+      {"&#65;", kExpatOnly},
+      {"]", kBoth},
+      {"]]", kBoth},
+      {"]>", kBoth},
+      {"] ]>", kBoth},
+      {"]]>", kNeither},
+      {"a]]]>b", kNeither},
+      {"x>y\"'", kBoth},
+      {"a\tb\nc ", kBoth},
+      {"a\rb", kExpatOnly},
+      {"\x01", kNeither},
+      {std::string("a\0b", 3), kNeither},
+  };
+  const Case kDocuments[] = {
+      {"<plist version=\"1.0\">\n<dict>\n\t<key>a</key>\n\t<array>\n\t\t<integer>1</integer>\n\t\t"
+       "<real>2.5</real>\n\t\t<true/>\n\t\t<false/>\n\t\t<data>AAE=</data>\n\t\t"
+       "<date>2020-01-01T00:00:00Z</date>\n\t\t<string/>\n\t\t<dict/>\n\t\t<array/>\n\t"
+       "</array>\n</dict>\n</plist>\n",
+       kBoth},
+      {"<plist><string>no version</string></plist>", kBoth},
+      {"<string>bare</string>", kBoth},
+      {"<true/>", kBoth},
+      {" <plist><integer>1</integer> </plist> \n\t", kBoth},
+      {"<plist version=\"1.1\"><true/></plist>", kExpatOnly},
+      {"<plist  version=\"1.0\"><true/></plist>", kExpatOnly},
+      {"<plist><string >x</string></plist>", kExpatOnly},
+      {"<plist><array><string>x</string><!-- c --></array></plist>", kExpatOnly},
+      {"<plist><array><?pi?></array></plist>", kExpatOnly},
+      {"<plist><string><![CDATA[x]]></string></plist>", kExpatOnly},
+      {"<plist version=\"1.0\"/>", kNeither},
+      {"<plist><string>x</key></plist>", kNeither},
+      {"<plist><string>x</string></plistx>", kNeither},
+      {"<plist><string>x</string >", kNeither},
+      {"<plist><dict><key>k</key></dict></plist>", kNeither},
+      {"<plist><integer>&amp;</integer></plist>", kNeither},
+      {"<plist><integer>1</integer></plist>x", kNeither},
+      {"<plist><integer>1</integer></plist><true/>", kNeither},
+      {"<plist><integer>1</integer>", kNeither},
+      {"<plist><integer>1</integer></plist></plist>", kNeither},
+      {"<plist><array> x </array></plist>", kNeither},
+      {"<plist><array>&amp;</array></plist>", kNeither},
+      {"<plist><array><String>x</String></array></plist>", kNeither},
+      {"<plist><array><set/></array></plist>", kNeither},
+      {"<plist><true>", kNeither},
+      {"<", kNeither},
+      {"", kNeither},
+  };
+  const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  const std::string kDocumentType =
+      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+      "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n";
+  std::vector<Case> cases;
+  for (const Case& leaf : kLeafTexts) {
+    cases.push_back(
+        {"<plist><array><string>" + leaf.text + "</string></array></plist>", leaf.taking});
+    cases.push_back(
+        {"<plist><dict><key>" + leaf.text + "</key><true/></dict></plist>", leaf.taking});
+  }
+  for (const Case& document : kDocuments)
+    for (const std::string& prolog :
+         {std::string(), kDeclaration, kDocumentType, kDeclaration + kDocumentType})
+      cases.push_back({prolog + document.text, document.taking});
+  const std::string kTrue = "<plist><true/></plist>";
+  cases.push_back({"<?xml version=\"1.0\"?>" + kTrue, kBoth});
+  cases.push_back({"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + kTrue, kExpatOnly});
+  cases.push_back({"<!DOCTYPE plist SYSTEM \"elsewhere.dtd\">" + kTrue, kExpatOnly});
+  cases.push_back({" " + kDeclaration + kTrue, kNeither});
+  cases.push_back({kDeclaration + kDeclaration + kTrue, kNeither});
+  cases.push_back({kDocumentType + kDocumentType + kTrue, kNeither});
+  cases.push_back({kDocumentType + kDeclaration + kTrue, kNeither});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text));
+    for (CFOptionFlags option : kMutabilityOptions) {
+      const char* refusal = nullptr;
+      Owned<CFPropertyListRef> plain =
+          CFPropertyListReadPlainXML(BytesOf(c.text), c.text.size(), option);
+      Owned<CFPropertyListRef> expat =
+          CFPropertyListReadXMLWithExpat(BytesOf(c.text), c.text.size(), option, &refusal);
+      EXPECT_EQ(bool(plain), c.taking == kBoth);
+      EXPECT_EQ(bool(expat), c.taking != kNeither) << (refusal ? refusal : "");
+      if (plain && expat) {
+        EXPECT_TRUE(Same(plain, expat));
+      }
     }
   }
 }
