@@ -85,6 +85,12 @@ class PlainReader {
     return true;
   }
 
+  bool skip(char byte) {
+    if (at_ == end_ || *at_ != static_cast<UInt8>(byte)) return false;
+    ++at_;
+    return true;
+  }
+
   void skipSpace() {
     while (at_ != end_ && (*at_ == ' ' || *at_ == '\t' || *at_ == '\n')) ++at_;
   }
@@ -92,8 +98,8 @@ class PlainReader {
   // "<name>", "<name/>", "</name>" or "<plist version="1.0">", with a name
   // of the format; `open` counts the elements open.
   bool tag(int* open) {
-    if (!skip("<")) return false;
-    const bool closing = skip("/");
+    if (!skip('<')) return false;
+    const bool closing = skip('/');
     const UInt8* name = at_;
     while (at_ != end_ && *at_ >= 'a' && *at_ <= 'z') ++at_;
     const Element element = CFPropertyListXMLElementNamed(
@@ -101,18 +107,19 @@ class PlainReader {
     if (element == Element::kNone) return false;
     if (closing) {
       // XML's own rule: an end tag names the element it closes.
-      if (*open == 0 || builder_.innermost() != element || !skip(">")) return false;
+      if (*open == 0 || builder_.innermost() != element || !skip('>')) return false;
       builder_.end();
       --*open;
       return true;
     }
     if (!(element == Element::kPlist && skip(kPlistVersion))) {
-      if (skip("/>")) {
+      if (skip('/')) {
+        if (!skip('>')) return false;
         builder_.start(element);
         builder_.end();
         return true;
       }
-      if (!skip(">")) return false;
+      if (!skip('>')) return false;
     }
     builder_.start(element);
     ++*open;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -113,19 +114,37 @@ Owned<CFTypeRef> DataFromBase64(std::string_view text) {
 
 }  // namespace
 
+// By length first: every tag of a list is named, so this is on the path of
+// each one.
 CFPropertyListXMLElement CFPropertyListXMLElementNamed(std::string_view name) {
-  struct Named {
-    std::string_view name;
-    Element element;
+  // Each name is compared within its length's case, in one fixed-size
+  // compare.
+  auto is = [&]<size_t N>(const char(&spelled)[N]) {
+    return std::memcmp(name.data(), spelled, N - 1) == 0;
   };
-  static constexpr Named kElements[] = {
-      {"key", Element::kKey},     {"string", Element::kString},   {"dict", Element::kDict},
-      {"array", Element::kArray}, {"integer", Element::kInteger}, {"true", Element::kTrue},
-      {"false", Element::kFalse}, {"real", Element::kReal},       {"date", Element::kDate},
-      {"data", Element::kData},   {"plist", Element::kPlist},
-  };
-  for (const Named& named : kElements)
-    if (name == named.name) return named.element;
+  switch (name.size()) {
+    case 3:
+      if (is("key")) return Element::kKey;
+      break;
+    case 4:
+      if (is("dict")) return Element::kDict;
+      if (is("real")) return Element::kReal;
+      if (is("true")) return Element::kTrue;
+      if (is("date")) return Element::kDate;
+      if (is("data")) return Element::kData;
+      break;
+    case 5:
+      if (is("array")) return Element::kArray;
+      if (is("false")) return Element::kFalse;
+      if (is("plist")) return Element::kPlist;
+      break;
+    case 6:
+      if (is("string")) return Element::kString;
+      break;
+    case 7:
+      if (is("integer")) return Element::kInteger;
+      break;
+  }
   return Element::kNone;
 }
 
