@@ -529,15 +529,18 @@ bool NSNibLoadFile(CFStringRef path, NSObject* owner, Owned<CFStringRef>* error)
 
 bool NSBundle::loadNibNamed(CFStringRef name, NSObject* owner) const {
   // As AppKit does, a resource that cannot be loaded is logged: the caller
-  // learns only that it failed, and its view stays empty.
-  Owned<CFStringRef> path = pathForResource(name, CFSTR("view.plist"));
-  if (!path) {
+  // learns only that it failed, and its view stays empty. Whether the file
+  // is there is asked only then: the load looks at the file anyway, and a
+  // first load costs little more than its system calls.
+  const std::string file = resourcePath(name, CFSTR("view.plist"));
+  Owned<CFStringRef> error;
+  if (!file.empty() && NSNibLoadFile(CFStringCreateWithUTF8(file), owner, &error)) return true;
+  struct stat info {};
+  if (file.empty() || stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
     NSLog("Could not load the view resource %s.view.plist: the bundle %s has none",
           CFStringGetUTF8(name).c_str(), CFStringGetUTF8(bundlePath()).c_str());
     return false;
   }
-  Owned<CFStringRef> error;
-  if (NSNibLoadFile(path, owner, &error)) return true;
   NSLog("Could not load the view resource %s", CFStringGetUTF8(error).c_str());
   return false;
 }
