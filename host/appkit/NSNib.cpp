@@ -425,19 +425,9 @@ class ResourceCache {
   // The description of the file at `path`, or null with `reason` set.
   std::shared_ptr<const ViewDescription> spec(CFStringRef path, std::string* reason) {
     const std::string file = CFStringGetUTF8(path);
-    struct stat info {};
-    if (stat(file.c_str(), &info) != 0) {
-      *reason = "cannot read the file";
-      return nullptr;
-    }
-    const Stamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec,
-                      info.st_mtim.tv_nsec};
-    {
-      std::lock_guard lock(mutex_);
-      auto found = entries_.find(file);
-      if (found != entries_.end() && found->second.stamp == stamp) return found->second.spec;
-    }
-    std::shared_ptr<const ViewDescription> spec = read(path, file, reason);
+    if (std::shared_ptr<const ViewDescription> kept = unchanged(file)) return kept;
+    Stamp stamp{};
+    std::shared_ptr<const ViewDescription> spec = read(file, &stamp, reason);
     if (spec) {
       std::lock_guard lock(mutex_);
       entries_[file] = Entry{stamp, spec};
@@ -459,15 +449,36 @@ class ResourceCache {
     std::shared_ptr<const ViewDescription> spec;
   };
 
-  static std::shared_ptr<const ViewDescription> read(CFStringRef path, const std::string& file,
+  static Stamp StampOf(const struct stat& info) {
+    return {info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+  }
+
+  // The description kept for `file` while the file is the one it was read
+  // from; null when none is kept. A file never read is not looked at here:
+  // reading it gives its stamp.
+  std::shared_ptr<const ViewDescription> unchanged(const std::string& file) {
+    Entry kept;
+    {
+      std::lock_guard lock(mutex_);
+      auto found = entries_.find(file);
+      if (found == entries_.end()) return nullptr;
+      kept = found->second;
+    }
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0 || !(StampOf(info) == kept.stamp)) return nullptr;
+    return kept.spec;
+  }
+
+  static std::shared_ptr<const ViewDescription> read(const std::string& file, Stamp* stamp,
                                                      std::string* reason) {
-    Owned<CFURLRef> url = CFURLCreateWithFileSystemPath(path, kCFURLPOSIXPathStyle, false);
-    Owned<CFDataRef> data;
+    struct stat info {};
     SInt32 status = 0;
-    if (!url || !CFURLCreateDataAndPropertiesFromResource(url, &data, nullptr, nullptr, &status)) {
+    Owned<CFDataRef> data = CFURLCreateDataFromFile(file, &info, &status);
+    if (!data) {
       *reason = "cannot read the file";
       return nullptr;
     }
+    *stamp = StampOf(info);
     Owned<CFPropertyListRef> root =
         CFPropertyListCreateFromXMLData(data, kCFPropertyListImmutable, nullptr);
     if (!root) {

@@ -59,17 +59,16 @@ SInt32 ErrorForErrno(int error) {
 // the read that would find nothing more (a system call costs about as much
 // as reading a small resource). A file longer than that, grown since or
 // reporting no size, is read on to its end.
-SInt32 ReadRegularFile(const std::string& path, std::vector<UInt8>* bytes) {
+SInt32 ReadRegularFile(const std::string& path, std::vector<UInt8>* bytes, struct stat* info) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return ErrorForErrno(errno);
-  struct stat info;
   SInt32 error = 0;
-  if (fstat(fd, &info) != 0) {
+  if (fstat(fd, info) != 0) {
     error = ErrorForErrno(errno);
-  } else if (!S_ISREG(info.st_mode)) {
+  } else if (!S_ISREG(info->st_mode)) {
     error = kCFURLUnknownError;
   } else {
-    const size_t expected = static_cast<size_t>(info.st_size);
+    const size_t expected = static_cast<size_t>(info->st_size);
     bytes->resize(expected + 1);
     size_t have = 0;
     for (;;) {
@@ -133,9 +132,18 @@ Boolean CFURLCreateDataAndPropertiesFromResource(CFURLRef url, Owned<CFDataRef>*
   };
   if (!url || !resourceData || properties || desiredProperties)
     return fail(kCFURLImproperArgumentsError);
-  std::vector<UInt8> bytes;
-  if (SInt32 error = ReadRegularFile(ResolvedPath(*url, true), &bytes)) return fail(error);
-  *resourceData = Owned<CFDataRef>::adopt(new CFData(std::move(bytes)));
+  struct stat info {};
+  SInt32 error = 0;
+  *resourceData = CFURLCreateDataFromFile(ResolvedPath(*url, true), &info, &error);
+  if (!*resourceData) return fail(error);
   if (errorCode) *errorCode = 0;
   return true;
+}
+
+Owned<CFDataRef> CFURLCreateDataFromFile(const std::string& path, struct stat* status,
+                                         SInt32* errorCode) {
+  std::vector<UInt8> bytes;
+  *errorCode = ReadRegularFile(path, &bytes, status);
+  if (*errorCode) return nullptr;
+  return Owned<CFDataRef>::adopt(new CFData(std::move(bytes)));
 }
