@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "host/cf/CFPropertyListPlainXML.h"
 #include "host/cf/CFPropertyListXMLBuilder.h"
 
 namespace {
@@ -139,11 +138,4 @@ Owned<CFPropertyListRef> CFPropertyListReadXMLWithExpat(const UInt8* bytes, size
                                                         CFOptionFlags mutability,
                                                         const char** refusal) {
   return ExpatReader(mutability).read(bytes, size, refusal);
-}
-
-Owned<CFPropertyListRef> CFPropertyListReadXML(const UInt8* bytes, size_t size,
-                                               CFOptionFlags mutability, const char** refusal) {
-  if (Owned<CFPropertyListRef> plain = CFPropertyListReadPlainXML(bytes, size, mutability))
-    return plain;
-  return CFPropertyListReadXMLWithExpat(bytes, size, mutability, refusal);
 }

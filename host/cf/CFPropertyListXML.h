@@ -26,13 +26,10 @@ constexpr int kCFPropertyListMaxDepth = 512;
 // while property-list writers put them in strings as they are.
 bool CFPropertyListXMLReaderTakes(const UInt8* bytes, size_t size);
 
-// The value of XML property-list bytes, with containers (and, for
+// The value of XML property-list bytes read through expat, whatever form
+// the list has, with containers (and, for
 // kCFPropertyListMutableContainersAndLeaves, strings) mutable as asked.
 // Null when the bytes are refused; `refusal` then receives why.
-Owned<CFPropertyListRef> CFPropertyListReadXML(const UInt8* bytes, size_t size,
-                                               CFOptionFlags mutability, const char** refusal);
-
-// The same reading through expat alone, whatever form the list has.
 Owned<CFPropertyListRef> CFPropertyListReadXMLWithExpat(const UInt8* bytes, size_t size,
                                                         CFOptionFlags mutability,
                                                         const char** refusal);

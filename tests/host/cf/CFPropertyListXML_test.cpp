@@ -546,7 +546,8 @@ TEST(CFPropertyListXML, TextOnlyLibplistCarriesIsLeftToIt) {
   EXPECT_TRUE(CFEqual(reread, saved));
 }
 
-// Values as deep as allowed are read, and one level more is refused.
+// Values as deep as allowed are read, by either reader, and one level more
+// is refused.
 TEST(CFPropertyListXML, NestsToTheDepthLimit) {
   auto nested = [](int levels, const char* leaf) {
     std::string xml = "<plist>";
@@ -557,13 +558,17 @@ TEST(CFPropertyListXML, NestsToTheDepthLimit) {
   };
   const char* refusal = nullptr;
   for (const std::string& deepest :
-       {nested(kCFPropertyListMaxDepth + 1, ""), nested(kCFPropertyListMaxDepth, "<true/>")})
-    EXPECT_TRUE(CFPropertyListReadXML(BytesOf(deepest), deepest.size(), 0, &refusal));
+       {nested(kCFPropertyListMaxDepth + 1, ""), nested(kCFPropertyListMaxDepth, "<true/>")}) {
+    EXPECT_TRUE(CFPropertyListReadPlainXML(BytesOf(deepest), deepest.size(), 0));
+    EXPECT_TRUE(CFPropertyListReadXMLWithExpat(BytesOf(deepest), deepest.size(), 0, &refusal));
+  }
   for (const std::string& tooDeep :
        {nested(kCFPropertyListMaxDepth + 2, ""), nested(kCFPropertyListMaxDepth + 1, "<true/>"),
         nested(kCFPropertyListMaxDepth, "<dict><key>k</key><true/></dict>")}) {
-    EXPECT_FALSE(CFPropertyListReadXML(BytesOf(tooDeep), tooDeep.size(), 0, &refusal));
-    EXPECT_STREQ(refusal, "the property list nests deeper than 512 levels");
+    EXPECT_FALSE(CFPropertyListReadPlainXML(BytesOf(tooDeep), tooDeep.size(), 0));
+    Readings r = Read(tooDeep, kCFPropertyListImmutable);
+    EXPECT_FALSE(r.ours);
+    EXPECT_EQ(r.ourRefusal, "the property list nests deeper than 512 levels");
   }
 }
 
