@@ -533,12 +533,15 @@ bool NSNibLoadFile(CFStringRef path, NSObject* owner, Owned<CFStringRef>* error)
 
   std::vector<NSView*> views;
   CollectViews(top, &views);
+  std::vector<NSControl*> senders;  // the controls with an action
   for (NSView* view : views) {
     auto* control = dynamic_cast<NSControl*>(view);
-    if (control && !control->action().empty() && !owner->respondsToSelector(control->action())) {
+    if (!control || control->action().empty()) continue;
+    if (!owner->respondsToSelector(control->action())) {
       SetError(error, path, "the owner does not respond to " + control->action());
       return false;
     }
+    senders.push_back(control);
   }
 
   // Subviews first and the top-level view last, so that the owner receives
@@ -557,10 +560,7 @@ bool NSNibLoadFile(CFStringRef path, NSObject* owner, Owned<CFStringRef>* error)
     connected.push_back(view);
   }
 
-  for (NSView* view : views) {
-    auto* control = dynamic_cast<NSControl*>(view);
-    if (control && !control->action().empty()) control->setTarget(owner);
-  }
+  for (NSControl* control : senders) control->setTarget(owner);
   // The owner now holds the top-level view's reference (see NSNib.h).
   (void)top.release();
   return true;
