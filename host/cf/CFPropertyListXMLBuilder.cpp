@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "host/cf/CFArray.h"
@@ -63,7 +64,7 @@ Owned<CFTypeRef> IntegerFromText(std::string_view text) {
 // reads the common forms; what it leaves ("+1", "0x1p3", a subnormal such
 // as "4.9406564584124654e-324") goes to the C library's reading in the C
 // locale. The whole text must be the number.
-Owned<CFTypeRef> RealFromText(std::string_view text) {
+std::optional<double> RealFromText(std::string_view text) {
   text = Trimmed(text);
   double value = 0;
   const char* end = text.data() + text.size();
@@ -72,11 +73,17 @@ Owned<CFTypeRef> RealFromText(std::string_view text) {
     static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
     const std::string whole(text);
     char* wholeStop = nullptr;
-    if (whole.empty() || !cLocale) return nullptr;
+    if (whole.empty() || !cLocale) return std::nullopt;
     value = strtod_l(whole.c_str(), &wholeStop, cLocale);
-    if (wholeStop != whole.c_str() + whole.size()) return nullptr;
+    if (wholeStop != whole.c_str() + whole.size()) return std::nullopt;
   }
-  return CFNumberCreate(kCFNumberFloat64Type, &value);
+  return value;
+}
+
+uint64_t BitsOf(double value) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
 }
 
 // Base64 in groups of four, padded with '='; white space anywhere is skipped.
@@ -210,7 +217,7 @@ void CFPropertyListXMLBuilder::end() {
   attach(std::move(value));
 }
 
-Owned<CFTypeRef> CFPropertyListXMLBuilder::leafValue(Element leaf) const {
+Owned<CFTypeRef> CFPropertyListXMLBuilder::leafValue(Element leaf) {
   switch (leaf) {
     case Element::kString:
       return Owned<CFTypeRef>::adopt(
@@ -218,7 +225,8 @@ Owned<CFTypeRef> CFPropertyListXMLBuilder::leafValue(Element leaf) const {
     case Element::kInteger:
       return IntegerFromText(text_);
     case Element::kReal:
-      return RealFromText(text_);
+      if (std::optional<double> real = RealFromText(text_)) return realNumber(*real);
+      return nullptr;
     case Element::kTrue:
     case Element::kFalse:
       if (!Trimmed(text_).empty()) return nullptr;
@@ -241,6 +249,26 @@ Owned<CFStringRef> CFPropertyListXMLBuilder::keyString() {
   auto key = Owned<CFStringRef>::adopt(new CFString(text_));
   if (keys_.size() < kSharedKeys) keys_.push_back(key);
   return key;
+}
+
+// Reals repeat in a list (the frames' coordinates of a view resource): each
+// value is made once and shared, as no number ever changes. The table is
+// by the value's bits, so that -0.0 and 0.0, or two NaNs, stay apart; once
+// half full it keeps no more.
+Owned<CFTypeRef> CFPropertyListXMLBuilder::realNumber(double value) {
+  const uint64_t bits = BitsOf(value);
+  const size_t mask = std::size(reals_) - 1;
+  for (size_t slot = ((bits * 0x9E3779B97F4A7C15ull) >> 58) & mask;; slot = (slot + 1) & mask) {
+    Owned<CFNumberRef>& kept = reals_[slot];
+    if (kept && BitsOf(kept->real()) == bits) return kept;
+    if (kept) continue;
+    Owned<CFNumberRef> made = CFNumberCreate(kCFNumberFloat64Type, &value);
+    if (realCount_ < std::size(reals_) / 2) {
+      kept = made;
+      ++realCount_;
+    }
+    return made;
+  }
 }
 
 // The closed container, made of what waits for it in pending_.

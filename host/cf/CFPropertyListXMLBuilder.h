@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/cf/CFBase.h"
+#include "host/cf/CFNumber.h"
 #include "host/cf/CFString.h"
 
 // The elements of the property-list format; kNone for any other name.
@@ -68,7 +69,8 @@ class CFPropertyListXMLBuilder {
   void refuse(const char* why) {
     if (!refusal_) refusal_ = why;
   }
-  Owned<CFTypeRef> leafValue(Element leaf) const;
+  Owned<CFTypeRef> leafValue(Element leaf);
+  Owned<CFTypeRef> realNumber(double value);
   Owned<CFStringRef> keyString();
   Owned<CFTypeRef> container(const Open& closed);
   void attach(Owned<CFTypeRef> value);
@@ -83,4 +85,6 @@ class CFPropertyListXMLBuilder {
   static constexpr size_t kSharedKeys = 32;
   std::vector<Owned<CFStringRef>> keys_;
   Owned<CFTypeRef> root_;
+  Owned<CFNumberRef> reals_[64];  // the reals made so far, by a hash of their bits
+  size_t realCount_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -549,6 +550,37 @@ TEST(CFPropertyListXML, TextOnlyLibplistCarriesIsLeftToIt) {
   auto xml = CFPropertyListCreateXMLData(saved);
   auto reread = CFPropertyListCreateFromXMLData(xml, kCFPropertyListImmutable, nullptr);
   EXPECT_TRUE(CFEqual(reread, saved));
+}
+
+// Equal reals may be one value, but reals that differ only in their sign
+// or their bits never are: zero and minus zero, and every real of a list
+// longer than the reals a reading keeps, read back as written.
+TEST(CFPropertyListXML, KeepsEveryRealAsWritten) {
+  std::string xml = "<plist><array>";
+  std::vector<double> written;
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < 100; ++i) {
+      const double value = i % 2 ? -(i / 2) * 0.5 : (i / 2) * 0.5;  // 0, -0, 0.5, -0.5, ...
+      written.push_back(value);
+      xml += "<real>" + std::string(std::signbit(value) ? "-" : "") +
+             std::to_string(std::fabs(value)) + "</real>";
+    }
+  xml += "</array></plist>";
+  const char* refusal = nullptr;
+  for (Owned<CFPropertyListRef> read :
+       {CFPropertyListReadPlainXML(BytesOf(xml), xml.size(), 0),
+        CFPropertyListReadXMLWithExpat(BytesOf(xml), xml.size(), 0, &refusal)}) {
+    ASSERT_EQ(CFGetTypeID(read), kCFArrayTypeID);
+    const auto& values = static_cast<CFArrayRef>(read.get())->values();
+    ASSERT_EQ(values.size(), written.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+      double value = 0;
+      ASSERT_TRUE(
+          CFNumberGetValue(static_cast<CFNumberRef>(values[i]), kCFNumberFloat64Type, &value));
+      EXPECT_EQ(value, written[i]) << i;
+      EXPECT_EQ(std::signbit(value), std::signbit(written[i])) << i;
+    }
+  }
 }
 
 // Values as deep as allowed are read, by either reader, and one level more
