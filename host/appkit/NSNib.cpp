@@ -465,7 +465,7 @@ class ResourceCache {
       kept = found->second;
     }
     struct stat info {};
-    if (stat(file.c_str(), &info) != 0 || !(StampOf(info) == kept.stamp)) return nullptr;
+    if (stat(file.c_str(), &info) != 0 || StampOf(info) != kept.stamp) return nullptr;
     return kept.spec;
   }
 
