@@ -2,6 +2,8 @@
 // host, its PPD opened and both bundles loaded first) against opening the
 // PPD with ppdOpenFile, each in children of their own, --cold-runs of each,
 // the two kinds taking turns which goes first. The figures are medians.
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -31,13 +33,18 @@ bool TimeFirstCreation(const RatioOptions& options) {
   Owned<PDEPlugIn*> imageLayoutFactory = LoadPanelFactory("ImageLayoutPDE");
   const double load = SecondsSince(start);
   if (!finishingFactory || !imageLayoutFactory) return false;
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
   start = Clock::now();
   Owned<PDEPanel*> finishing = host.makePanel(finishingFactory);
   Owned<PDEPanel*> imageLayout = host.makePanel(imageLayoutFactory);
   const double create = SecondsSince(start);
+  getrusage(RUSAGE_SELF, &after);
   if (!finishing || !imageLayout) return false;
   PrintChildFigure("load", load);
   PrintChildFigure("create", create);
+  // Each first touch of a page costs about a microsecond in a fresh process.
+  PrintChildFigure("faults", static_cast<double>(after.ru_minflt - before.ru_minflt));
   return true;
 }
 
@@ -52,7 +59,7 @@ bool TimeFirstPPDOpen(const RatioOptions& options) {
 }
 
 LevelStatus RunColdLevel(const RatioOptions& options, std::vector<Ratio>* ratios) {
-  std::vector<double> loads, creations, opens;
+  std::vector<double> loads, creations, faults, opens;
   for (int run = 0; run < options.coldRuns; ++run) {
     ChildFigures figures;
     const bool createFirst = run % 2 == 0;
@@ -61,11 +68,13 @@ LevelStatus RunColdLevel(const RatioOptions& options, std::vector<Ratio>* ratios
       if (!RunChild(kind, options, &figures)) return LevelStatus::kFailed;
     loads.push_back(figures["load"]);
     creations.push_back(figures["create"]);
+    faults.push_back(figures["faults"]);
     opens.push_back(figures["open"]);
   }
   const double open = Median(opens);
   std::printf("cold: loading both bundles: %.2f us\n", Median(loads) * 1e6);
-  std::printf("cold: create both panels: %.2f us\n", Median(creations) * 1e6);
+  std::printf("cold: create both panels: %.2f us (%.0f page faults)\n", Median(creations) * 1e6,
+              Median(faults));
   std::printf("cold: ppdOpenFile: %.2f us\n", open * 1e6);
   ratios->push_back({"cold-create/ppdOpen", Median(creations) / open});
   return LevelStatus::kRan;

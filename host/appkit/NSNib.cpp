@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,6 +18,7 @@
 #include "host/appkit/NSPopUpButton.h"
 #include "host/appkit/NSTextField.h"
 #include "host/cf/CFArray.h"
+#include "host/cf/CFDictionary.h"
 #include "host/cf/CFNumber.h"
 #include "host/cf/CFPropertyList.h"
 #include "host/cf/CFURL.h"
@@ -48,6 +50,59 @@ struct ViewDescription {
   std::vector<ViewDescription> subviews;
 };
 
+// The keys of a view's dictionary, in the order of kEntryKeys.
+enum class Key : uint8_t {
+  kClass,
+  kFrame,
+  kOutlet,
+  kIdentifier,
+  kAction,
+  kHidden,
+  kEnabled,
+  kTitle,
+  kButtonType,
+  kState,
+  kText,
+  kEditable,
+  kItems,
+  kRows,
+  kColumns,
+  kImage,
+  kSubviews,
+};
+constexpr std::string_view kEntryKeys[] = {"class",  "frame",    "outlet", "identifier", "action",
+                                           "hidden", "enabled",  "title",  "buttonType", "state",
+                                           "text",   "editable", "items",  "rows",       "columns",
+                                           "image",  "subviews"};
+
+std::string Quoted(Key key) {
+  return "\"" + std::string(kEntryKeys[static_cast<size_t>(key)]) + "\"";
+}
+
+// A view's dictionary sorted out by key in one pass over its entries: the
+// reader asks a view for some fifteen keys, and a view has a handful. Other
+// keys are left alone.
+class ViewEntries {
+ public:
+  explicit ViewEntries(CFDictionaryRef dictionary) {
+    for (const CFDictionary::Entry& entry : dictionary->entries()) {
+      if (CFGetTypeID(entry.key) != kCFStringTypeID) continue;
+      const std::string& name = static_cast<CFStringRef>(entry.key)->utf8();
+      for (size_t i = 0; i < std::size(kEntryKeys); ++i) {
+        if (name == kEntryKeys[i]) {
+          values_[i] = entry.value;
+          break;
+        }
+      }
+    }
+  }
+  // Null when the view has no such entry.
+  CFTypeRef operator[](Key key) const { return values_[static_cast<size_t>(key)]; }
+
+ private:
+  CFTypeRef values_[std::size(kEntryKeys)] = {};
+};
+
 // Reads one resource file into a view description. The first fault ends
 // the reading and is kept as the reason.
 class ViewReader {
@@ -65,15 +120,15 @@ class ViewReader {
 
   // Typed entries of a view's dictionary. An absent key leaves the result
   // alone and succeeds; a value of the wrong type fails.
-  bool getString(CFDictionaryRef entry, const char* key, CFStringRef* value);
-  bool getBool(CFDictionaryRef entry, const char* key, bool* value);
-  bool getIndex(CFDictionaryRef entry, const char* key, CFIndex* value);
-  bool getArray(CFDictionaryRef entry, const char* key, CFArrayRef* value);
-  bool getStrings(CFDictionaryRef entry, const char* key, std::vector<CFStringRef>* values);
-  bool getFrame(CFDictionaryRef entry, NSRect* frame);
+  bool getString(const ViewEntries& entry, Key key, CFStringRef* value);
+  bool getBool(const ViewEntries& entry, Key key, bool* value);
+  bool getIndex(const ViewEntries& entry, Key key, CFIndex* value);
+  bool getArray(const ViewEntries& entry, Key key, CFArrayRef* value);
+  bool getStrings(const ViewEntries& entry, Key key, std::vector<CFStringRef>* values);
+  bool getFrame(const ViewEntries& entry, NSRect* frame);
 
-  bool readKind(CFStringRef className, CFDictionaryRef entry, ViewDescription* spec);
-  bool readCommon(CFDictionaryRef entry, ViewDescription* spec);
+  bool readKind(CFStringRef className, const ViewEntries& entry, ViewDescription* spec);
+  bool readCommon(const ViewEntries& entry, ViewDescription* spec);
 
   std::string folder_;
   std::string error_;
@@ -99,88 +154,59 @@ bool StaysInFolder(const std::string& name) {
   return true;
 }
 
-// The keys of a view's dictionary.
-constexpr const char* kEntryKeys[] = {"class",  "frame",    "outlet", "identifier", "action",
-                                      "hidden", "enabled",  "title",  "buttonType", "state",
-                                      "text",   "editable", "items",  "rows",       "columns",
-                                      "image",  "subviews"};
-
-// `key`, one of kEntryKeys, as a string. A resource looks up some fifteen
-// keys for every view, so the strings are made once; the callers pass the
-// same literals, which are found by address before by text.
-CFStringRef KeyString(const char* key) {
-  static const auto* strings = [] {
-    auto* made = new std::vector<Owned<CFStringRef>>;
-    for (const char* name : kEntryKeys) made->push_back(CFStringCreateWithUTF8(name));
-    return made;
-  }();
-  for (size_t i = 0; i < std::size(kEntryKeys); ++i)
-    if (kEntryKeys[i] == key) return (*strings)[i];
-  for (size_t i = 0; i < std::size(kEntryKeys); ++i)
-    if (std::string_view(kEntryKeys[i]) == key) return (*strings)[i];
-  return nullptr;
-}
-
-CFTypeRef Lookup(CFDictionaryRef entry, const char* key) {
-  return CFDictionaryGetValue(entry, KeyString(key));
-}
-
-bool ViewReader::getString(CFDictionaryRef entry, const char* key, CFStringRef* value) {
-  CFTypeRef found = Lookup(entry, key);
+bool ViewReader::getString(const ViewEntries& entry, Key key, CFStringRef* value) {
+  CFTypeRef found = entry[key];
   if (!found) return true;
-  if (CFGetTypeID(found) != kCFStringTypeID)
-    return fail(std::string("\"") + key + "\" is not a string");
+  if (CFGetTypeID(found) != kCFStringTypeID) return fail(Quoted(key) + " is not a string");
   *value = static_cast<CFStringRef>(found);
   return true;
 }
 
-bool ViewReader::getBool(CFDictionaryRef entry, const char* key, bool* value) {
-  CFTypeRef found = Lookup(entry, key);
+bool ViewReader::getBool(const ViewEntries& entry, Key key, bool* value) {
+  CFTypeRef found = entry[key];
   if (!found) return true;
   if (CFGetTypeID(found) != kCFBooleanTypeID) {
-    return fail(std::string("\"") + key + "\" is not a boolean");
+    return fail(Quoted(key) + " is not a boolean");
   }
   *value = CFBooleanGetValue(static_cast<CFBooleanRef>(found));
   return true;
 }
 
-bool ViewReader::getIndex(CFDictionaryRef entry, const char* key, CFIndex* value) {
-  CFTypeRef found = Lookup(entry, key);
+bool ViewReader::getIndex(const ViewEntries& entry, Key key, CFIndex* value) {
+  CFTypeRef found = entry[key];
   if (!found) return true;
   auto number = static_cast<CFNumberRef>(found);
   if (CFGetTypeID(found) != kCFNumberTypeID || CFNumberIsFloatType(number) ||
       !CFNumberGetValue(number, kCFNumberCFIndexType, value)) {
-    return fail(std::string("\"") + key + "\" is not an integer");
+    return fail(Quoted(key) + " is not an integer");
   }
   return true;
 }
 
-bool ViewReader::getArray(CFDictionaryRef entry, const char* key, CFArrayRef* value) {
-  CFTypeRef found = Lookup(entry, key);
+bool ViewReader::getArray(const ViewEntries& entry, Key key, CFArrayRef* value) {
+  CFTypeRef found = entry[key];
   if (!found) return true;
-  if (CFGetTypeID(found) != kCFArrayTypeID)
-    return fail(std::string("\"") + key + "\" is not an array");
+  if (CFGetTypeID(found) != kCFArrayTypeID) return fail(Quoted(key) + " is not an array");
   *value = static_cast<CFArrayRef>(found);
   return true;
 }
 
-bool ViewReader::getStrings(CFDictionaryRef entry, const char* key,
-                            std::vector<CFStringRef>* values) {
+bool ViewReader::getStrings(const ViewEntries& entry, Key key, std::vector<CFStringRef>* values) {
   CFArrayRef array = nullptr;
   if (!getArray(entry, key, &array)) return false;
   for (CFIndex i = 0; i < CFArrayGetCount(array); ++i) {
     CFTypeRef item = CFArrayGetValueAtIndex(array, i);
     if (CFGetTypeID(item) != kCFStringTypeID) {
-      return fail(std::string("\"") + key + "\" holds a value that is not a string");
+      return fail(Quoted(key) + " holds a value that is not a string");
     }
     values->push_back(static_cast<CFStringRef>(item));
   }
   return true;
 }
 
-bool ViewReader::getFrame(CFDictionaryRef entry, NSRect* frame) {
+bool ViewReader::getFrame(const ViewEntries& entry, NSRect* frame) {
   CFArrayRef array = nullptr;
-  if (!getArray(entry, "frame", &array)) return false;
+  if (!getArray(entry, Key::kFrame, &array)) return false;
   if (!array) return true;
   double values[4];
   for (CFIndex i = 0; i < 4; ++i) {
@@ -194,7 +220,7 @@ bool ViewReader::getFrame(CFDictionaryRef entry, NSRect* frame) {
   return true;
 }
 
-bool ViewReader::readKind(CFStringRef className, CFDictionaryRef entry, ViewDescription* spec) {
+bool ViewReader::readKind(CFStringRef className, const ViewEntries& entry, ViewDescription* spec) {
   using Kind = ViewDescription::Kind;
   const std::string name = CFStringGetUTF8(className);
   if (name == "NSView") {
@@ -204,7 +230,7 @@ bool ViewReader::readKind(CFStringRef className, CFDictionaryRef entry, ViewDesc
 
   if (name == "NSPopUpButton") {
     std::vector<CFStringRef> items;
-    if (!getStrings(entry, "items", &items)) return false;
+    if (!getStrings(entry, Key::kItems, &items)) return false;
     spec->kind = Kind::kPopUp;
     spec->items = Retained(items);
     return true;
@@ -213,8 +239,8 @@ bool ViewReader::readKind(CFStringRef className, CFDictionaryRef entry, ViewDesc
   if (name == "NSButton") {
     CFStringRef type = nullptr, title = nullptr;
     CFIndex state = NSOffState;
-    if (!getString(entry, "buttonType", &type) || !getString(entry, "title", &title) ||
-        !getIndex(entry, "state", &state)) {
+    if (!getString(entry, Key::kButtonType, &type) || !getString(entry, Key::kTitle, &title) ||
+        !getIndex(entry, Key::kState, &state)) {
       return false;
     }
     const std::string typeName = type ? CFStringGetUTF8(type) : "switch";
@@ -232,7 +258,8 @@ bool ViewReader::readKind(CFStringRef className, CFDictionaryRef entry, ViewDesc
   if (name == "NSTextField") {
     bool editable = false;
     CFStringRef text = nullptr;
-    if (!getBool(entry, "editable", &editable) || !getString(entry, "text", &text)) return false;
+    if (!getBool(entry, Key::kEditable, &editable) || !getString(entry, Key::kText, &text))
+      return false;
     spec->kind = Kind::kTextField;
     spec->editable = editable;
     spec->text = Owned<CFStringRef>::retain(text);
@@ -242,8 +269,8 @@ bool ViewReader::readKind(CFStringRef className, CFDictionaryRef entry, ViewDesc
   if (name == "NSMatrix") {
     CFIndex rows = 0, columns = 0;
     std::vector<CFStringRef> items;
-    if (!getIndex(entry, "rows", &rows) || !getIndex(entry, "columns", &columns) ||
-        !getStrings(entry, "items", &items)) {
+    if (!getIndex(entry, Key::kRows, &rows) || !getIndex(entry, Key::kColumns, &columns) ||
+        !getStrings(entry, Key::kItems, &items)) {
       return false;
     }
     if (rows < 0 || columns < 0) return fail("\"rows\" and \"columns\" must not be negative");
@@ -262,7 +289,7 @@ bool ViewReader::readKind(CFStringRef className, CFDictionaryRef entry, ViewDesc
 
   if (name == "NSImageView") {
     CFStringRef file = nullptr;
-    if (!getString(entry, "image", &file)) return false;
+    if (!getString(entry, Key::kImage, &file)) return false;
     spec->kind = Kind::kImageView;
     if (file) {
       const std::string name = CFStringGetUTF8(file);
@@ -278,13 +305,14 @@ bool ViewReader::readKind(CFStringRef className, CFDictionaryRef entry, ViewDesc
 }
 
 // The entries every kind of view takes: names, flags, action and subviews.
-bool ViewReader::readCommon(CFDictionaryRef entry, ViewDescription* spec) {
+bool ViewReader::readCommon(const ViewEntries& entry, ViewDescription* spec) {
   CFStringRef outlet = nullptr, identifier = nullptr, action = nullptr;
   bool hidden = false, enabled = true;
   CFArrayRef subviews = nullptr;
-  if (!getString(entry, "outlet", &outlet) || !getString(entry, "identifier", &identifier) ||
-      !getString(entry, "action", &action) || !getBool(entry, "hidden", &hidden) ||
-      !getBool(entry, "enabled", &enabled) || !getArray(entry, "subviews", &subviews)) {
+  if (!getString(entry, Key::kOutlet, &outlet) ||
+      !getString(entry, Key::kIdentifier, &identifier) ||
+      !getString(entry, Key::kAction, &action) || !getBool(entry, Key::kHidden, &hidden) ||
+      !getBool(entry, Key::kEnabled, &enabled) || !getArray(entry, Key::kSubviews, &subviews)) {
     return false;
   }
   spec->outlet = Owned<CFStringRef>::retain(outlet);
@@ -305,9 +333,9 @@ bool ViewReader::readCommon(CFDictionaryRef entry, ViewDescription* spec) {
 
 bool ViewReader::read(CFTypeRef value, ViewDescription* spec) {
   if (CFGetTypeID(value) != kCFDictionaryTypeID) return fail("a view is described by a dictionary");
-  auto entry = static_cast<CFDictionaryRef>(value);
+  const ViewEntries entry(static_cast<CFDictionaryRef>(value));
   CFStringRef className = nullptr;
-  if (!getString(entry, "class", &className) || !getFrame(entry, &spec->frame)) return false;
+  if (!getString(entry, Key::kClass, &className) || !getFrame(entry, &spec->frame)) return false;
   if (!className) return fail("a view without \"class\"");
   return readKind(className, entry, spec) && readCommon(entry, spec);
 }
@@ -397,19 +425,9 @@ class ResourceCache {
   // The description of the file at `path`, or null with `reason` set.
   std::shared_ptr<const ViewDescription> spec(CFStringRef path, std::string* reason) {
     const std::string file = CFStringGetUTF8(path);
-    struct stat info {};
-    if (stat(file.c_str(), &info) != 0) {
-      *reason = "cannot read the file";
-      return nullptr;
-    }
-    const Stamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec,
-                      info.st_mtim.tv_nsec};
-    {
-      std::lock_guard lock(mutex_);
-      auto found = entries_.find(file);
-      if (found != entries_.end() && found->second.stamp == stamp) return found->second.spec;
-    }
-    std::shared_ptr<const ViewDescription> spec = read(path, file, reason);
+    if (std::shared_ptr<const ViewDescription> kept = unchanged(file)) return kept;
+    Stamp stamp{};
+    std::shared_ptr<const ViewDescription> spec = read(file, &stamp, reason);
     if (spec) {
       std::lock_guard lock(mutex_);
       entries_[file] = Entry{stamp, spec};
@@ -431,15 +449,36 @@ class ResourceCache {
     std::shared_ptr<const ViewDescription> spec;
   };
 
-  static std::shared_ptr<const ViewDescription> read(CFStringRef path, const std::string& file,
+  static Stamp StampOf(const struct stat& info) {
+    return {info.st_dev, info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+  }
+
+  // The description kept for `file` while the file is the one it was read
+  // from; null when none is kept. A file never read is not looked at here:
+  // reading it gives its stamp.
+  std::shared_ptr<const ViewDescription> unchanged(const std::string& file) {
+    Entry kept;
+    {
+      std::lock_guard lock(mutex_);
+      auto found = entries_.find(file);
+      if (found == entries_.end()) return nullptr;
+      kept = found->second;
+    }
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0 || StampOf(info) != kept.stamp) return nullptr;
+    return kept.spec;
+  }
+
+  static std::shared_ptr<const ViewDescription> read(const std::string& file, Stamp* stamp,
                                                      std::string* reason) {
-    Owned<CFURLRef> url = CFURLCreateWithFileSystemPath(path, kCFURLPOSIXPathStyle, false);
-    Owned<CFDataRef> data;
+    struct stat info {};
     SInt32 status = 0;
-    if (!url || !CFURLCreateDataAndPropertiesFromResource(url, &data, nullptr, nullptr, &status)) {
+    Owned<CFDataRef> data = CFURLCreateDataFromFile(file, &info, &status);
+    if (!data) {
       *reason = "cannot read the file";
       return nullptr;
     }
+    *stamp = StampOf(info);
     Owned<CFPropertyListRef> root =
         CFPropertyListCreateFromXMLData(data, kCFPropertyListImmutable, nullptr);
     if (!root) {
@@ -494,12 +533,15 @@ bool NSNibLoadFile(CFStringRef path, NSObject* owner, Owned<CFStringRef>* error)
 
   std::vector<NSView*> views;
   CollectViews(top, &views);
+  std::vector<NSControl*> senders;  // the controls with an action
   for (NSView* view : views) {
     auto* control = dynamic_cast<NSControl*>(view);
-    if (control && !control->action().empty() && !owner->respondsToSelector(control->action())) {
+    if (!control || control->action().empty()) continue;
+    if (!owner->respondsToSelector(control->action())) {
       SetError(error, path, "the owner does not respond to " + control->action());
       return false;
     }
+    senders.push_back(control);
   }
 
   // Subviews first and the top-level view last, so that the owner receives
@@ -518,10 +560,7 @@ bool NSNibLoadFile(CFStringRef path, NSObject* owner, Owned<CFStringRef>* error)
     connected.push_back(view);
   }
 
-  for (NSView* view : views) {
-    auto* control = dynamic_cast<NSControl*>(view);
-    if (control && !control->action().empty()) control->setTarget(owner);
-  }
+  for (NSControl* control : senders) control->setTarget(owner);
   // The owner now holds the top-level view's reference (see NSNib.h).
   (void)top.release();
   return true;
@@ -529,15 +568,18 @@ bool NSNibLoadFile(CFStringRef path, NSObject* owner, Owned<CFStringRef>* error)
 
 bool NSBundle::loadNibNamed(CFStringRef name, NSObject* owner) const {
   // As AppKit does, a resource that cannot be loaded is logged: the caller
-  // learns only that it failed, and its view stays empty.
-  Owned<CFStringRef> path = pathForResource(name, CFSTR("view.plist"));
-  if (!path) {
+  // learns only that it failed, and its view stays empty. Whether the file
+  // is there is asked only then: the load looks at the file anyway, and a
+  // first load costs little more than its system calls.
+  const std::string file = resourcePath(name, CFSTR("view.plist"));
+  Owned<CFStringRef> error;
+  if (!file.empty() && NSNibLoadFile(CFStringCreateWithUTF8(file), owner, &error)) return true;
+  struct stat info {};
+  if (file.empty() || stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
     NSLog("Could not load the view resource %s.view.plist: the bundle %s has none",
           CFStringGetUTF8(name).c_str(), CFStringGetUTF8(bundlePath()).c_str());
     return false;
   }
-  Owned<CFStringRef> error;
-  if (NSNibLoadFile(path, owner, &error)) return true;
   NSLog("Could not load the view resource %s", CFStringGetUTF8(error).c_str());
   return false;
 }

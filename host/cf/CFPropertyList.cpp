@@ -17,6 +17,7 @@
 #include "host/cf/CFNumber.h"
 #include "host/cf/CFPropertyListInteger.h"
 #include "host/cf/CFPropertyListNesting.h"
+#include "host/cf/CFPropertyListPlainXML.h"
 #include "host/cf/CFPropertyListXML.h"
 #include "host/cf/CFURL.h"
 
@@ -267,14 +268,18 @@ Owned<CFPropertyListRef> CFPropertyListCreateFromXMLData(CFDataRef xmlData,
   } else {
     const UInt8* bytes = xmlData->bytes().data();
     const size_t size = xmlData->bytes().size();
-    // XML goes straight into platform values; binary lists, and text that
-    // only libplist's own XML dialect carries, go through libplist's tree.
+    // XML goes straight into platform values: lists of the plain form by
+    // hand, with no scan ahead (that form has no byte that sends a list
+    // elsewhere), other XML through expat. Binary lists, and text that only
+    // libplist's own XML dialect carries, go through libplist's tree.
     constexpr std::string_view kBinaryMagic = "bplist";
     const bool binary = size >= kBinaryMagic.size() &&
                         std::memcmp(bytes, kBinaryMagic.data(), kBinaryMagic.size()) == 0;
-    value = !binary && CFPropertyListXMLReaderTakes(bytes, size)
-                ? CFPropertyListReadXML(bytes, size, mutabilityOption, &refusal)
-                : CFPropertyListReadWithLibplist(bytes, size, mutabilityOption, &refusal);
+    if (!binary) value = CFPropertyListReadPlainXML(bytes, size, mutabilityOption);
+    if (!value)
+      value = !binary && CFPropertyListXMLReaderTakes(bytes, size)
+                  ? CFPropertyListReadXMLWithExpat(bytes, size, mutabilityOption, &refusal)
+                  : CFPropertyListReadWithLibplist(bytes, size, mutabilityOption, &refusal);
   }
   if (errorString) {
     if (value)

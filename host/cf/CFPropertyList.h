@@ -1,6 +1,5 @@
-// Property lists: XML and binary in, XML out. XML is read by an expat
-// reader of our own (CFPropertyListXML.h), binary lists and writing go
-// through libplist.
+// Property lists: XML and binary in, XML out. XML is read by readers of our
+// own (CFPropertyListXML.h), binary lists and writing go through libplist.
 //
 // Property-list values map to platform values as: dict -> CFDictionary,
 // array -> CFArray, string -> CFString, integer -> CFNumber (SInt64, or

@@ -1,5 +1,6 @@
-// XML property lists read straight into platform values, streamed through
-// expat with no tree in between.
+// XML property lists read straight into platform values, with no tree in
+// between: lists of the plain form that writers produce by a reader of our
+// own (CFPropertyListPlainXML.h), anything else streamed through expat.
 //
 // The reader takes the elements of the property-list format only, each in
 // its place: a dictionary alternates <key> and a value, a leaf holds text
@@ -25,8 +26,10 @@ constexpr int kCFPropertyListMaxDepth = 512;
 // while property-list writers put them in strings as they are.
 bool CFPropertyListXMLReaderTakes(const UInt8* bytes, size_t size);
 
-// The value of XML property-list bytes, with containers (and, for
+// The value of XML property-list bytes read through expat, whatever form
+// the list has, with containers (and, for
 // kCFPropertyListMutableContainersAndLeaves, strings) mutable as asked.
 // Null when the bytes are refused; `refusal` then receives why.
-Owned<CFPropertyListRef> CFPropertyListReadXML(const UInt8* bytes, size_t size,
-                                               CFOptionFlags mutability, const char** refusal);
+Owned<CFPropertyListRef> CFPropertyListReadXMLWithExpat(const UInt8* bytes, size_t size,
+                                                        CFOptionFlags mutability,
+                                                        const char** refusal);

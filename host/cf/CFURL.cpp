@@ -53,28 +53,37 @@ SInt32 ErrorForErrno(int error) {
 }
 
 // Reads a whole regular file. Other kinds (directories, devices, pipes)
-// are refused: reading them could block or never end.
-SInt32 ReadRegularFile(const std::string& path, std::vector<UInt8>* bytes) {
+// are refused: reading them could block or never end. The bytes go straight
+// into place, with room for the size fstat gives and one byte more: a read
+// that comes up short right at that size has met the file's end, which spares
+// the read that would find nothing more (a system call costs about as much
+// as reading a small resource). A file longer than that, grown since or
+// reporting no size, is read on to its end.
+SInt32 ReadRegularFile(const std::string& path, std::vector<UInt8>* bytes, struct stat* info) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return ErrorForErrno(errno);
-  struct stat info;
   SInt32 error = 0;
-  if (fstat(fd, &info) != 0) {
+  if (fstat(fd, info) != 0) {
     error = ErrorForErrno(errno);
-  } else if (!S_ISREG(info.st_mode)) {
+  } else if (!S_ISREG(info->st_mode)) {
     error = kCFURLUnknownError;
   } else {
-    UInt8 chunk[8192];
+    const size_t expected = static_cast<size_t>(info->st_size);
+    bytes->resize(expected + 1);
+    size_t have = 0;
     for (;;) {
-      ssize_t got = read(fd, chunk, sizeof chunk);
+      if (have == bytes->size()) bytes->resize(bytes->size() * 2);
+      const size_t room = bytes->size() - have;
+      ssize_t got = read(fd, bytes->data() + have, room);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
         error = ErrorForErrno(errno);
         break;
       }
-      if (got == 0) break;
-      bytes->insert(bytes->end(), chunk, chunk + got);
+      have += static_cast<size_t>(got);
+      if (got == 0 || (have == expected && static_cast<size_t>(got) < room)) break;
     }
+    bytes->resize(have);
   }
   close(fd);
   return error;
@@ -123,9 +132,18 @@ Boolean CFURLCreateDataAndPropertiesFromResource(CFURLRef url, Owned<CFDataRef>*
   };
   if (!url || !resourceData || properties || desiredProperties)
     return fail(kCFURLImproperArgumentsError);
-  std::vector<UInt8> bytes;
-  if (SInt32 error = ReadRegularFile(ResolvedPath(*url, true), &bytes)) return fail(error);
-  *resourceData = Owned<CFDataRef>::adopt(new CFData(std::move(bytes)));
+  struct stat info {};
+  SInt32 error = 0;
+  *resourceData = CFURLCreateDataFromFile(ResolvedPath(*url, true), &info, &error);
+  if (!*resourceData) return fail(error);
   if (errorCode) *errorCode = 0;
   return true;
+}
+
+Owned<CFDataRef> CFURLCreateDataFromFile(const std::string& path, struct stat* status,
+                                         SInt32* errorCode) {
+  std::vector<UInt8> bytes;
+  *errorCode = ReadRegularFile(path, &bytes, status);
+  if (*errorCode) return nullptr;
+  return Owned<CFDataRef>::adopt(new CFData(std::move(bytes)));
 }

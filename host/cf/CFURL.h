@@ -1,6 +1,8 @@
 // File URLs with POSIX paths.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "host/cf/CFBase.h"
@@ -52,3 +54,10 @@ Owned<CFStringRef> CFURLCopyFileSystemPath(CFURLRef url, CFURLPathStyle pathStyl
 Boolean CFURLCreateDataAndPropertiesFromResource(CFURLRef url, Owned<CFDataRef>* resourceData,
                                                  void* properties, const void* desiredProperties,
                                                  SInt32* errorCode);
+
+// The same reading of the file at `path` (absolute, or relative to the
+// working directory), which also gives the file's status as it was read,
+// so that the caller can tell later whether the file changed. Null with a
+// non-zero `errorCode` on failure.
+Owned<CFDataRef> CFURLCreateDataFromFile(const std::string& path, struct stat* status,
+                                         SInt32* errorCode);

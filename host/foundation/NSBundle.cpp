@@ -6,9 +6,7 @@
 
 #include <cctype>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "host/foundation/NSLog.h"
 #include "host/foundation/NSRuntime.h"
@@ -47,25 +45,15 @@ bool IsFile(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// The file's bytes, read with the C library: a C++ stream would build the
-// process's first locale here, which costs more than the small files of a
-// bundle take to read.
-bool ReadFileBytes(const std::string& path, std::vector<UInt8>* bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return false;
-  UInt8 chunk[8192];
-  size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-    bytes->insert(bytes->end(), chunk, chunk + got);
-  const bool read = !std::ferror(file);
-  std::fclose(file);
-  return read;
-}
-
+// A bundle's property-list file (its Info.plist, a strings table) as the
+// view resources are read: the whole regular file in as few system calls as
+// it takes, with no stdio buffer or C++ stream in between.
 Owned<CFPropertyListRef> ReadPropertyListFile(const std::string& path) {
-  std::vector<UInt8> bytes;
-  if (!ReadFileBytes(path, &bytes)) return nullptr;
-  Owned<CFDataRef> data = CFDataCreate(bytes.data(), static_cast<CFIndex>(bytes.size()));
+  Owned<CFURLRef> url =
+      CFURLCreateWithFileSystemPath(CFStringCreateWithUTF8(path), kCFURLPOSIXPathStyle, false);
+  Owned<CFDataRef> data;
+  if (!CFURLCreateDataAndPropertiesFromResource(url, &data, nullptr, nullptr, nullptr))
+    return nullptr;
   return CFPropertyListCreateFromXMLData(data, kCFPropertyListImmutable, nullptr);
 }
 
@@ -219,12 +207,16 @@ Owned<CFStringRef> NSBundle::localizedStringForKey(CFStringRef key, CFStringRef 
   return nullptr;
 }
 
-Owned<CFStringRef> NSBundle::pathForResource(CFStringRef name, CFStringRef type) const {
+std::string NSBundle::resourcePath(CFStringRef name, CFStringRef type) const {
   std::string file = CFStringGetUTF8(name);
   if (CFStringGetLength(type) > 0) file.append(".").append(CFStringGetUTF8(type));
-  if (!StaysInside(file)) return nullptr;
-  std::string path = path_ + "/Contents/Resources/" + file;
-  if (!IsFile(path)) return nullptr;
+  if (!StaysInside(file)) return std::string();
+  return path_ + "/Contents/Resources/" + file;
+}
+
+Owned<CFStringRef> NSBundle::pathForResource(CFStringRef name, CFStringRef type) const {
+  std::string path = resourcePath(name, type);
+  if (path.empty() || !IsFile(path)) return nullptr;
   return CFStringCreateWithUTF8(path);
 }
 

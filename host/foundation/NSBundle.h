@@ -63,6 +63,9 @@ class NSBundle : public NSObject {
  private:
   NSBundle(std::string path, Owned<CFDictionaryRef> info);
   CFStringRef infoString(CFStringRef key) const;
+  // Contents/Resources/<name>.<type> whether or not it is there; empty when
+  // the name leads out of the resources.
+  std::string resourcePath(CFStringRef name, CFStringRef type) const;
   CFDictionaryRef stringsTable(const std::string& language, const std::string& table) const;
 
   std::string path_;  // absolute, without symbolic links

@@ -1,11 +1,13 @@
 // The XML reader against libplist's: on every property list of the source
 // tree, on damaged copies of them and on a table of edge cases, the two give
 // the same values or both refuse, and the XML reader never takes what
-// libplist refuses.
+// libplist refuses. On the same lists, the plain reader against the expat
+// one: whatever it takes, expat takes too, as the same value.
 #include "host/cf/CFPropertyListXML.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "host/cf/CFPropertyListPlainXML.h"
 #include "host/cf/CoreFoundation.h"
 
 namespace {
@@ -114,6 +117,26 @@ Readings Read(const std::string& bytes, CFOptionFlags option) {
   return ::testing::AssertionSuccess();
 }
 
+// What the plain reader takes, expat takes as the same value; `plain`
+// receives whether the plain reader took the bytes under every option.
+::testing::AssertionResult PlainAsExpat(const std::string& bytes, bool* plain = nullptr) {
+  bool tookAll = true;
+  for (CFOptionFlags option : kMutabilityOptions) {
+    Owned<CFPropertyListRef> ours =
+        CFPropertyListReadPlainXML(BytesOf(bytes), bytes.size(), option);
+    tookAll = tookAll && ours;
+    if (!ours) continue;
+    const char* refusal = nullptr;
+    Owned<CFPropertyListRef> expat =
+        CFPropertyListReadXMLWithExpat(BytesOf(bytes), bytes.size(), option, &refusal);
+    if (!expat)
+      return ::testing::AssertionFailure() << "taken, though expat refuses it: " << refusal;
+    if (auto same = Same(ours, expat); !same) return same;
+  }
+  if (plain) *plain = tookAll;
+  return ::testing::AssertionSuccess();
+}
+
 // Every property list of the source tree: the plug-ins' views, strings and
 // Info.plist templates, the test fixtures and the fuzz targets' corpora.
 std::vector<fs::path> SourcePropertyLists() {
@@ -145,6 +168,13 @@ TEST(CFPropertyListXML, EveryPropertyListOfTheSourceTreeReadsAsLibplistReadsIt) 
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.string());
     const std::string bytes = ReadBytes(file);
+    bool plain = false;
+    EXPECT_TRUE(PlainAsExpat(bytes, &plain));
+    // The panels' own resources are of the plain form, which is what makes
+    // their first reading quick.
+    if (file.string().find("/panels/") != std::string::npos) {
+      EXPECT_TRUE(plain);
+    }
     for (CFOptionFlags option : kMutabilityOptions) {
       Readings r = Read(bytes, option);
       ASSERT_EQ(!r.ours, !r.libplist)
@@ -192,6 +222,7 @@ TEST(CFPropertyListXML, DamagedCopiesAreNeverTakenBeyondLibplist) {
           break;
       }
       ASSERT_TRUE(NoMoreLenient(bytes)) << bytes;
+      ASSERT_TRUE(PlainAsExpat(bytes)) << bytes;
     }
   }
 }
@@ -233,11 +264,148 @@ TEST(CFPropertyListXML, EdgeCasesGiveLibplistsValues) {
   };
   for (const char* text : kTaken) {
     SCOPED_TRACE(text);
+    EXPECT_TRUE(PlainAsExpat(text));
     for (CFOptionFlags option : kMutabilityOptions) {
       Readings r = Read(text, option);
       ASSERT_TRUE(r.ours) << r.ourRefusal;
       ASSERT_TRUE(r.libplist) << r.libplistRefusal;
       EXPECT_TRUE(Same(r.ours, r.libplist));
+    }
+  }
+}
+
+// The plain reader checks its form exactly as XML does, and leaves the rest
+// to expat: a table of lists of that form with UTF-8, references and
+// brackets at each edge of what XML takes, lists just beyond the form, and
+// the faults of the form, each under no prolog, a declaration, the
+// document type and both.
+TEST(CFPropertyListXML, ThePlainReaderTakesItsFormAsXMLDoes) {
+  enum Readers { kBoth, kExpatOnly, kNeither };
+  struct Case {
+    std::string text;
+    Readers taking;
+  };
+  const Case kLeafTexts[] = {
+      {"\xC2\x80", kBoth},
+      {"\xDF\xBF", kBoth},
+      {"\xE0\xA0\x80", kBoth},
+      {"\xED\x9F\xBF", kBoth},
+      {"\xEE\x80\x80", kBoth},
+      {"\xEF\xBF\xBD", kBoth},
+      {"\xF0\x90\x80\x80", kBoth},
+      {"\xF4\x8F\xBF\xBF", kBoth},
+      {"\x7F", kBoth},
+      {"\xC0\x80", kNeither},  // overlong
+      {"\xC1\xBF", kNeither},
+      {"\xE0\x9F\xBF", kNeither},
+      {"\xF0\x8F\xBF\xBF", kNeither},
+      {"\xED\xA0\x80", kNeither},  // a surrogate
+      {"\xEF\xBF\xBE", kNeither},  // U+FFFE and U+FFFF are no XML characters
+      {"\xEF\xBF\xBF", kNeither},
+      {"\xF4\x90\x80\x80", kNeither},  // beyond U+10FFFF
+      {"\xF5\x80\x80\x80", kNeither},
+      {"\x80", kNeither},
+      {"\xBF", kNeither},
+      {"\xFF", kNeither},
+      {"\xC2", kNeither},  // cut short
+      {"\xE1\x80", kNeither},
+      {"\xF1\x80\x80", kNeither},
+      {"\xC2\x41", kNeither},
+      {"\xE1\x80\x41", kNeither},
+      {"&lt;&gt;&amp;&apos;&quot;", kBoth},
+      {"a&amp;b", kBoth},
+      {"&lt", kNeither},
+      {"&amp", kNeither},
+      {"& ", kNeither},
+      {"&unknown;", kNeither},
+      {"&#65;", kExpatOnly},
+      {"]", kBoth},
+      {"]]", kBoth},
+      {"]>", kBoth},
+      {"] ]>", kBoth},
+      {"]]>", kNeither},
+      {"a]]]>b", kNeither},
+      {"x>y\"'", kBoth},
+      {"a\tb\nc ", kBoth},
+      {"a\rb", kExpatOnly},
+      {"\x01", kNeither},
+      {std::string("a\0b", 3), kNeither},
+  };
+  const Case kDocuments[] = {
+      {"<plist version=\"1.0\">\n<dict>\n\t<key>a</key>\n\t<array>\n\t\t<integer>1</integer>\n\t\t"
+       "<real>2.5</real>\n\t\t<true/>\n\t\t<false/>\n\t\t<data>AAE=</data>\n\t\t"
+       "<date>2020-01-01T00:00:00Z</date>\n\t\t<string/>\n\t\t<dict/>\n\t\t<array/>\n\t"
+       "</array>\n</dict>\n</plist>\n",
+       kBoth},
+      {"<plist><string>no version</string></plist>", kBoth},
+      {"<string>bare</string>", kBoth},
+      {"<true/>", kBoth},
+      {" <plist><integer>1</integer> </plist> \n\t", kBoth},
+      {"<plist version=\"1.1\"><true/></plist>", kExpatOnly},
+      {"<plist  version=\"1.0\"><true/></plist>", kExpatOnly},
+      {"<plist><string >x</string></plist>", kExpatOnly},
+      {"<plist><array><string>x</string><!-- c --></array></plist>", kExpatOnly},
+      {"<plist><array><?pi?></array></plist>", kExpatOnly},
+      {"<plist><string><![CDATA[x]]></string></plist>", kExpatOnly},
+      {"<plist version=\"1.0\"/>", kNeither},
+      {"<plist><string>x</key></plist>", kNeither},
+      {"<plist><string>x</string></plistx>", kNeither},
+      {"<plist><string>x</string >", kNeither},
+      {"<plist><dict><key>k</key></dict></plist>", kNeither},
+      {"<plist><integer>&amp;</integer></plist>", kNeither},
+      {"<plist><integer>1</integer></plist>x", kNeither},
+      {"<plist><integer>1</integer></plist><true/>", kNeither},
+      {"<plist><integer>1</integer>", kNeither},
+      {"<plist><integer>1</integer></plist></plist>", kNeither},
+      {"<plist><array> x </array></plist>", kNeither},
+      {"<plist><array>&amp;</array></plist>", kNeither},
+      {"<plist><array><String>x</String></array></plist>", kNeither},
+      {"<plist><array><set/></array></plist>", kNeither},
+      {"<plist><dict><keys>k</keys><true/></dict></plist>", kNeither},
+      {"<plist><arrays/></plist>", kNeither},
+      {"<plist><array></arrays></plist>", kNeither},
+      {"<plist><dat/></plist>", kNeither},
+      {"<plist><dates/></plist>", kNeither},
+      {"<plist><true>", kNeither},
+      {"<", kNeither},
+      {"", kNeither},
+  };
+  const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  const std::string kDocumentType =
+      "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+      "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n";
+  std::vector<Case> cases;
+  for (const Case& leaf : kLeafTexts) {
+    cases.push_back(
+        {"<plist><array><string>" + leaf.text + "</string></array></plist>", leaf.taking});
+    cases.push_back(
+        {"<plist><dict><key>" + leaf.text + "</key><true/></dict></plist>", leaf.taking});
+  }
+  for (const Case& document : kDocuments)
+    for (const std::string& prolog :
+         {std::string(), kDeclaration, kDocumentType, kDeclaration + kDocumentType})
+      cases.push_back({prolog + document.text, document.taking});
+  const std::string kTrue = "<plist><true/></plist>";
+  cases.push_back({"<?xml version=\"1.0\"?>" + kTrue, kBoth});
+  cases.push_back({"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + kTrue, kExpatOnly});
+  cases.push_back({"<!DOCTYPE plist SYSTEM \"elsewhere.dtd\">" + kTrue, kExpatOnly});
+  cases.push_back({" " + kDeclaration + kTrue, kNeither});
+  cases.push_back({kDeclaration + kDeclaration + kTrue, kNeither});
+  cases.push_back({kDocumentType + kDocumentType + kTrue, kNeither});
+  cases.push_back({kDocumentType + kDeclaration + kTrue, kNeither});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text));
+    for (CFOptionFlags option : kMutabilityOptions) {
+      const char* refusal = nullptr;
+      Owned<CFPropertyListRef> plain =
+          CFPropertyListReadPlainXML(BytesOf(c.text), c.text.size(), option);
+      Owned<CFPropertyListRef> expat =
+          CFPropertyListReadXMLWithExpat(BytesOf(c.text), c.text.size(), option, &refusal);
+      EXPECT_EQ(bool(plain), c.taking == kBoth);
+      EXPECT_EQ(bool(expat), c.taking != kNeither) << (refusal ? refusal : "");
+      if (plain && expat) {
+        EXPECT_TRUE(Same(plain, expat));
+      }
     }
   }
 }
@@ -384,7 +552,39 @@ TEST(CFPropertyListXML, TextOnlyLibplistCarriesIsLeftToIt) {
   EXPECT_TRUE(CFEqual(reread, saved));
 }
 
-// Values as deep as allowed are read, and one level more is refused.
+// Equal reals may be one value, but reals that differ only in their sign
+// or their bits never are: zero and minus zero, and every real of a list
+// longer than the reals a reading keeps, read back as written.
+TEST(CFPropertyListXML, KeepsEveryRealAsWritten) {
+  std::string xml = "<plist><array>";
+  std::vector<double> written;
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < 100; ++i) {
+      const double value = i % 2 ? -(i / 2) * 0.5 : (i / 2) * 0.5;  // 0, -0, 0.5, -0.5, ...
+      written.push_back(value);
+      xml += "<real>" + std::string(std::signbit(value) ? "-" : "") +
+             std::to_string(std::fabs(value)) + "</real>";
+    }
+  xml += "</array></plist>";
+  const char* refusal = nullptr;
+  for (Owned<CFPropertyListRef> read :
+       {CFPropertyListReadPlainXML(BytesOf(xml), xml.size(), 0),
+        CFPropertyListReadXMLWithExpat(BytesOf(xml), xml.size(), 0, &refusal)}) {
+    ASSERT_EQ(CFGetTypeID(read), kCFArrayTypeID);
+    const auto& values = static_cast<CFArrayRef>(read.get())->values();
+    ASSERT_EQ(values.size(), written.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+      double value = 0;
+      ASSERT_TRUE(
+          CFNumberGetValue(static_cast<CFNumberRef>(values[i]), kCFNumberFloat64Type, &value));
+      EXPECT_EQ(value, written[i]) << i;
+      EXPECT_EQ(std::signbit(value), std::signbit(written[i])) << i;
+    }
+  }
+}
+
+// Values as deep as allowed are read, by either reader, and one level more
+// is refused.
 TEST(CFPropertyListXML, NestsToTheDepthLimit) {
   auto nested = [](int levels, const char* leaf) {
     std::string xml = "<plist>";
@@ -395,13 +595,17 @@ TEST(CFPropertyListXML, NestsToTheDepthLimit) {
   };
   const char* refusal = nullptr;
   for (const std::string& deepest :
-       {nested(kCFPropertyListMaxDepth + 1, ""), nested(kCFPropertyListMaxDepth, "<true/>")})
-    EXPECT_TRUE(CFPropertyListReadXML(BytesOf(deepest), deepest.size(), 0, &refusal));
+       {nested(kCFPropertyListMaxDepth + 1, ""), nested(kCFPropertyListMaxDepth, "<true/>")}) {
+    EXPECT_TRUE(CFPropertyListReadPlainXML(BytesOf(deepest), deepest.size(), 0));
+    EXPECT_TRUE(CFPropertyListReadXMLWithExpat(BytesOf(deepest), deepest.size(), 0, &refusal));
+  }
   for (const std::string& tooDeep :
        {nested(kCFPropertyListMaxDepth + 2, ""), nested(kCFPropertyListMaxDepth + 1, "<true/>"),
         nested(kCFPropertyListMaxDepth, "<dict><key>k</key><true/></dict>")}) {
-    EXPECT_FALSE(CFPropertyListReadXML(BytesOf(tooDeep), tooDeep.size(), 0, &refusal));
-    EXPECT_STREQ(refusal, "the property list nests deeper than 512 levels");
+    EXPECT_FALSE(CFPropertyListReadPlainXML(BytesOf(tooDeep), tooDeep.size(), 0));
+    Readings r = Read(tooDeep, kCFPropertyListImmutable);
+    EXPECT_FALSE(r.ours);
+    EXPECT_EQ(r.ourRefusal, "the property list nests deeper than 512 levels");
   }
 }
 

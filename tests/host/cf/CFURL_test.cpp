@@ -32,6 +32,35 @@ TEST_F(CFURLResource, ReadsARegularFile) {
   EXPECT_EQ(CFDataGetBytePtr(data)[2], 'b');
 }
 
+// The read stops at the size the file reports when it comes up short there,
+// and reads on past it when the file has more: files of every size around
+// the old read chunk, and a file that reports no size at all.
+TEST_F(CFURLResource, ReadsEveryByteWhateverTheFileReportsOfItsSize) {
+  for (size_t size :
+       {size_t{0}, size_t{1}, size_t{8191}, size_t{8192}, size_t{8193}, size_t{100000}}) {
+    SCOPED_TRACE(size);
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+    const std::string path = dir_ + "/sized";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    Owned<CFDataRef> data;
+    ASSERT_TRUE(
+        CFURLCreateDataAndPropertiesFromResource(urlFor(path), &data, nullptr, nullptr, nullptr));
+    EXPECT_EQ(std::string(data->bytes().begin(), data->bytes().end()), bytes);
+  }
+  // A regular file whose size reads as 0 but that has text.
+  Owned<CFDataRef> status;
+  ASSERT_TRUE(CFURLCreateDataAndPropertiesFromResource(urlFor("/proc/self/status"), &status,
+                                                       nullptr, nullptr, nullptr));
+  const std::string text(status->bytes().begin(), status->bytes().end());
+  EXPECT_EQ(text.rfind("Name:", 0), 0u);
+  EXPECT_NE(text.find("\nPid:"), std::string::npos);
+  EXPECT_EQ(text.back(), '\n');
+}
+
 TEST_F(CFURLResource, FailuresGiveNoDataAndAnErrorCode) {
   struct Case {
     std::string path;
