@@ -61,7 +61,8 @@ SharedJobTicket KeptChoicesInForce::Read(PrintDialog& dialog) {
   fallbacks.reserve(fallbacks_.size());
   ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
     const size_t at = fallbacks.size();
-    if (sameTicket ? fallbacks_[at] == kHeldByTicket : ticket->contains(option->keyword))
+    if (sameTicket ? fallbacks_[at] == kHeldByTicket
+                   : ticket->contains(std::string_view(option->keyword)))
       fallbacks.push_back(kHeldByTicket);
     else if (std::strcmp(option->keyword, "Duplex") == 0)
       fallbacks.push_back(HostDuplexChoice(dialog, option));

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -54,30 +55,50 @@ bool Same(std::string_view name, const std::string& other) {
   return name.size() == other.size() && strcasecmp(name.data(), other.c_str()) == 0;
 }
 
+// The table's rows of one option.
+struct PlacedOption {
+  std::string_view name;
+  std::vector<const ChoicePlacement*> rows;
+};
+
+// The rows of the option named `option` (as CUPS compares names), or null.
+// Asked of every option of a job at every change: the options are found by
+// the length of their name first, which leaves one or two to compare.
+const PlacedOption* FindPlacedOption(const std::string& option) {
+  constexpr size_t kLongest = 32;  // longer than every name of the table
+  static const auto byLength = [] {
+    std::array<std::vector<PlacedOption>, kLongest> options;
+    for (const ChoicePlacement& row : kPlacements) {
+      std::vector<PlacedOption>& sameLength = options[row.option.size()];
+      auto known =
+          std::find_if(sameLength.begin(), sameLength.end(),
+                       [&](const PlacedOption& placed) { return placed.name == row.option; });
+      if (known == sameLength.end()) known = sameLength.insert(sameLength.end(), {row.option, {}});
+      known->rows.push_back(&row);
+    }
+    return options;
+  }();
+  if (option.size() >= kLongest) return nullptr;
+  for (const PlacedOption& placed : byLength[option.size()])
+    if (Same(placed.name, option)) return &placed;
+  return nullptr;
+}
+
 }  // namespace
 
 const ChoicePlacement* FindChoicePlacement(const std::string& option, const std::string& choice) {
-  for (const ChoicePlacement& row : kPlacements)
-    if (Same(row.option, option) && Same(row.choice, choice)) return &row;
+  if (const PlacedOption* placed = FindPlacedOption(option))
+    for (const ChoicePlacement* row : placed->rows)
+      if (Same(row->choice, choice)) return row;
   return nullptr;
 }
 
 bool IsPlacedOption(const std::string& option) {
-  // Asked of every option of a job: the table's options once each, not
-  // once per row.
-  static const std::vector<std::string_view> options = [] {
-    std::vector<std::string_view> distinct;
-    for (const ChoicePlacement& row : kPlacements)
-      if (std::find(distinct.begin(), distinct.end(), row.option) == distinct.end())
-        distinct.push_back(row.option);
-    return distinct;
-  }();
-  return std::any_of(options.begin(), options.end(),
-                     [&](std::string_view name) { return Same(name, option); });
+  return FindPlacedOption(option) != nullptr;
 }
 
 bool IsPlacedOption(const std::string& option, PreviewEffect effect) {
-  for (const ChoicePlacement& row : kPlacements)
-    if (Same(row.option, option) && row.effect == effect) return true;
-  return false;
+  const PlacedOption* placed = FindPlacedOption(option);
+  return placed && std::any_of(placed->rows.begin(), placed->rows.end(),
+                               [&](const ChoicePlacement* row) { return row->effect == effect; });
 }
