@@ -131,6 +131,13 @@ bool CFPropertyListXMLReaderTakes(const UInt8* bytes, size_t size) {
   }
   for (; i < size; ++i)
     if (bytes[i] < 0x20 && bytes[i] != '\t' && bytes[i] != '\n') return false;
+  // U+FFFE and U+FFFF are no XML characters either, but valid text that
+  // libplist writes as it is.
+  for (const void* at = std::memchr(bytes, 0xEF, size); at;) {
+    const size_t from = static_cast<size_t>(static_cast<const UInt8*>(at) - bytes);
+    if (from + 2 < size && bytes[from + 1] == 0xBF && bytes[from + 2] >= 0xBE) return false;
+    at = std::memchr(bytes + from + 1, 0xEF, size - from - 1);
+  }
   return true;
 }
 

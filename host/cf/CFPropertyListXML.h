@@ -21,9 +21,9 @@
 constexpr int kCFPropertyListMaxDepth = 512;
 
 // Whether the XML reader below takes these bytes as they are. It does not
-// take text with control characters (tab and line feed aside): XML 1.0 has
-// no place for most of them and turns a carriage return into a line feed,
-// while property-list writers put them in strings as they are.
+// take text with control characters (tab and line feed aside), U+FFFE or
+// U+FFFF: XML 1.0 has no place for them and turns a carriage return into a
+// line feed, while property-list writers put them in strings as they are.
 bool CFPropertyListXMLReaderTakes(const UInt8* bytes, size_t size);
 
 // The value of XML property-list bytes read through expat, whatever form

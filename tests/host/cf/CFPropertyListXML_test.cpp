@@ -523,12 +523,15 @@ TEST(CFPropertyListXML, DeclaresNoEntitiesAndFetchesNothing) {
 }
 
 // Text that XML 1.0 cannot carry as it is, but that libplist writes (a
-// carriage return or another control character in a string), is read by
-// libplist as before, so that what was saved reads back the same.
+// carriage return or another control character in a string, U+FFFE or
+// U+FFFF), is read by libplist as before, so that what was saved reads back
+// the same.
 TEST(CFPropertyListXML, TextOnlyLibplistCarriesIsLeftToIt) {
   for (const std::string& text : {std::string("<plist><string>line\r\nnext</string></plist>"),
                                   std::string("<plist><string>bell\x07</string></plist>"),
-                                  std::string("<plist>\r\n<array/></plist>")}) {
+                                  std::string("<plist>\r\n<array/></plist>"),
+                                  std::string("<plist><string>\xEF\xBF\xBE</string></plist>"),
+                                  std::string("<plist><key>\xEF\xBF\xBF</key></plist>")}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(CFPropertyListXMLReaderTakes(BytesOf(text), text.size()));
     Readings r = Read(text, kCFPropertyListImmutable);
@@ -546,10 +549,18 @@ TEST(CFPropertyListXML, TextOnlyLibplistCarriesIsLeftToIt) {
       EXPECT_FALSE(CFPropertyListXMLReaderTakes(BytesOf(text), text.size())) << control << at;
     }
   }
-  auto saved = CFStringCreateWithUTF8("a\r\nb\x01");
-  auto xml = CFPropertyListCreateXMLData(saved);
-  auto reread = CFPropertyListCreateFromXMLData(xml, kCFPropertyListImmutable, nullptr);
-  EXPECT_TRUE(CFEqual(reread, saved));
+  // U+FFFD and U+FFFC are XML's to read; a noncharacter at the very end,
+  // cut short, is not a character at all.
+  for (const std::string& text :
+       {std::string("<plist><string>\xEF\xBF\xBD\xEF\xBF\xBC</string></plist>"),
+        std::string("<plist/>\xEF\xBF")})
+    EXPECT_TRUE(CFPropertyListXMLReaderTakes(BytesOf(text), text.size())) << text;
+  for (const char* text : {"a\r\nb\x01", "\xEF\xBF\xBE and \xEF\xBF\xBF"}) {
+    auto saved = CFStringCreateWithUTF8(text);
+    auto xml = CFPropertyListCreateXMLData(saved);
+    auto reread = CFPropertyListCreateFromXMLData(xml, kCFPropertyListImmutable, nullptr);
+    EXPECT_TRUE(CFEqual(reread, saved)) << text;
+  }
 }
 
 // Equal reals may be one value, but reals that differ only in their sign
