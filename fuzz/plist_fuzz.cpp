@@ -1,6 +1,10 @@
 // Property-list bytes from outside: every mutability option must either
-// refuse them or give a value that survives writing as XML and reading back.
+// refuse them or give a value that survives writing as XML and reading back,
+// and whatever the hand-written reader of the plain form takes, expat must
+// read to the same value.
 #include "fuzz/FuzzTarget.h"
+#include "host/cf/CFPropertyListPlainXML.h"
+#include "host/cf/CFPropertyListXML.h"
 #include "host/cf/CoreFoundation.h"
 
 namespace {
@@ -16,6 +20,12 @@ const CFOptionFlags kMutabilityOptions[] = {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Owned<CFDataRef> bytes = CFDataCreate(data, static_cast<CFIndex>(size));
   for (CFOptionFlags option : kMutabilityOptions) {
+    if (Owned<CFPropertyListRef> plain = CFPropertyListReadPlainXML(data, size, option)) {
+      const char* refusal = nullptr;
+      Owned<CFPropertyListRef> expat = CFPropertyListReadXMLWithExpat(data, size, option, &refusal);
+      if (!expat) FuzzFail("expat refuses a list that the plain reader takes");
+      if (!CFEqual(plain, expat)) FuzzFail("the plain reader and expat read a list differently");
+    }
     Owned<CFStringRef> error;
     Owned<CFPropertyListRef> value = CFPropertyListCreateFromXMLData(bytes, option, &error);
     if (!value) {
