@@ -1,7 +1,6 @@
 #include "host/cf/CFPropertyListPlainXML.h"
 
 #include <array>
-#include <cstring>
 #include <string_view>
 
 #include "host/cf/CFPropertyListXMLBuilder.h"
@@ -125,44 +124,13 @@ class PlainReader {
   }
 
   // The element named at at_, skipping its name; kNone for a name that is
-  // none of the format's. By its first letter: every tag is named, so this
-  // is on the path of each one. A longer name ("<keys>") is left to what
-  // follows it, which must be '>', "/>" or " version=".
+  // none of the format's. Names are lower-case letters, so the name ends at
+  // the first byte that is none, which must then be '>', "/>" or " version=".
   Element elementName() {
-    auto named = [&](std::string_view name, Element element) {
-      if (static_cast<size_t>(end_ - at_) < name.size() ||
-          std::memcmp(at_, name.data(), name.size()) != 0)
-        return Element::kNone;
-      at_ += name.size();
-      return element;
-    };
-    if (at_ == end_) return Element::kNone;
-    switch (*at_) {
-      case 'k':
-        return named("key", Element::kKey);
-      case 's':
-        return named("string", Element::kString);
-      case 'r':
-        return named("real", Element::kReal);
-      case 'i':
-        return named("integer", Element::kInteger);
-      case 'a':
-        return named("array", Element::kArray);
-      case 't':
-        return named("true", Element::kTrue);
-      case 'f':
-        return named("false", Element::kFalse);
-      case 'p':
-        return named("plist", Element::kPlist);
-      case 'd':
-        if (Element element = named("dict", Element::kDict); element != Element::kNone)
-          return element;
-        if (Element element = named("data", Element::kData); element != Element::kNone)
-          return element;
-        return named("date", Element::kDate);
-      default:
-        return Element::kNone;
-    }
+    const UInt8* name = at_;
+    while (at_ != end_ && *at_ >= 'a' && *at_ <= 'z') ++at_;
+    return CFPropertyListXMLElementNamed(
+        std::string_view(reinterpret_cast<const char*>(name), static_cast<size_t>(at_ - name)));
   }
 
   // The open leaf's text up to the next tag.
