@@ -15,6 +15,9 @@ struct PanelValueControl {
   const ppd_option_t* option;
 };
 
-// The controls below `view` that carry an identifier naming an option of
-// `ppd`, depth first, as the user meets them.
+// Whether the view is a value control: a pop-up or a button (check box).
+bool IsValueControl(NSView* view);
+
+// The value controls below `view` that carry an identifier naming an option
+// of `ppd`, depth first, as the user meets them.
 std::vector<PanelValueControl> FindValueControls(ppd_file_t* ppd, NSView* view);

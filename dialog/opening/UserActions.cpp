@@ -1,5 +1,6 @@
 #include "dialog/opening/UserActions.h"
 #include "dialog/opening/TwoSided.h"
+#include "dialog/opening/PanelControls.h"
 #include "dialog/options/ChooseHostOption.h"
 
 #include "host/appkit/NSButton.h"
@@ -7,10 +8,6 @@
 #include "host/foundation/NSNotificationCenter.h"
 
 namespace {
-
-bool IsValueControl(NSView* view) {
-  return dynamic_cast<NSPopUpButton*>(view) || dynamic_cast<NSButton*>(view);
-}
 
 // The first value control below `view` with the identifier, depth first.
 // Labels may carry the same identifier; they are passed over.

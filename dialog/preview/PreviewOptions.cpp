@@ -22,7 +22,11 @@ JobOptions PreviewJobOptions(PrintDialog& dialog, const Destination& destination
     else
       options.emplace_back(option, choice);
   }
+  // The saved options come last; only they are left to filter.
+  const auto given = static_cast<std::ptrdiff_t>(options.size());
   options = WithSavedOptions(dialog.ppd(), destination.options, std::move(options));
-  std::erase_if(options, [](const auto& entry) { return !PreviewReads(entry.first); });
+  options.erase(std::remove_if(options.begin() + given, options.end(),
+                               [](const auto& entry) { return !PreviewReads(entry.first); }),
+                options.end());
   return options;
 }
