@@ -27,8 +27,10 @@ SharedJobTicket ReadJobTicket(PrintDialog& dialog) {
 void MakeTicketOver(JobTicket* ticket, const TicketEntries& entries) {
   auto kept = ticket->begin();
   for (const auto& [key, choice] : entries) {
-    while (kept != ticket->end() && std::string_view(kept->first) < key) kept = ticket->erase(kept);
-    if (kept != ticket->end() && kept->first == key) {
+    int order = 0;  // of the kept entry's key against `key`, compared once
+    while (kept != ticket->end() && (order = std::string_view(kept->first).compare(key)) < 0)
+      kept = ticket->erase(kept);
+    if (kept != ticket->end() && order == 0) {
       if (kept->second != choice) kept->second.assign(choice);
       ++kept;
     } else {

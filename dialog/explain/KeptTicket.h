@@ -28,10 +28,14 @@ class KeptTicket {
 
  private:
   bool Same(CFDictionaryRef dictionary) const;
+  // Whether `entries` have the keys read last time in the same places, as
+  // when the panels set a new choice for an option the ticket holds.
+  bool SameKeys(const std::vector<CFDictionary::Entry>& entries) const;
 
   Owned<CFStringRef> queue_;
   Owned<CFDictionaryRef> dictionary_;
   std::vector<std::pair<Owned<CFTypeRef>, Owned<CFTypeRef>>> entries_;
+  std::vector<size_t> byKey_;  // the places of entries_' text keys, in key order
   std::shared_ptr<JobTicket> ticket_;
   std::shared_ptr<JobTicket> spare_;  // the reading before, made over when no one holds it
 };

@@ -17,67 +17,79 @@ namespace {
 // Stands in the list of fallbacks for an option the ticket holds.
 const char kHeldByTicket[] = "";
 
-using Fallbacks = std::vector<std::pair<std::string_view, const char*>>;
+using KeyedOptions = std::vector<std::pair<std::string_view, ppd_option_t*>>;
 
-// The fallbacks of the options that the ticket does not hold, in key order;
-// of two options of one keyword the first one's, as in the ticket.
-Fallbacks FallbackEntries(ppd_file_t* ppd, const std::vector<const char*>& fallbacks) {
-  Fallbacks entries;
-  size_t at = 0;
-  ForEachOption(ppd, [&](ppd_option_t* option) {
-    const char* fallback = fallbacks[at++];
-    if (fallback && fallback != kHeldByTicket) entries.emplace_back(option->keyword, fallback);
-  });
-  auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
-  std::stable_sort(entries.begin(), entries.end(), byKey);
-  auto sameKey = [](const auto& a, const auto& b) { return a.first == b.first; };
-  entries.erase(std::unique(entries.begin(), entries.end(), sameKey), entries.end());
-  return entries;
+// Of each keyword the first option in PPD order, in key order.
+KeyedOptions OptionsByKey(ppd_file_t* ppd) {
+  KeyedOptions options;
+  ForEachOption(ppd, [&](ppd_option_t* option) { options.emplace_back(option->keyword, option); });
+  std::stable_sort(options.begin(), options.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  options.erase(std::unique(options.begin(), options.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }),
+                options.end());
+  return options;
 }
 
-// The ticket's entries and the fallbacks, which share no key, in key order.
-TicketEntries EntriesInForce(const JobTicket& ticket, const Fallbacks& fallbacks) {
+// The ticket's entries and the fallbacks of the options it does not hold,
+// which share no key, in key order.
+TicketEntries EntriesInForce(const JobTicket& ticket, const KeyedOptions& byKey,
+                             const std::vector<const char*>& fallbacks) {
   TicketEntries entries;
-  entries.reserve(ticket.size() + fallbacks.size());
-  auto fallback = fallbacks.begin();
+  entries.reserve(ticket.size() + byKey.size());
+  size_t at = 0;
+  auto addFallbacksBefore = [&](const std::string_view* key) {
+    for (; at < byKey.size() && (!key || byKey[at].first < *key); ++at)
+      if (fallbacks[at] && fallbacks[at] != kHeldByTicket)
+        entries.emplace_back(byKey[at].first, fallbacks[at]);
+  };
   for (const auto& [option, choice] : ticket) {
-    for (; fallback != fallbacks.end() && fallback->first < option; ++fallback)
-      entries.emplace_back(fallback->first, fallback->second);
+    const std::string_view key(option);
+    addFallbacksBefore(&key);
     entries.emplace_back(option, choice);
   }
-  for (; fallback != fallbacks.end(); ++fallback)
-    entries.emplace_back(fallback->first, fallback->second);
+  addFallbacksBefore(nullptr);
   return entries;
 }
 
 }  // namespace
 
 SharedJobTicket KeptChoicesInForce::Read(PrintDialog& dialog) {
+  if (byKey_.empty()) byKey_ = OptionsByKey(dialog.ppd());
   SharedJobTicket ticket = ReadJobTicket(dialog);
   // The same ticket holds the same options: only the fallbacks of the
   // others may have changed.
   const bool sameTicket = choices_ && ticket == ticket_;
-  std::vector<const char*> fallbacks;
-  fallbacks.reserve(fallbacks_.size());
-  ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
-    const size_t at = fallbacks.size();
-    if (sameTicket ? fallbacks_[at] == kHeldByTicket
-                   : ticket->contains(std::string_view(option->keyword)))
+  std::vector<const char*>& fallbacks = spareFallbacks_;
+  fallbacks.clear();
+  // Both in key order: one walk finds the options the ticket holds.
+  auto held = ticket->begin();
+  for (const auto& [keyword, option] : byKey_) {
+    bool inTicket;
+    if (sameTicket) {
+      inTicket = fallbacks_[fallbacks.size()] == kHeldByTicket;
+    } else {
+      int order = 1;  // of the held entry's key against `keyword`
+      while (held != ticket->end() && (order = std::string_view(held->first).compare(keyword)) < 0)
+        ++held;
+      inTicket = held != ticket->end() && order == 0;
+    }
+    if (inTicket)
       fallbacks.push_back(kHeldByTicket);
-    else if (std::strcmp(option->keyword, "Duplex") == 0)
+    else if (keyword == "Duplex")
       fallbacks.push_back(HostDuplexChoice(dialog, option));
     else
       fallbacks.push_back(PPDChoice(dialog.ppd(), option));
-  });
+  }
   if (sameTicket && fallbacks == fallbacks_) return choices_;
   // The last choices are made over in place when no one else holds them:
   // a change moves one or two choices, and the other entries stay as they
   // are. A holder keeps its reading as it was.
   std::shared_ptr<JobTicket> choices =
       choices_.use_count() == 1 ? std::move(choices_) : std::make_shared<JobTicket>();
-  MakeTicketOver(choices.get(), EntriesInForce(*ticket, FallbackEntries(dialog.ppd(), fallbacks)));
+  MakeTicketOver(choices.get(), EntriesInForce(*ticket, byKey_, fallbacks));
   ticket_ = std::move(ticket);
-  fallbacks_ = std::move(fallbacks);
+  std::swap(fallbacks_, spareFallbacks_);
   choices_ = std::move(choices);
   return choices_;
 }

@@ -4,6 +4,8 @@
 // two-sided setting.
 #pragma once
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dialog/explain/JobTicket.h"
@@ -19,16 +21,20 @@ SharedJobTicket ReadChoicesInForce(PrintDialog& dialog);
 const char* HostDuplexChoice(PrintDialog& dialog, const ppd_option_t* duplex);
 
 // The last choices in force with what they were made of: the ticket's
-// reading, and for each option in PPD order whether the ticket holds it,
-// else the choice it falls back on (the PPD's or the host's, or null).
-// Those choices are the PPD's own strings, so the same pointers are the
-// same choices.
+// reading, and for each keyword of the PPD in key order whether the ticket
+// holds it, else the choice it falls back on (the PPD's or the host's, or
+// null). Those choices are the PPD's own strings, so the same pointers are
+// the same choices.
 class KeptChoicesInForce {
  public:
   SharedJobTicket Read(PrintDialog& dialog);
 
  private:
+  // Of each keyword the first option in PPD order, in key order as the
+  // ticket is: found once, the PPD's options do not change.
+  std::vector<std::pair<std::string_view, ppd_option_t*>> byKey_;
   SharedJobTicket ticket_;
-  std::vector<const char*> fallbacks_;
+  std::vector<const char*> fallbacks_;  // of the options of byKey_
+  std::vector<const char*> spareFallbacks_;
   std::shared_ptr<JobTicket> choices_;  // made over in place while no one else holds it
 };

@@ -52,12 +52,15 @@ struct Change {
 
 TEST(KeptReadings, TheTicketFollowsEveryChangeAndEarlierReadingsStay) {
   TicketDialog open;
+  // Out of key order, so that a choice replaced must keep the order found.
   open.Set("Jog", "EndOfJob");
+  open.Set("Booklet", "None");
   Owned<CFMutableStringRef> editable = CFStringCreateMutable();
   editable->setUTF8("TopLeft");
   const Change changes[] = {
       {"nothing", false, [](TicketDialog&) {}},
       {"a choice replaced", true, [](TicketDialog& d) { d.Set("Jog", "EndOfSet"); }},
+      {"another choice replaced", true, [](TicketDialog& d) { d.Set("Booklet", "Left"); }},
       {"an entry added", true, [](TicketDialog& d) { d.Set("ZRPunchSet", "Left"); }},
       {"an entry removed", true,
        [](TicketDialog& d) { CFDictionaryRemoveValue(d.ticket, CFSTR("ZRPunchSet")); }},
@@ -82,6 +85,11 @@ TEST(KeptReadings, TheTicketFollowsEveryChangeAndEarlierReadingsStay) {
       {"no ticket", true, [](TicketDialog& d) { CFDictionaryRemoveValue(d.series, d.queue); }},
       {"a ticket again", true,
        [](TicketDialog& d) { CFDictionarySetValue(d.series, d.queue, d.ticket); }},
+      {"a mutable choice again", true,
+       [&](TicketDialog& d) {
+         CFDictionarySetValue(d.ticket, CFSTR("ZRStapleLocation"), editable);
+       }},
+      {"every entry removed", true, [](TicketDialog& d) { CFDictionaryRemoveAllValues(d.ticket); }},
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.what);
