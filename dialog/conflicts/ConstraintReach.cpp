@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialog/explain/JobTicket.h"
+#include "dialog/job/PrintJob.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void ConstraintReach::AddConstraint(const std::vector<const ppd_option_t*>& name
 
 int ConstraintReach::MarkedOption(const char* name) const {
   // Marking AP_D_InputSlot unmarks InputSlot, whether or not the PPD has it.
-  if (strcasecmp(name, "AP_D_InputSlot") == 0)
+  if (SameCupsName(name, "AP_D_InputSlot"))
     if (const ppd_option_t* slot = ppdFindOption(ppd_, "InputSlot")) return IndexOf(slot);
   auto found = byKeyword_.find(name);
   return found != byKeyword_.end() ? found->second : IndexOf(ppdFindOption(ppd_, name));

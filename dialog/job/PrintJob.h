@@ -2,8 +2,6 @@
 // settings now carry them, and the job sent to CUPS.
 #pragma once
 
-#include <strings.h>
-
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,12 +14,24 @@
 using JobOptions = std::vector<std::pair<std::string, std::string>>;
 
 // Whether two option names (or values, or destination names) are the same
-// to CUPS, which compares them regardless of case. Names that differ in
-// length never compare equal, even regardless of case: the length settles
-// most comparisons, inline, without strncasecmp. Like strcasecmp on the
-// names as C strings, the comparison ends at a NUL.
+// to CUPS, which compares them regardless of the case of ASCII letters, as
+// its own _cups_strcasecmp does whatever the locale. Names that differ in
+// length never compare equal, even regardless of case. Like strcasecmp on
+// the names as C strings, the comparison ends at a NUL. Asked many times a
+// change, so inline: most names differ in length or in their first letters.
 inline bool SameCupsName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const unsigned char x = static_cast<unsigned char>(a[i]);
+    const unsigned char y = static_cast<unsigned char>(b[i]);
+    if (x == y) {
+      if (x == 0) return true;
+      continue;
+    }
+    const unsigned folded = x | 0x20u;
+    if (folded != (y | 0x20u) || folded - 'a' > 'z' - 'a') return false;
+  }
+  return true;
 }
 
 // The option named `name` (regardless of case, as CUPS finds it), or null.

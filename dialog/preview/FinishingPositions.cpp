@@ -1,10 +1,10 @@
 #include "dialog/preview/FinishingPositions.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <array>
 #include <vector>
+
+#include "dialog/job/PrintJob.h"
 
 namespace {
 
@@ -49,12 +49,6 @@ constexpr ChoicePlacement kPlacements[] = {
     {"ZRPrintPosition", "BottomLeft", kImagePlace, kBottomLeft},
 };
 
-// As CUPS compares names, regardless of case. The table's names know their
-// length, which rules out most rows before strcasecmp.
-bool Same(std::string_view name, const std::string& other) {
-  return name.size() == other.size() && strcasecmp(name.data(), other.c_str()) == 0;
-}
-
 // The table's rows of one option.
 struct PlacedOption {
   std::string_view name;
@@ -79,8 +73,13 @@ const PlacedOption* FindPlacedOption(const std::string& option) {
     return options;
   }();
   if (option.size() >= kLongest) return nullptr;
-  for (const PlacedOption& placed : byLength[option.size()])
-    if (Same(placed.name, option)) return &placed;
+  const std::vector<PlacedOption>& sameLength = byLength[option.size()];
+  // Spelled as the table spells it, as the PPD's keywords mostly are, or
+  // else in another case.
+  for (const PlacedOption& placed : sameLength)
+    if (placed.name == option) return &placed;
+  for (const PlacedOption& placed : sameLength)
+    if (SameCupsName(placed.name, option)) return &placed;
   return nullptr;
 }
 
@@ -89,7 +88,7 @@ const PlacedOption* FindPlacedOption(const std::string& option) {
 const ChoicePlacement* FindChoicePlacement(const std::string& option, const std::string& choice) {
   if (const PlacedOption* placed = FindPlacedOption(option))
     for (const ChoicePlacement* row : placed->rows)
-      if (Same(row->choice, choice)) return row;
+      if (SameCupsName(row->choice, choice)) return row;
   return nullptr;
 }
 

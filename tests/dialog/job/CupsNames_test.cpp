@@ -8,8 +8,8 @@ namespace {
 
 TEST(CupsNames, SameRegardlessOfCaseAndOnlyWhole) {
   struct Case {
-    const char* a;
-    const char* b;
+    std::string_view a;
+    std::string_view b;
     bool same;
   };
   for (const Case& c : std::initializer_list<Case>{
@@ -21,6 +21,12 @@ TEST(CupsNames, SameRegardlessOfCaseAndOnlyWhole) {
            {"sides", "side", false},
            {"", "", true},
            {"", "sides", false},
+           // Only letters fold: these pairs differ by the case bit too.
+           {"a@b", "a`b", false},
+           {"x[1]", "x{1]", false},
+           {"Z9", "z9", true},
+           // As C strings, the names end at a NUL.
+           {std::string_view("ab\0x", 4), std::string_view("AB\0y", 4), true},
        }) {
     EXPECT_EQ(SameCupsName(c.a, c.b), c.same) << c.a << " / " << c.b;
   }
