@@ -97,6 +97,7 @@ ChoiceReasons DialogExplainer::ReasonsOf(const NSDisabledReasons& recorded,
 PanelExplanation DialogExplainer::Explain(PrintDialog& dialog, const DialogPanel& panel) const {
   ReasonLookups lookups(ppd_, JobTicketDictionary(dialog));
   PanelExplanation explanation;
+  explanation.controls.reserve(panel.valueControls.size());
   for (const auto& [control, popUp, option] : panel.valueControls) {
     if (control->isHiddenOrHasHiddenAncestor()) continue;
     ControlExplanation entry;

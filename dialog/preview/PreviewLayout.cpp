@@ -28,16 +28,18 @@ struct SheetSize {
   double height;
 };
 
-// The choices that decide the sheets, looked up once in the table.
+// The choices that decide the sheets, looked up once in the table; they
+// point into the settings, which outlive it.
 struct Finishing {
-  std::vector<std::pair<const ChoicePlacement*, ChosenOption>> placed;
+  std::vector<std::pair<const ChoicePlacement*, const ChosenOption*>> placed;
   std::vector<ChosenOption> notKnown;
   const ChoicePlacement* holes = nullptr;
   bool booklet = false;
-  ChosenOption bookletChoice;
+  const ChosenOption* bookletChoice = nullptr;
   SheetPlace imagePlace = SheetPlace::kCenter;
 
   explicit Finishing(const PreviewSettings& settings) {
+    placed.reserve(settings.choices.size());
     for (const ChosenOption& chosen : settings.choices) {  // the placed options only
       const ChoicePlacement* row = FindChoicePlacement(chosen.option, chosen.choice);
       if (!row) {
@@ -46,11 +48,11 @@ struct Finishing {
         holes = row;
       } else if (row->effect == PreviewEffect::kBooklet) {
         booklet = true;
-        bookletChoice = chosen;
+        bookletChoice = &chosen;
       } else if (row->effect == PreviewEffect::kImagePlace) {
         imagePlace = row->place;
       } else if (row->effect != PreviewEffect::kNothing) {
-        placed.emplace_back(row, chosen);
+        placed.emplace_back(row, &chosen);
       }
     }
     // The hole count matters only where something is punched, and a punch
@@ -64,7 +66,7 @@ struct Finishing {
     if (punch == placed.end())
       std::erase_if(notKnown, isHoleCount);
     else if (!holes && std::none_of(notKnown.begin(), notKnown.end(), isHoleCount))
-      notKnown.push_back(punch->second);
+      notKnown.push_back(*punch->second);
   }
 };
 
@@ -189,7 +191,8 @@ void AddFolds(const SheetSize& sheet, std::initializer_list<double> at, const Ch
 // The marks every sheet's front has.
 std::vector<PreviewMark> FrontMarks(const SheetSize& sheet, const Finishing& finishing) {
   std::vector<PreviewMark> marks;
-  for (const auto& [row, choice] : finishing.placed) {
+  for (const auto& [row, chosen] : finishing.placed) {
+    const ChosenOption& choice = *chosen;
     switch (row->effect) {
       case PreviewEffect::kStaple:
         AddStaples(sheet, row->place, row->count, choice, &marks);
@@ -304,7 +307,7 @@ PreviewLayout LayOutPreview(const PreviewSettings& settings, int documentPages) 
 
   std::vector<PreviewMark> front = FrontMarks(sheet, finishing);
   if (finishing.booklet)
-    AddFolds(sheet, {0.5}, finishing.bookletChoice, &front);
+    AddFolds(sheet, {0.5}, *finishing.bookletChoice, &front);
   else if (layout.twoSided)
     front.push_back({MarkKind::kBinding,
                      aboutVerticalEdge ? PreviewRect{0, 0, kBindingWidth, sheet.height}
@@ -333,6 +336,6 @@ PreviewLayout LayOutPreview(const PreviewSettings& settings, int documentPages) 
     if (row->effect == PreviewEffect::kOffsetAfterJob ||
         row->effect == PreviewEffect::kOffsetAfterSet)
       layout.sheets.back().front.marks.push_back(
-          {MarkKind::kOffset, {kOffset, 0, sheet.width, sheet.height}, choice});
+          {MarkKind::kOffset, {kOffset, 0, sheet.width, sheet.height}, *choice});
   return layout;
 }

@@ -13,7 +13,9 @@ JobOptions PreviewJobOptions(PrintDialog& dialog, const Destination& destination
   // as given.
   JobOptions options = CollectJobOptions(dialog);
   std::erase_if(options, [](const auto& entry) { return !PreviewReads(entry.first); });
-  for (const auto& [option, choice] : *ReadChoicesInForce(dialog)) {
+  const SharedJobTicket inForce = ReadChoicesInForce(dialog);
+  options.reserve(options.size() + inForce->size());
+  for (const auto& [option, choice] : *inForce) {
     if (!PreviewReads(option)) continue;
     auto found = std::find_if(options.begin(), options.end(),
                               [&](const auto& entry) { return SameCupsName(entry.first, option); });
