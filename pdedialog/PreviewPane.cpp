@@ -113,7 +113,7 @@ void PreviewPane::refresh() {
   if (laidOut_ && options == options_) return;
   options_ = std::move(options);
   PreviewLayout layout =
-      LayOutPreview(ReadPreviewSettings(dialog.ppd(), options_), document_.pageCount());
+      LayOutPreview(ReadPreviewSettings(dialog, options_), document_.pageCount());
   if (laidOut_ && layout == layout_) return;
   laidOut_ = true;
   layout_ = std::move(layout);

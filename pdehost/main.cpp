@@ -167,9 +167,8 @@ DialogStatus Run(const HostOptions& options, std::string* output) {
 
   ordered_json previewGeometry;
   if (!options.previewImage.empty() || options.previewJSON) {
-    PreviewLayout preview =
-        LayOutPreview(ReadPreviewSettings(dialog.ppd(), PreviewJobOptions(dialog, destination)),
-                      options.previewPages);
+    PreviewLayout preview = LayOutPreview(
+        ReadPreviewSettings(dialog, PreviewJobOptions(dialog, destination)), options.previewPages);
     if (!options.previewImage.empty()) status = WritePreviewImage(preview, options.previewImage);
     if (!status.ok()) return status;
     previewGeometry = DescribePreview(preview);

@@ -54,9 +54,9 @@ class DialogChange {
   void refresh() {
     for (DialogPanel& panel : dialog_.panels())
       shown_ += explainer_.Explain(dialog_, panel).controls.size();
-    const PreviewLayout layout = LayOutPreview(
-        ReadPreviewSettings(dialog_.ppd(), PreviewJobOptions(dialog_, opened_.destination)),
-        kDocumentPages);
+    const PreviewLayout layout =
+        LayOutPreview(ReadPreviewSettings(dialog_, PreviewJobOptions(dialog_, opened_.destination)),
+                      kDocumentPages);
     shown_ += layout.sheets.size();
   }
 

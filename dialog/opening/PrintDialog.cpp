@@ -73,6 +73,12 @@ PrintDialog::~PrintDialog() {
   callback_.reset();
 }
 
+ppd_option_t* PrintDialog::FindOption(const std::string& name) {
+  auto [found, added] = foundOptions_.try_emplace(name, nullptr);
+  if (added) found->second = ppdFindOption(ppd_.get(), name.c_str());
+  return found->second;
+}
+
 ConflictAnswers& PrintDialog::conflictAnswers() {
   if (!conflictAnswers_) conflictAnswers_ = std::make_unique<ConflictAnswers>(ppd_.get());
   return *conflictAnswers_;

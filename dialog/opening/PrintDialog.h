@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "dialog/opening/DialogPPD.h"
@@ -63,6 +64,10 @@ class PrintDialog {
   // The options the host shows (see HostShownOptions), which depend on the
   // PPD and the panels only: kept once found, forgotten when panels load.
   std::optional<std::vector<ppd_option_t*>>& hostShownOptions() { return hostShownOptions_; }
+  // The PPD's option of that name as ppdFindOption finds it (regardless of
+  // case), or null. Each name is looked up once: the PPD's options stay as
+  // they are while the dialog has it.
+  ppd_option_t* FindOption(const std::string& name);
 
   // The document paper: page format and destination paper become the PPD
   // page size `size`, and PageSize is marked in the PPD.
@@ -81,4 +86,5 @@ class PrintDialog {
   std::unique_ptr<KeptTicket> keptTicket_;
   std::unique_ptr<KeptChoicesInForce> keptChoicesInForce_;
   std::optional<std::vector<ppd_option_t*>> hostShownOptions_;
+  std::unordered_map<std::string, ppd_option_t*> foundOptions_;
 };

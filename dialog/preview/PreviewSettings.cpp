@@ -23,10 +23,10 @@ bool OneOf(const Values& values, const Value& value) {
   return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-// The sides value as the PPD's Duplex option names it, for a mark's tool tip.
-ChosenOption SidesChoice(ppd_file_t* ppd, const TwoSided& mode) {
+// The sides value as the PPD's Duplex option (or null) names it, for a
+// mark's tool tip.
+ChosenOption SidesChoice(ppd_option_t* duplex, const TwoSided& mode) {
   ChosenOption chosen{"sides", mode.sides, "sides", mode.sides};
-  ppd_option_t* duplex = ppdFindOption(ppd, "Duplex");
   if (duplex && ppdFindChoice(duplex, mode.ppdChoice)) {
     chosen.optionText = OptionText(duplex, duplex->keyword);
     chosen.choiceText = ChoiceText(duplex, mode.ppdChoice);
@@ -77,7 +77,11 @@ bool PreviewReads(const std::string& name) {
          IsPlacedOption(name);
 }
 
-PreviewSettings ReadPreviewSettings(ppd_file_t* ppd, const JobOptions& options) {
+namespace {
+
+// `findOption` finds a PPD option by name as ppdFindOption does.
+template <typename FindOption>
+PreviewSettings ReadSettings(ppd_file_t* ppd, const JobOptions& options, FindOption findOption) {
   PreviewSettings settings;
   const TwoSided* sides = &TwoSidedModes().front();
   ppd_size_t* paper = nullptr;
@@ -88,6 +92,7 @@ PreviewSettings ReadPreviewSettings(ppd_file_t* ppd, const JobOptions& options) 
     settings.paperWidth = paper->width;
     settings.paperLength = paper->length;
   }
+  settings.choices.reserve(options.size());  // filled in place, never moved as it grows
   for (const auto& [name, value] : options) {
     if (SameCupsName(name, "orientation-requested")) {
       int orientation = WholeNumber(value, 3);
@@ -105,12 +110,24 @@ PreviewSettings ReadPreviewSettings(ppd_file_t* ppd, const JobOptions& options) 
       if (const TwoSided* mode = TwoSidedForSavedValue(value)) sides = mode;
     } else if (!IsPlacedOption(name)) {
       // Draws nothing: the PPD is not asked for the option and its texts.
-    } else if (ppd_option_t* option = ppdFindOption(ppd, name.c_str())) {
-      settings.choices.push_back({option->keyword, value, OptionText(option, option->keyword),
-                                  ChoiceText(option, value.c_str())});
+    } else if (ppd_option_t* option = findOption(name)) {
+      settings.choices.emplace_back(option->keyword, value, OptionText(option, option->keyword),
+                                    ChoiceText(option, value.c_str()));
     }
   }
   settings.sides = SidesOf(*sides);
-  settings.sidesChoice = SidesChoice(ppd, *sides);
+  settings.sidesChoice = SidesChoice(findOption("Duplex"), *sides);
   return settings;
+}
+
+}  // namespace
+
+PreviewSettings ReadPreviewSettings(ppd_file_t* ppd, const JobOptions& options) {
+  return ReadSettings(ppd, options,
+                      [ppd](const std::string& name) { return ppdFindOption(ppd, name.c_str()); });
+}
+
+PreviewSettings ReadPreviewSettings(PrintDialog& dialog, const JobOptions& options) {
+  return ReadSettings(dialog.ppd(), options,
+                      [&dialog](const std::string& name) { return dialog.FindOption(name); });
 }

@@ -58,6 +58,10 @@ bool PreviewReads(const std::string& name);
 // Reads the settings from the job's options and the PPD. Values the preview
 // cannot read (an unknown paper, "number-up=abc") keep the default.
 PreviewSettings ReadPreviewSettings(ppd_file_t* ppd, const JobOptions& options);
+// The same from the dialog's PPD, whose options the dialog finds for it
+// (PrintDialog::FindOption): a reading at every change asks the PPD for
+// the same few options each time.
+PreviewSettings ReadPreviewSettings(PrintDialog& dialog, const JobOptions& options);
 
 // "1-3,7,10-": the ranges of page-ranges; an open end runs to the last page.
 // Empty for a value that is not a list of ranges.

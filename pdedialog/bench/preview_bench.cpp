@@ -115,7 +115,7 @@ void BM_PreviewLayoutOnly(benchmark::State& state) {
   PrintDialog& dialog = *bench.session.dialog;
   for (auto _ : state) {
     JobOptions options = PreviewJobOptions(dialog, bench.session.destination);
-    benchmark::DoNotOptimize(LayOutPreview(ReadPreviewSettings(dialog.ppd(), options), kPages));
+    benchmark::DoNotOptimize(LayOutPreview(ReadPreviewSettings(dialog, options), kPages));
   }
 }
 BENCHMARK(BM_PreviewLayoutOnly)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "dialog/opening/DialogPPD.h"
+#include "dialog/opening/PrintDialog.h"
 #include "dialog/preview/FinishingPositions.h"
 #include "dialog/preview/PreviewLayout.h"
 #include "dialog/preview/PreviewSettings.h"
@@ -435,6 +436,27 @@ TEST(PreviewLayout, OptionsThePreviewDoesNotReadChangeNothing) {
     EXPECT_TRUE(PreviewReads(name)) << name;
   for (const char* name : {"copies", "media", "Duplex", "ZRSmoothing", "sides-", "", "Jo"})
     EXPECT_FALSE(PreviewReads(name)) << name;
+}
+
+// The dialog finds the PPD's options for the preview once a name; its
+// reading must be the PPD's, names in any case and unknown ones included.
+TEST(PreviewLayout, TheDialogReadsAsThePPDDoes) {
+  PrintDialog dialog(SamplePPD(), PMHostCreatePrintSettings(), std::nullopt);
+  ppd_file_t* ppd = dialog.ppd();
+  for (const char* name : {"Jog", "jog", "ZRSTAPLELOCATION", "Duplex", "NoSuchOption", "", "Jo",
+                           "Jog", "NoSuchOption"})
+    EXPECT_EQ(dialog.FindOption(name), ppdFindOption(ppd, name)) << name;
+
+  const JobOptions job = {
+      {"jog", "EndOfSet"},        {"ZRSTAPLELOCATION", "DualLeft"}, {"ZRPunchSet", "Left"},
+      {"ZRPunchHoles", "3Holes"}, {"sides", "two-sided-long-edge"}, {"ZRFoldType", "NoSuchChoice"}};
+  for (int reading = 0; reading < 2; ++reading) {  // with nothing found yet, then all found
+    const PreviewSettings fromDialog = ReadPreviewSettings(dialog, job);
+    const PreviewSettings fromPPD = ReadPreviewSettings(ppd, job);
+    EXPECT_EQ(fromDialog.choices, fromPPD.choices);
+    EXPECT_EQ(fromDialog.sidesChoice, fromPPD.sidesChoice);
+    EXPECT_EQ(LayOutPreview(fromDialog, 4), LayOutPreview(fromPPD, 4));
+  }
 }
 
 }  // namespace
