@@ -1,7 +1,7 @@
 #include "dialog/explain/ChoiceMoves.h"
 
 #include <algorithm>
-#include <cstring>
+#include <string_view>
 
 void ChoiceMoves::WillAct(PrintDialog& dialog, const std::string& actedOn,
                           const std::string& relayed) {
@@ -26,20 +26,15 @@ namespace {
 
 // The keywords of `after` whose entry `before` does not hold or holds with
 // another choice: both are sorted the same way, so one walk finds them.
-std::vector<const char*> ChangedEntries(const JobTicket& before, const JobTicket& after) {
-  std::vector<const char*> changed;
+std::vector<std::string_view> ChangedEntries(const JobTicket& before, const JobTicket& after) {
+  std::vector<std::string_view> changed;
   auto then = before.begin();
   for (const auto& [keyword, choice] : after) {
     while (then != before.end() && then->first < keyword) ++then;
     if (then == before.end() || then->first != keyword || then->second != choice)
-      changed.push_back(keyword.c_str());
+      changed.emplace_back(keyword);
   }
   return changed;
-}
-
-bool IsAmong(const std::vector<const char*>& keywords, const char* keyword) {
-  return std::any_of(keywords.begin(), keywords.end(),
-                     [keyword](const char* known) { return std::strcmp(known, keyword) == 0; });
 }
 
 }  // namespace
@@ -49,16 +44,20 @@ std::vector<ChoiceMove> ChoiceMoves::Moves(PrintDialog& dialog,
   std::vector<ChoiceMove> moves;
   const SharedJobTicket after = ReadJobTicket(dialog);
   // An option moved only where its entry is new or changed, or where the
-  // action relayed a choice for it.
-  const std::vector<const char*> changed = ChangedEntries(*stored_, *after);
-  if (changed.empty() && actedOn_.empty()) return moves;
+  // action relayed a choice for it: one or two keywords, which rule out
+  // every other option before any lookup.
+  std::vector<std::string_view> candidates = ChangedEntries(*stored_, *after);
+  for (const auto& entry : actedOn_) candidates.emplace_back(entry.first);
+  if (candidates.empty()) return moves;
   size_t at = 0;
   ForEachOption(dialog.ppd(), [&](ppd_option_t* option) {
     const char* ppdChoice = at < ppdChoices_.size() ? ppdChoices_[at] : nullptr;
     ++at;
     const char* keyword = option->keyword;
+    if (std::find(candidates.begin(), candidates.end(), std::string_view(keyword)) ==
+        candidates.end())
+      return;
     auto acted = actedOn_.find(keyword);
-    if (acted == actedOn_.end() && !IsAmong(changed, keyword)) return;
     auto now = after->find(keyword);
     if (now == after->end()) return;
     const char* from = nullptr;
