@@ -1,6 +1,7 @@
 #include "dialog/explain/Explanations.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string_view>
 
@@ -64,9 +65,20 @@ const ItemExplanation* ControlExplanation::item(const std::string& choice) const
 
 ChoiceReasons DialogExplainer::ReasonsOf(const NSDisabledReasons& recorded,
                                          ReasonLookups* lookups) const {
-  ChoiceReasons reasons;
+  // The panels record a row as often as it applies; it is said once. The
+  // repeats are left out as recorded, before any text is looked up.
+  std::vector<const NSDisabledReason*> said;
   for (const NSDisabledReason& cause : recorded.reasons()) {
-    ChoiceReason reason;
+    const bool repeated = std::any_of(said.begin(), said.end(), [&](const NSDisabledReason* r) {
+      return r->kind == cause.kind && std::strcmp(r->option, cause.option) == 0 &&
+             std::strcmp(r->choice, cause.choice) == 0;
+    });
+    if (!repeated) said.push_back(&cause);
+  }
+  ChoiceReasons reasons(said.size());
+  for (size_t i = 0; i < said.size(); ++i) {
+    const NSDisabledReason& cause = *said[i];
+    ChoiceReason& reason = reasons[i];
     switch (cause.kind) {
       case NSDisabledReason::Kind::kSingleChoice:
         reason.kind = ChoiceReason::Kind::kSingleChoice;
@@ -85,11 +97,6 @@ ChoiceReasons DialogExplainer::ReasonsOf(const NSDisabledReasons& recorded,
         break;
       }
     }
-    // The panels record a row as often as it applies; it is said once.
-    const bool repeated = std::any_of(reasons.begin(), reasons.end(), [&](const ChoiceReason& r) {
-      return r.kind == reason.kind && r.option == reason.option && r.choice == reason.choice;
-    });
-    if (!repeated) reasons.push_back(std::move(reason));
   }
   return reasons;
 }

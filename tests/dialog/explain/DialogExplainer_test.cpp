@@ -72,6 +72,37 @@ TEST(DialogExplainer, NamesAChoiceTheUpdateReadBeforeItMovedIt) {
   EXPECT_EQ(ControlOf(explanation, "ZRFoldType")->item("HalfFold"), nullptr);
 }
 
+// The panels record a row as often as it applies: each row is said once,
+// where it first came, whatever else differs (the installable flag) and
+// whatever comes between.
+TEST(DialogExplainer, SaysEachRecordedRowOnce) {
+  OpenDialog open(Sample(), "once");
+  DialogExplainer explainer(open.dialog->ppd());
+  DialogPanel& finishing = open.dialog->panels()[0];
+  NSMenuItem* item = nullptr;
+  for (const PanelValueControl& control : finishing.valueControls)
+    if (control.popUp && std::string(control.option->keyword) == "ZRFoldType")
+      item = control.popUp->itemAtIndex(1);
+  ASSERT_NE(item, nullptr);
+  item->setEnabled(false);
+  for (const NSDisabledReason& reason : {NSDisabledReason::Constraint("OutputBin", "Upper", false),
+                                         NSDisabledReason::Constraint("Jog", "EndOfJob", false),
+                                         NSDisabledReason::Constraint("OutputBin", "Upper", true),
+                                         NSDisabledReason::Constraint("OutputBin", "Lower", false),
+                                         NSDisabledReason::Constraint("Jog", "EndOfJob", false)})
+    item->addDisabledReason(reason);
+
+  const PanelExplanation explanation = explainer.Explain(*open.dialog, finishing);
+  const ControlExplanation* fold = ControlOf(explanation, "ZRFoldType");
+  ASSERT_NE(fold, nullptr);
+  ASSERT_EQ(fold->items.size(), 1u);
+  std::vector<std::string> said;
+  for (const ChoiceReason& reason : fold->items[0].reasons)
+    said.push_back(reason.option + " " + reason.choice +
+                   (reason.installable ? " installable" : ""));
+  EXPECT_EQ(said, (std::vector<std::string>{"OutputBin Upper", "Jog EndOfJob", "OutputBin Lower"}));
+}
+
 // A pop-up disabled for the one item it has left names what greys the
 // others, in the dialog's language.
 void ExpectBookletSentence(const char* language, const char* sentence) {
