@@ -17,6 +17,9 @@ namespace {
 // Stands in the list of fallbacks for an option the ticket holds.
 const char kHeldByTicket[] = "";
 
+// Stands in the sources of the choices in force for an entry of the ticket.
+constexpr int32_t kFromTicket = -1;
+
 using KeyedOptions = std::vector<std::pair<std::string_view, ppd_option_t*>>;
 
 // Of each keyword the first option in PPD order, in key order.
@@ -31,22 +34,38 @@ KeyedOptions OptionsByKey(ppd_file_t* ppd) {
   return options;
 }
 
+// Whether an option's fallback gives it an entry: the ticket does not hold
+// it and it has a choice to fall back on.
+bool GivesEntry(const char* fallback) {
+  return fallback && fallback != kHeldByTicket;
+}
+
+bool SameKeys(const JobTicket& a, const JobTicket& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const auto& x, const auto& y) { return x.first == y.first; });
+}
+
 // The ticket's entries and the fallbacks of the options it does not hold,
-// which share no key, in key order.
+// which share no key, in key order; `sources` gets where each came from.
 TicketEntries EntriesInForce(const JobTicket& ticket, const KeyedOptions& byKey,
-                             const std::vector<const char*>& fallbacks) {
+                             const std::vector<const char*>& fallbacks,
+                             std::vector<int32_t>* sources) {
   TicketEntries entries;
   entries.reserve(ticket.size() + byKey.size());
+  sources->clear();
   size_t at = 0;
   auto addFallbacksBefore = [&](const std::string_view* key) {
     for (; at < byKey.size() && (!key || byKey[at].first < *key); ++at)
-      if (fallbacks[at] && fallbacks[at] != kHeldByTicket)
+      if (GivesEntry(fallbacks[at])) {
         entries.emplace_back(byKey[at].first, fallbacks[at]);
+        sources->push_back(static_cast<int32_t>(at));
+      }
   };
   for (const auto& [option, choice] : ticket) {
     const std::string_view key(option);
     addFallbacksBefore(&key);
     entries.emplace_back(option, choice);
+    sources->push_back(kFromTicket);
   }
   addFallbacksBefore(nullptr);
   return entries;
@@ -57,16 +76,18 @@ TicketEntries EntriesInForce(const JobTicket& ticket, const KeyedOptions& byKey,
 SharedJobTicket KeptChoicesInForce::Read(PrintDialog& dialog) {
   if (byKey_.empty()) byKey_ = OptionsByKey(dialog.ppd());
   SharedJobTicket ticket = ReadJobTicket(dialog);
-  // The same ticket holds the same options: only the fallbacks of the
-  // others may have changed.
+  // A ticket with the same keys, as when a panel stored another choice of
+  // an option the ticket holds, holds the same options: only their choices
+  // and the fallbacks of the others may have changed.
   const bool sameTicket = choices_ && ticket == ticket_;
+  const bool sameKeys = sameTicket || (choices_ && SameKeys(*ticket, *ticket_));
   std::vector<const char*>& fallbacks = spareFallbacks_;
   fallbacks.clear();
   // Both in key order: one walk finds the options the ticket holds.
   auto held = ticket->begin();
   for (const auto& [keyword, option] : byKey_) {
     bool inTicket;
-    if (sameTicket) {
+    if (sameKeys) {
       inTicket = fallbacks_[fallbacks.size()] == kHeldByTicket;
     } else {
       int order = 1;  // of the held entry's key against `keyword`
@@ -85,9 +106,25 @@ SharedJobTicket KeptChoicesInForce::Read(PrintDialog& dialog) {
   // The last choices are made over in place when no one else holds them:
   // a change moves one or two choices, and the other entries stay as they
   // are. A holder keeps its reading as it was.
+  const bool inPlace = choices_.use_count() == 1;
   std::shared_ptr<JobTicket> choices =
-      choices_.use_count() == 1 ? std::move(choices_) : std::make_shared<JobTicket>();
-  MakeTicketOver(choices.get(), EntriesInForce(*ticket, byKey_, fallbacks));
+      inPlace ? std::move(choices_) : std::make_shared<JobTicket>();
+  bool sameEntries = inPlace && sameKeys;
+  for (size_t i = 0; sameEntries && i < fallbacks.size(); ++i)
+    sameEntries = GivesEntry(fallbacks[i]) == GivesEntry(fallbacks_[i]);
+  if (sameEntries) {
+    // The same keys come from the same places: only choices are written.
+    auto fromTicket = ticket->begin();
+    auto source = sources_.begin();
+    for (auto& [key, choice] : *choices) {
+      const int32_t from = *source++;
+      const std::string_view now =
+          from == kFromTicket ? std::string_view((fromTicket++)->second) : fallbacks[size_t(from)];
+      if (choice != now) choice.assign(now);
+    }
+  } else {
+    MakeTicketOver(choices.get(), EntriesInForce(*ticket, byKey_, fallbacks, &sources_));
+  }
   ticket_ = std::move(ticket);
   std::swap(fallbacks_, spareFallbacks_);
   choices_ = std::move(choices);

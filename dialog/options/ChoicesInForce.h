@@ -4,6 +4,7 @@
 // two-sided setting.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -36,5 +37,8 @@ class KeptChoicesInForce {
   SharedJobTicket ticket_;
   std::vector<const char*> fallbacks_;  // of the options of byKey_
   std::vector<const char*> spareFallbacks_;
+  // Where each entry of choices_ comes from, in key order: the ticket's
+  // next entry, or the fallback of byKey_ at that place.
+  std::vector<int32_t> sources_;
   std::shared_ptr<JobTicket> choices_;  // made over in place while no one else holds it
 };

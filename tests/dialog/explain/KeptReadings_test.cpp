@@ -128,6 +128,12 @@ TEST_P(ChoicesInForce, FollowTheTicketThePPDAndTheHost) {
       {"the ticket takes that option", true, [](TicketDialog& d) { d.Set("MediaType", "Plain"); }},
       {"the PPD mark of an option the ticket holds", false,
        [ppd](TicketDialog&) { ppdMarkOption(ppd, "MediaType", "Transparency"); }},
+      {"the ticket's choice replaced", true, [](TicketDialog& d) { d.Set("MediaType", "Thick"); }},
+      {"a choice replaced and a fallback moved at once", true,
+       [ppd](TicketDialog& d) {
+         d.Set("MediaType", "Plain");
+         ppdMarkOption(ppd, "InputSlot", "Manual");
+       }},
       {"entries that are no options, first and last", true,
        [](TicketDialog& d) {
          d.Set("AAA", "x");
