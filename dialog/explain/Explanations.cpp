@@ -51,10 +51,27 @@ class ReasonLookups {
     return entry->second;
   }
 
+  // The reasons last said for the recorded reasons `said`, when the last
+  // ones said were said for the same: the items a set of rows greys come
+  // one after another, most of a long pop-up.
+  const ChoiceReasons* SaidBefore(const std::vector<const NSDisabledReason*>& said) const {
+    if (said.size() != lastSaid_.size()) return nullptr;
+    for (size_t i = 0; i < said.size(); ++i)
+      if (!(*said[i] == lastSaid_[i])) return nullptr;
+    return &lastReasons_;
+  }
+  void Said(const std::vector<const NSDisabledReason*>& said, const ChoiceReasons& reasons) {
+    lastSaid_.clear();
+    for (const NSDisabledReason* reason : said) lastSaid_.push_back(*reason);
+    lastReasons_ = reasons;
+  }
+
  private:
   ppd_file_t* ppd_;
   CFDictionaryRef ticket_;
   std::map<std::pair<std::string_view, std::string_view>, Looked> looked_;
+  std::vector<NSDisabledReason> lastSaid_;
+  ChoiceReasons lastReasons_;
 };
 
 const ItemExplanation* ControlExplanation::item(const std::string& choice) const {
@@ -69,12 +86,16 @@ ChoiceReasons DialogExplainer::ReasonsOf(const NSDisabledReasons& recorded,
   // repeats are left out as recorded, before any text is looked up.
   std::vector<const NSDisabledReason*> said;
   for (const NSDisabledReason& cause : recorded.reasons()) {
+    // The keywords are padded with NULs: the same keywords are the same bytes.
     const bool repeated = std::any_of(said.begin(), said.end(), [&](const NSDisabledReason* r) {
-      return r->kind == cause.kind && std::strcmp(r->option, cause.option) == 0 &&
-             std::strcmp(r->choice, cause.choice) == 0;
+      return r->kind == cause.kind &&
+             std::memcmp(r->option, cause.option, sizeof cause.option) == 0 &&
+             std::memcmp(r->choice, cause.choice, sizeof cause.choice) == 0;
     });
     if (!repeated) said.push_back(&cause);
   }
+  if (said.empty()) return {};
+  if (const ChoiceReasons* before = lookups->SaidBefore(said)) return *before;
   ChoiceReasons reasons(said.size());
   for (size_t i = 0; i < said.size(); ++i) {
     const NSDisabledReason& cause = *said[i];
@@ -98,6 +119,7 @@ ChoiceReasons DialogExplainer::ReasonsOf(const NSDisabledReasons& recorded,
       }
     }
   }
+  lookups->Said(said, reasons);
   return reasons;
 }
 

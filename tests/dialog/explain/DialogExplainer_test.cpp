@@ -74,33 +74,48 @@ TEST(DialogExplainer, NamesAChoiceTheUpdateReadBeforeItMovedIt) {
 
 // The panels record a row as often as it applies: each row is said once,
 // where it first came, whatever else differs (the installable flag) and
-// whatever comes between.
+// whatever comes between. Items greyed by the same rows, one after another,
+// say the same; an item whose rows differ in any way says its own.
 TEST(DialogExplainer, SaysEachRecordedRowOnce) {
   OpenDialog open(Sample(), "once");
   DialogExplainer explainer(open.dialog->ppd());
   DialogPanel& finishing = open.dialog->panels()[0];
-  NSMenuItem* item = nullptr;
+  NSPopUpButton* fold = nullptr;
   for (const PanelValueControl& control : finishing.valueControls)
-    if (control.popUp && std::string(control.option->keyword) == "ZRFoldType")
-      item = control.popUp->itemAtIndex(1);
-  ASSERT_NE(item, nullptr);
-  item->setEnabled(false);
-  for (const NSDisabledReason& reason : {NSDisabledReason::Constraint("OutputBin", "Upper", false),
-                                         NSDisabledReason::Constraint("Jog", "EndOfJob", false),
-                                         NSDisabledReason::Constraint("OutputBin", "Upper", true),
-                                         NSDisabledReason::Constraint("OutputBin", "Lower", false),
-                                         NSDisabledReason::Constraint("Jog", "EndOfJob", false)})
-    item->addDisabledReason(reason);
+    if (control.popUp && std::string(control.option->keyword) == "ZRFoldType") fold = control.popUp;
+  ASSERT_NE(fold, nullptr);
+  ASSERT_GE(fold->numberOfItems(), 4);
+  const NSDisabledReason upper = NSDisabledReason::Constraint("OutputBin", "Upper", false);
+  const NSDisabledReason jog = NSDisabledReason::Constraint("Jog", "EndOfJob", false);
+  const NSDisabledReason upperInstallable =
+      NSDisabledReason::Constraint("OutputBin", "Upper", true);
+  const NSDisabledReason lower = NSDisabledReason::Constraint("OutputBin", "Lower", false);
+  const std::vector<std::vector<NSDisabledReason>> recorded = {
+      {upper, jog, upperInstallable, lower, jog},
+      {upper, jog, lower},
+      {upperInstallable, jog, lower},
+  };
+  for (size_t i = 0; i < recorded.size(); ++i) {
+    NSMenuItem* item = fold->itemAtIndex(CFIndex(i) + 1);
+    item->setEnabled(false);
+    for (const NSDisabledReason& reason : recorded[i]) item->addDisabledReason(reason);
+  }
 
   const PanelExplanation explanation = explainer.Explain(*open.dialog, finishing);
-  const ControlExplanation* fold = ControlOf(explanation, "ZRFoldType");
-  ASSERT_NE(fold, nullptr);
-  ASSERT_EQ(fold->items.size(), 1u);
+  const ControlExplanation* control = ControlOf(explanation, "ZRFoldType");
+  ASSERT_NE(control, nullptr);
   std::vector<std::string> said;
-  for (const ChoiceReason& reason : fold->items[0].reasons)
-    said.push_back(reason.option + " " + reason.choice +
-                   (reason.installable ? " installable" : ""));
-  EXPECT_EQ(said, (std::vector<std::string>{"OutputBin Upper", "Jog EndOfJob", "OutputBin Lower"}));
+  for (const ItemExplanation& item : control->items) {
+    std::string line;
+    for (const ChoiceReason& reason : item.reasons)
+      line += reason.option + " " + reason.choice + (reason.installable ? " installable; " : "; ");
+    said.push_back(line);
+  }
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "OutputBin Upper; Jog EndOfJob; OutputBin Lower; ",
+                      "OutputBin Upper; Jog EndOfJob; OutputBin Lower; ",
+                      "OutputBin Upper installable; Jog EndOfJob; OutputBin Lower; ",
+                  }));
 }
 
 // A pop-up disabled for the one item it has left names what greys the
