@@ -51,27 +51,10 @@ class ReasonLookups {
     return entry->second;
   }
 
-  // The reasons last said for the recorded reasons `said`, when the last
-  // ones said were said for the same: the items a set of rows greys come
-  // one after another, most of a long pop-up.
-  const ChoiceReasons* SaidBefore(const std::vector<const NSDisabledReason*>& said) const {
-    if (said.size() != lastSaid_.size()) return nullptr;
-    for (size_t i = 0; i < said.size(); ++i)
-      if (!(*said[i] == lastSaid_[i])) return nullptr;
-    return &lastReasons_;
-  }
-  void Said(const std::vector<const NSDisabledReason*>& said, const ChoiceReasons& reasons) {
-    lastSaid_.clear();
-    for (const NSDisabledReason* reason : said) lastSaid_.push_back(*reason);
-    lastReasons_ = reasons;
-  }
-
  private:
   ppd_file_t* ppd_;
   CFDictionaryRef ticket_;
   std::map<std::pair<std::string_view, std::string_view>, Looked> looked_;
-  std::vector<NSDisabledReason> lastSaid_;
-  ChoiceReasons lastReasons_;
 };
 
 const ItemExplanation* ControlExplanation::item(const std::string& choice) const {
@@ -94,8 +77,6 @@ ChoiceReasons DialogExplainer::ReasonsOf(const NSDisabledReasons& recorded,
     });
     if (!repeated) said.push_back(&cause);
   }
-  if (said.empty()) return {};
-  if (const ChoiceReasons* before = lookups->SaidBefore(said)) return *before;
   ChoiceReasons reasons(said.size());
   for (size_t i = 0; i < said.size(); ++i) {
     const NSDisabledReason& cause = *said[i];
@@ -119,7 +100,6 @@ ChoiceReasons DialogExplainer::ReasonsOf(const NSDisabledReasons& recorded,
       }
     }
   }
-  lookups->Said(said, reasons);
   return reasons;
 }
 
@@ -135,11 +115,19 @@ PanelExplanation DialogExplainer::Explain(PrintDialog& dialog, const DialogPanel
     entry.disabled = !control->isEnabled();
     if (entry.disabled) entry.reasons = ReasonsOf(control->disabledReasons(), &lookups);
     if (popUp) {
+      // The items that one set of rows greys, often most of a long pop-up,
+      // come one after another: an item recorded as the one before says
+      // what it says, without its reasons looked up again.
+      const NSDisabledReasons* before = nullptr;
       for (CFIndex i = 0; i < popUp->numberOfItems(); ++i) {
         const NSMenuItem* item = popUp->itemAtIndex(i);
         if (item->isEnabled()) continue;
-        entry.items.push_back({ChoiceOf(item), CFStringGetUTF8(item->title()),
-                               ReasonsOf(item->disabledReasons(), &lookups)});
+        const NSDisabledReasons& recorded = item->disabledReasons();
+        ChoiceReasons reasons = before && recorded.reasons() == before->reasons()
+                                    ? entry.items.back().reasons
+                                    : ReasonsOf(recorded, &lookups);
+        entry.items.push_back({ChoiceOf(item), CFStringGetUTF8(item->title()), std::move(reasons)});
+        before = &recorded;
       }
     }
     explanation.controls.push_back(std::move(entry));

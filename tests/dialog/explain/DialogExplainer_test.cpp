@@ -92,8 +92,8 @@ TEST(DialogExplainer, SaysEachRecordedRowOnce) {
   const NSDisabledReason lower = NSDisabledReason::Constraint("OutputBin", "Lower", false);
   const std::vector<std::vector<NSDisabledReason>> recorded = {
       {upper, jog, upperInstallable, lower, jog},
-      {upper, jog, lower},
-      {upperInstallable, jog, lower},
+      {upper, jog, upperInstallable, lower, jog},
+      {upperInstallable, jog, upperInstallable, lower, jog},
   };
   for (size_t i = 0; i < recorded.size(); ++i) {
     NSMenuItem* item = fold->itemAtIndex(CFIndex(i) + 1);
