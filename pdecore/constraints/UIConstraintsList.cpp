@@ -231,6 +231,53 @@ int32_t UIConstraintsRowKeywords::nextSpelling(int32_t number) const {
   return nextSpellings_[number];
 }
 
+void UIConstraintsRowKeywords::sortRows() const {
+  // Counted out by option1, which keeps row order within each keyword.
+  const size_t keywords = keywords_.size();
+  option1Starts_.assign(keywords + 1, 0);
+  choiceStarts_.assign(keywords + 1, 0);
+  for (const RowNumbers& row : rows_) {
+    ++option1Starts_[size_t(row.option1) + 1];
+    if (row.choice1 >= 0) ++choiceStarts_[size_t(row.option1) + 1];
+  }
+  for (size_t k = 0; k < keywords; ++k) {
+    option1Starts_[k + 1] += option1Starts_[k];
+    choiceStarts_[k + 1] += choiceStarts_[k];
+  }
+  byOption1_.resize(rows_.size());
+  byChoice1_.resize(size_t(choiceStarts_[keywords]));
+  std::vector<int32_t> filled(option1Starts_.begin(), option1Starts_.end() - 1);
+  std::vector<int32_t> withChoice(choiceStarts_.begin(), choiceStarts_.end() - 1);
+  for (int32_t i = 0; i < rowCount(); ++i) {
+    const RowNumbers& row = rows_[size_t(i)];
+    byOption1_[size_t(filled[size_t(row.option1)]++)] = i;
+    if (row.choice1 >= 0) byChoice1_[size_t(withChoice[size_t(row.option1)]++)] = i;
+  }
+  for (size_t k = 0; k < keywords; ++k)
+    std::stable_sort(
+        byChoice1_.begin() + choiceStarts_[k], byChoice1_.begin() + choiceStarts_[k + 1],
+        [&](int32_t a, int32_t b) { return rows_[size_t(a)].choice1 < rows_[size_t(b)].choice1; });
+}
+
+UIConstraintsRowKeywords::RowSpan UIConstraintsRowKeywords::rowsOfOption1(int32_t number) const {
+  if (option1Starts_.empty()) sortRows();
+  return {byOption1_.data() + option1Starts_[size_t(number)],
+          byOption1_.data() + option1Starts_[size_t(number) + 1]};
+}
+
+UIConstraintsRowKeywords::RowSpan UIConstraintsRowKeywords::rowsOfChoice1(int32_t number,
+                                                                          int32_t choice) const {
+  if (option1Starts_.empty()) sortRows();
+  const int32_t* first = byChoice1_.data() + choiceStarts_[size_t(number)];
+  const int32_t* last = byChoice1_.data() + choiceStarts_[size_t(number) + 1];
+  const auto choiceOf = [&](int32_t row) { return rows_[size_t(row)].choice1; };
+  const int32_t* begin =
+      std::partition_point(first, last, [&](int32_t row) { return choiceOf(row) < choice; });
+  const int32_t* end =
+      std::partition_point(begin, last, [&](int32_t row) { return choiceOf(row) == choice; });
+  return {begin, end};
+}
+
 int32_t UIConstraintsRowKeywords::choiceNumber(std::string_view text) const {
   const int32_t found = choices_.find(text);
   return found < 0 ? -2 : found;

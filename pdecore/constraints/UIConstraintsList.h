@@ -93,6 +93,17 @@ class UIConstraintsRowKeywords {
   // per PPD.
   int32_t choice2Index(int32_t row, const char* choice2, ppd_file_t* ppd) const;
 
+  // Row numbers in row order: the rows whose option1 is keyword `number`,
+  // and of those the rows whose choice1 is choice `choice`. Sorted out once,
+  // when first asked for: an evaluation then goes from one row that may
+  // apply to the next without testing the rows between.
+  struct RowSpan {
+    const int32_t* begin;
+    const int32_t* end;
+  };
+  RowSpan rowsOfOption1(int32_t number) const;
+  RowSpan rowsOfChoice1(int32_t number, int32_t choice) const;
+
   // Room for one memo per keyword, emptied here, for an evaluation of these
   // rows; null while another evaluation holds it. Give it back with
   // releaseMemos.
@@ -139,6 +150,14 @@ class UIConstraintsRowKeywords {
   mutable std::unordered_map<int64_t, int32_t> reasonNumbers_;  // option1, choice1
   mutable std::vector<UIConstraintsKeywordMemo> memos_;
   mutable bool memosTaken_ = false;
+  // The rows by option1, in row order within each keyword, from
+  // option1Starts_[k] to option1Starts_[k + 1]; the same rows less those
+  // without a choice1, by option1 and then choice1, from choiceStarts_[k].
+  void sortRows() const;
+  mutable std::vector<int32_t> byOption1_;
+  mutable std::vector<int32_t> option1Starts_;
+  mutable std::vector<int32_t> byChoice1_;
+  mutable std::vector<int32_t> choiceStarts_;
 };
 
 // The keywords of `rows` when it is a filtered block made from `list`, else

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <queue>
+#include <utility>
 #include <vector>
 
 #include "pdecore/constraints/UIConstraintsList.h"
@@ -105,15 +109,29 @@ class RowPass {
   RowPass& operator=(const RowPass&) = delete;
 
   // Restricts the control of option2 for each of the first `rowCount` rows
-  // whose option1 currently has choice1.
+  // whose option1 currently has choice1, row by row, or `indexed`, going
+  // through the keywords' row index from one row that can act to the next.
   void run(const PPDConstraintRows& rows, int32_t rowCount, PDEControlDataTbl* table,
-           OrvoDebug* trace);
+           OrvoDebug* trace, bool indexed);
 
  private:
+  // Row `i` as the pass takes it: resolves its option1 when that is not
+  // resolved, then restricts its option2's control when option1 has choice1.
+  // Whether a store made the pass forget what it had resolved.
+  bool visit(const PPDConstraintRows& rows, int32_t i, PDEControlDataTbl* table, OrvoDebug* trace);
+  // Whether the row's option1 has a settable option and the row's choice1
+  // as its current choice.
+  bool hasChoice1(const UIConstraintsRowKeywords::RowNumbers& number) const {
+    const UIConstraintsKeywordMemo& memo = memos_[number.option1];
+    return memo.option != nullptr && number.choice1 >= 0 && number.choice1 == memo.currentChoice;
+  }
+  // The rows the row-by-row pass acts on, and only those, in the same order.
+  void runIndexed(const PPDConstraintRows& rows, int32_t rowCount, PDEControlDataTbl* table,
+                  OrvoDebug* trace);
   PDEControlData* control(int32_t i, PDEControlDataTbl* table);
   // After a restriction of option2 of row `i`, which may have stored and
-  // marked a choice of it.
-  void restricted(int32_t i);
+  // marked a choice of it; whether it did.
+  bool restricted(int32_t i);
   void resolve(int32_t number, const PPDConstraintRow& row);
   // The ticket's present choice of keyword `number`, or null.
   CFStringRef ticketChoice(int32_t number);
@@ -172,32 +190,93 @@ class RowPass {
 };
 
 void RowPass::run(const PPDConstraintRows& rows, int32_t rowCount, PDEControlDataTbl* table,
-                  OrvoDebug* trace) {
-  // Held in locals, which the calls of the loop cannot change.
+                  OrvoDebug* trace, bool indexed) {
+  if (indexed) {
+    runIndexed(rows, rowCount, table, trace);
+    return;
+  }
   const UIConstraintsRowKeywords::RowNumbers* numbers = keywords_.rowNumbers();
-  UIConstraintsKeywordMemo* memos = memos_;
   for (int32_t i = 0; i < rowCount; ++i) {
-    const UIConstraintsRowKeywords::RowNumbers& number = numbers[i];
-    const UIConstraintsKeywordMemo& memo = memos[number.option1];
-    if (!memo.resolved) resolve(number.option1, rows[i]);
-    if (memo.option == nullptr || number.choice1 < 0 || number.choice1 != memo.currentChoice) {
-      continue;
-    }
-    const PPDConstraintRow& row = rows[i];
-    _DebugLog(trace, "Constraints [%s]:[%s] vs [%s]:[%s]", row.option1, row.choice1, row.option2,
-              row.choice2);
-    // Without a control here option2 belongs to the other panel or to none.
-    if (PDEControlData* entry = control(i, table)) {
-      ControlFacts facts(*this, i, row, entry);
-      if (UIConstraintsRestrictControl(entry, ppd_, &row, session_, facts)) ++ticketGeneration_;
-      restricted(i);
-    }
+    // A row whose option1 is resolved without its choice1 passes by
+    // without a trace.
+    if (memos_[numbers[i].option1].resolved && !hasChoice1(numbers[i])) continue;
+    visit(rows, i, table, trace);
   }
 }
 
-void RowPass::restricted(int32_t i) {
+bool RowPass::visit(const PPDConstraintRows& rows, int32_t i, PDEControlDataTbl* table,
+                    OrvoDebug* trace) {
+  const UIConstraintsRowKeywords::RowNumbers& number = keywords_.rowNumbers()[i];
+  if (!memos_[number.option1].resolved) resolve(number.option1, rows[i]);
+  if (!hasChoice1(number)) return false;
+  const PPDConstraintRow& row = rows[i];
+  _DebugLog(trace, "Constraints [%s]:[%s] vs [%s]:[%s]", row.option1, row.choice1, row.option2,
+            row.choice2);
+  // Without a control here option2 belongs to the other panel or to none.
+  PDEControlData* entry = control(i, table);
+  if (entry == nullptr) return false;
+  ControlFacts facts(*this, i, row, entry);
+  if (UIConstraintsRestrictControl(entry, ppd_, &row, session_, facts)) ++ticketGeneration_;
+  return restricted(i);
+}
+
+// Row by row, a row acts only when its option1's memo is not resolved (the
+// row resolves it) or when option1 has the row's choice1; every other row
+// is passed over without a trace. Each keyword keeps a cursor at its next
+// row that can act: while its memo is not resolved, its next row; once
+// resolved, its next row with the current choice, none without a settable
+// option or a current choice. The rows are taken from the cursors in row
+// order.
+void RowPass::runIndexed(const PPDConstraintRows& rows, int32_t rowCount, PDEControlDataTbl* table,
+                         OrvoDebug* trace) {
+  constexpr int32_t kNoRow = std::numeric_limits<int32_t>::max();
+  const int32_t keywordCount = keywords_.keywordCount();
+  std::vector<int32_t> next(size_t(keywordCount), kNoRow);
+  using Cursor = std::pair<int32_t, int32_t>;  // row, keyword
+  std::priority_queue<Cursor, std::vector<Cursor>, std::greater<>> cursors;
+  // What a keyword's cursor follows: a choice1, every row of the keyword,
+  // or none; and the rows it follows, taken for that.
+  constexpr int32_t kEveryRow = -1;
+  constexpr int32_t kNoRows = -2;
+  std::vector<UIConstraintsRowKeywords::RowSpan> spans(size_t(keywordCount), {nullptr, nullptr});
+  std::vector<int32_t> followed(size_t(keywordCount), kNoRows);
+  const auto advance = [&](int32_t k, int32_t from) {
+    const UIConstraintsKeywordMemo& memo = memos_[k];
+    int32_t follows = kEveryRow;
+    if (memo.resolved)
+      follows = memo.option != nullptr && memo.currentChoice >= 0 ? memo.currentChoice : kNoRows;
+    int32_t row = kNoRow;
+    if (follows != kNoRows) {
+      UIConstraintsRowKeywords::RowSpan& span = spans[size_t(k)];
+      if (followed[size_t(k)] != follows) {
+        span =
+            follows == kEveryRow ? keywords_.rowsOfOption1(k) : keywords_.rowsOfChoice1(k, follows);
+        followed[size_t(k)] = follows;
+      }
+      // The pass never comes back to a row up to `from`.
+      span.begin = std::upper_bound(span.begin, span.end, from);
+      if (span.begin != span.end) row = *span.begin;
+    }
+    next[size_t(k)] = row;
+    if (row < rowCount) cursors.emplace(row, k);
+  };
+  for (int32_t k = 0; k < keywordCount; ++k) advance(k, -1);
+  while (!cursors.empty()) {
+    const auto [i, k] = cursors.top();
+    cursors.pop();
+    if (next[size_t(k)] != i) continue;  // a cursor moved since, or a repeat
+    // A store made the pass forget the memos of what it may have changed:
+    // their cursors go to their next rows.
+    if (visit(rows, i, table, trace))
+      for (int32_t j = 0; j < keywordCount; ++j)
+        if (j != k && !memos_[j].resolved) advance(j, i);
+    advance(k, i);
+  }
+}
+
+bool RowPass::restricted(int32_t i) {
   const uint64_t marks = PPDMarkCount();
-  if (marks == marks_) return;
+  if (marks == marks_) return false;
   // A store marks its choice, and only that option's ticket entry and marks
   // change, unless marking it changes other options too.
   marks_ = marks;
@@ -205,13 +284,14 @@ void RowPass::restricted(int32_t i) {
   const int32_t stored = keywords_.option2(i);
   if (PPDMarkChangesOtherOptions(keywords_.keyword(stored))) {
     for (int32_t k = 0; k < keywords_.keywordCount(); ++k) memos_[k].resolved = false;
-    return;
+    return true;
   }
   int32_t k = stored;
   do {
     memos_[k].resolved = false;
     k = keywords_.nextSpelling(k);
   } while (k != stored);
+  return true;
 }
 
 // The current choice of option1: the run's cached ticket choice, else the
@@ -397,7 +477,10 @@ int32_t UpdateUIConstraintsPPDImplementArgument(const PPDConstraintRows& rows,
       numbered = UIConstraintsRowKeywords::Create(rows);
       keywords = numbered.get();
     }
-    RowPass(*keywords, ppd, cache, cacheCount, session).run(rows, rowCount, table, trace);
+    // A block's own keywords index its rows once for every update; rows
+    // numbered for this run alone are taken row by row.
+    const bool indexed = numbered == nullptr && rowCount >= kUIConstraintsIndexedRows;
+    RowPass(*keywords, ppd, cache, cacheCount, session).run(rows, rowCount, table, trace, indexed);
   }
   FreePPDReference(ppd);
   _LogEnd(trace);

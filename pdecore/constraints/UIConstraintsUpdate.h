@@ -41,6 +41,12 @@ int32_t UpdateUIConstraintsPPDArgument(const PPDConstraintRows& rows,
                                        const PPDKeyTableEntry* keyTable, int32_t keyCount,
                                        PDEControlDataTbl* table, PDECoreSession* session);
 
+// A panel's filtered block of at least this many rows is evaluated through
+// its keywords' row index, from one row that can act to the next, with the
+// same result as row by row; a smaller block is taken row by row, which
+// costs less than the index's bookkeeping.
+constexpr int32_t kUIConstraintsIndexedRows = 512;
+
 // The row pass of an evaluation: restricts the control of option2 for each
 // row that applies. `cache` and `cacheCount` are the run's ticket cache,
 // grown here and released by the caller (entries and array). `rows` may be

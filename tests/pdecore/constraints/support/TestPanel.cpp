@@ -19,8 +19,11 @@ Owned<CFStringRef> UTF8(const char* text) {
 
 }  // namespace
 
-TestPanel::TestPanel(const char* ppdName, PanelKind kind) : ppd_(OpenFixturePPD(ppdName)) {
-  EXPECT_NE(ppd_, nullptr) << ppdName;
+TestPanel::TestPanel(const char* ppdName, PanelKind kind)
+    : TestPanel(OpenFixturePPD(ppdName), kind) {}
+
+TestPanel::TestPanel(PPDFile ppd, PanelKind kind) : ppd_(std::move(ppd)) {
+  EXPECT_NE(ppd_, nullptr);
   ppdMarkDefaults(ppd_.get());
 
   printSession_ = PMHostCreateSession();
@@ -97,6 +100,15 @@ void TestPanel::Update() {
   if (rows_ == nullptr) return;
   mEnableALL(table_);
   UpdateUIConstraintsPPDArgument(*rows_, keyTable_, keyCount_, table_, &session_);
+}
+
+void TestPanel::UpdateRowByRow() {
+  if (rows_ == nullptr) return;
+  std::vector<const PPDConstraintRow*> each;
+  for (int32_t i = 0; i < rows_->count(); ++i) each.push_back(&(*rows_)[i]);
+  const PPDConstraintRows elsewhere(each.data(), int32_t(each.size()));
+  mEnableALL(table_);
+  UpdateUIConstraintsPPDArgument(elsewhere, keyTable_, keyCount_, table_, &session_);
 }
 
 void TestPanel::Store(const char* keyword, const char* choice) {

@@ -20,12 +20,17 @@ enum class PanelKind { Finishing, ImageLayout };
 class TestPanel {
  public:
   TestPanel(const char* ppdName, PanelKind kind);
+  // On a PPD opened elsewhere, which the panel closes.
+  TestPanel(PPDFile ppd, PanelKind kind);
   ~TestPanel();
   TestPanel(const TestPanel&) = delete;
   TestPanel& operator=(const TestPanel&) = delete;
 
   // The panel's view update: reset, then the constraints.
   void Update();
+  // The same update over the same rows handed in as rows from elsewhere,
+  // which the evaluation takes row by row.
+  void UpdateRowByRow();
 
   // The user's (or the other panel's) stored choice: written to the job
   // ticket without marking the PPD, and shown by this panel's control of the
