@@ -35,10 +35,13 @@ bool SameReasons(const ChoiceReasons& a, const ChoiceReasons& b) {
 }
 
 // The sentences of one pop-up's greyed items: the items that the same rows
-// grey (often most of a long pop-up) share one, made once.
+// grey (often most of a long pop-up) share one, made once. Their reasons
+// are mostly one shared list, known by its address.
 class ItemSentences {
  public:
   const QString& Of(const ChoiceReasons& reasons) {
+    for (const Made& made : made_)
+      if (made.reasons == &reasons) return made.text;
     for (const Made& made : made_)
       if (made.reasons && SameReasons(*made.reasons, reasons)) return made.text;
     Made& made = made_[next_++ % made_.size()];
@@ -83,7 +86,7 @@ bool ShowItemTips(NSPopUpButton* popUp, QComboBox* combo, const ControlExplanati
     const ItemExplanation* item = control && !shown->isEnabled()
                                       ? ItemOf(*control, TextOf(shown->representedObject()), &next)
                                       : nullptr;
-    const QString& tip = item ? sentences.Of(item->reasons) : none;
+    const QString& tip = item ? sentences.Of(item->reasons()) : none;
     QString& last = synced->itemTips[row];
     if (last == tip) continue;
     last = tip;

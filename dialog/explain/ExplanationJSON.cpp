@@ -53,7 +53,7 @@ void AddExplanationToPanel(const PanelExplanation& explanation, ordered_json* pa
       if (!description.contains("items")) break;
       for (ordered_json& item : description["items"]) {
         if (const ItemExplanation* found = control.item(item.value("choice", "")))
-          AddReasons(found->reasons, &item);
+          AddReasons(found->reasons(), &item);
       }
       break;
     }

@@ -55,7 +55,7 @@ std::string ControlReasonsSentence(const ControlExplanation& control) {
   const Phrases& phrases = Current();
   std::string text;
   for (const ItemExplanation& item : control.items) {
-    const std::string causes = Causes(phrases, item.reasons);
+    const std::string causes = Causes(phrases, item.reasons());
     if (causes.empty()) continue;
     if (!text.empty()) text += "; ";
     text += item.text + " " + phrases.notAvailableWith + " " + causes;

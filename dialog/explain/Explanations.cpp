@@ -116,16 +116,17 @@ PanelExplanation DialogExplainer::Explain(PrintDialog& dialog, const DialogPanel
     if (entry.disabled) entry.reasons = ReasonsOf(control->disabledReasons(), &lookups);
     if (popUp) {
       // The items that one set of rows greys, often most of a long pop-up,
-      // come one after another: an item recorded as the one before says
-      // what it says, without its reasons looked up again.
+      // come one after another: an item recorded as the one before shares
+      // its reasons, which are not looked up again.
       const NSDisabledReasons* before = nullptr;
       for (CFIndex i = 0; i < popUp->numberOfItems(); ++i) {
         const NSMenuItem* item = popUp->itemAtIndex(i);
         if (item->isEnabled()) continue;
         const NSDisabledReasons& recorded = item->disabledReasons();
-        ChoiceReasons reasons = before && recorded.reasons() == before->reasons()
-                                    ? entry.items.back().reasons
-                                    : ReasonsOf(recorded, &lookups);
+        std::shared_ptr<const ChoiceReasons> reasons =
+            before && recorded.reasons() == before->reasons()
+                ? entry.items.back().sharedReasons
+                : std::make_shared<const ChoiceReasons>(ReasonsOf(recorded, &lookups));
         entry.items.push_back({ChoiceOf(item), CFStringGetUTF8(item->title()), std::move(reasons)});
         before = &recorded;
       }

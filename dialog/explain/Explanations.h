@@ -11,6 +11,7 @@
 // marked as one whose choice was then changed.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,11 @@ using ChoiceReasons = std::vector<ChoiceReason>;
 struct ItemExplanation {
   std::string choice;  // the keyword the item stands for
   std::string text;    // its title
-  ChoiceReasons reasons;
+  // Shared by the items greyed by the same recorded rows, most of a long
+  // pop-up.
+  std::shared_ptr<const ChoiceReasons> sharedReasons;
+
+  const ChoiceReasons& reasons() const { return *sharedReasons; }
 };
 
 // The reasons of one visible control of a panel.

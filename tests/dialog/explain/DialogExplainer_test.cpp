@@ -53,11 +53,11 @@ TEST(DialogExplainer, NamesAChoiceTheUpdateReadBeforeItMovedIt) {
   ASSERT_NE(ControlOf(explanation, "ZRFoldType"), nullptr);
   const ItemExplanation* halfFold = ControlOf(explanation, "ZRFoldType")->item("HalfFold");
   ASSERT_NE(halfFold, nullptr);
-  ASSERT_EQ(halfFold->reasons.size(), 1u);
-  EXPECT_EQ(halfFold->reasons[0].option, "OutputBin");
-  EXPECT_EQ(halfFold->reasons[0].choice, "Upper");
-  EXPECT_TRUE(halfFold->reasons[0].moved);
-  EXPECT_EQ(ReasonsSentence(halfFold->reasons),
+  ASSERT_EQ(halfFold->reasons().size(), 1u);
+  EXPECT_EQ(halfFold->reasons()[0].option, "OutputBin");
+  EXPECT_EQ(halfFold->reasons()[0].choice, "Upper");
+  EXPECT_TRUE(halfFold->reasons()[0].moved);
+  EXPECT_EQ(ReasonsSentence(halfFold->reasons()),
             "not with OutputBin: Upper, which was then changed");
 
   std::vector<ChoiceMove> moved = moves.Moves(*open.dialog, explainer);
@@ -107,7 +107,7 @@ TEST(DialogExplainer, SaysEachRecordedRowOnce) {
   std::vector<std::string> said;
   for (const ItemExplanation& item : control->items) {
     std::string line;
-    for (const ChoiceReason& reason : item.reasons)
+    for (const ChoiceReason& reason : item.reasons())
       line += reason.option + " " + reason.choice + (reason.installable ? " installable; " : "; ");
     said.push_back(line);
   }

@@ -98,7 +98,7 @@ TEST_F(FeatureControls, AFeatureChoiceGreysAPanelItemAsThePanelsSeeIt) {
       std::find_if(fold.items.begin(), fold.items.end(),
                    [](const ItemExplanation& item) { return item.choice == "HalfFold"; });
   ASSERT_NE(halfFold, fold.items.end());
-  EXPECT_EQ(ReasonsSentence(halfFold->reasons), "not with Glossy Finish: On");
+  EXPECT_EQ(ReasonsSentence(halfFold->reasons()), "not with Glossy Finish: On");
   // In the panel's own pop-up Half Fold was the only other choice, so the
   // panel disables the whole control.
   DialogStatus refused = ChooseInControl(*dialog_, {"ZRFoldType", "HalfFold"});
