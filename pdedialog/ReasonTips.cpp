@@ -24,16 +24,6 @@ const ControlExplanation* ExplanationOf(const PanelExplanation& explanation, NSV
   return nullptr;
 }
 
-bool SameReason(const ChoiceReason& a, const ChoiceReason& b) {
-  return a.kind == b.kind && a.installable == b.installable && a.moved == b.moved &&
-         a.option == b.option && a.choice == b.choice && a.optionText == b.optionText &&
-         a.choiceText == b.choiceText;
-}
-
-bool SameReasons(const ChoiceReasons& a, const ChoiceReasons& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameReason);
-}
-
 // The sentences of one pop-up's greyed items: the items that the same rows
 // grey (often most of a long pop-up) share one, made once. Their reasons
 // are mostly one shared list, known by its address.
@@ -43,7 +33,7 @@ class ItemSentences {
     for (const Made& made : made_)
       if (made.reasons == &reasons) return made.text;
     for (const Made& made : made_)
-      if (made.reasons && SameReasons(*made.reasons, reasons)) return made.text;
+      if (made.reasons && *made.reasons == reasons) return made.text;
     Made& made = made_[next_++ % made_.size()];
     made = {&reasons, QtText(ReasonsSentence(reasons))};
     return made.text;

@@ -30,6 +30,8 @@ struct ChoiceReason {
   std::string choiceText;
   bool installable = false;  // the option is one of the PPD's InstallableOptions
   bool moved = false;        // the ticket holds another choice of the option now
+
+  bool operator==(const ChoiceReason&) const = default;
 };
 using ChoiceReasons = std::vector<ChoiceReason>;
 

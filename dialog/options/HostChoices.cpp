@@ -77,13 +77,6 @@ std::map<std::string_view, std::string, std::less<>> ShownChoices(PrintDialog& d
 
 }  // namespace
 
-JobTicket CurrentHostChoices(PrintDialog& dialog) {
-  JobTicket choices = *ReadChoicesInForce(dialog);
-  for (auto& [keyword, choice] : ShownChoices(dialog))
-    choices.insert_or_assign(std::string(keyword), std::move(choice));
-  return choices;
-}
-
 JobOptions CurrentHostOptions(PrintDialog& dialog) {
   // Both are in key order: one walk merges them, the host's choice in
   // place of the ticket's, with no copy of the ticket in between.
@@ -104,6 +97,11 @@ JobOptions CurrentHostOptions(PrintDialog& dialog) {
     ++host;
   }
   return options;
+}
+
+JobTicket CurrentHostChoices(PrintDialog& dialog) {
+  const JobOptions options = CurrentHostOptions(dialog);
+  return JobTicket(options.begin(), options.end());
 }
 
 void SetHostChoice(PrintDialog& dialog, ppd_option_t* option, const std::string& choice) {
