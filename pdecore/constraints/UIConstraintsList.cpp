@@ -245,18 +245,32 @@ void UIConstraintsRowKeywords::sortRows() const {
     choiceStarts_[k + 1] += choiceStarts_[k];
   }
   byOption1_.resize(rows_.size());
-  byChoice1_.resize(size_t(choiceStarts_[keywords]));
   std::vector<int32_t> filled(option1Starts_.begin(), option1Starts_.end() - 1);
-  std::vector<int32_t> withChoice(choiceStarts_.begin(), choiceStarts_.end() - 1);
-  for (int32_t i = 0; i < rowCount(); ++i) {
-    const RowNumbers& row = rows_[size_t(i)];
-    byOption1_[size_t(filled[size_t(row.option1)]++)] = i;
-    if (row.choice1 >= 0) byChoice1_[size_t(withChoice[size_t(row.option1)]++)] = i;
+  for (int32_t i = 0; i < rowCount(); ++i)
+    byOption1_[size_t(filled[size_t(rows_[size_t(i)].option1)]++)] = i;
+  // Then each keyword's rows with a choice1 are counted out by choice1, in
+  // the order of the choices' numbers, again keeping row order. A keyword
+  // has few distinct choices, so only those are put in order.
+  byChoice1_.resize(size_t(choiceStarts_[keywords]));
+  std::vector<int32_t> place(size_t(choices_.size()), 0);  // a count, then the next place
+  std::vector<int32_t> present;
+  for (size_t k = 0; k < keywords; ++k) {
+    const int32_t* first = byOption1_.data() + option1Starts_[k];
+    const int32_t* last = byOption1_.data() + option1Starts_[k + 1];
+    present.clear();
+    for (const int32_t* row = first; row != last; ++row) {
+      const int32_t choice = rows_[size_t(*row)].choice1;
+      if (choice >= 0 && place[size_t(choice)]++ == 0) present.push_back(choice);
+    }
+    std::sort(present.begin(), present.end());
+    int32_t at = choiceStarts_[k];
+    for (int32_t choice : present) at += std::exchange(place[size_t(choice)], at);
+    for (const int32_t* row = first; row != last; ++row) {
+      const int32_t choice = rows_[size_t(*row)].choice1;
+      if (choice >= 0) byChoice1_[size_t(place[size_t(choice)]++)] = *row;
+    }
+    for (int32_t choice : present) place[size_t(choice)] = 0;
   }
-  for (size_t k = 0; k < keywords; ++k)
-    std::stable_sort(
-        byChoice1_.begin() + choiceStarts_[k], byChoice1_.begin() + choiceStarts_[k + 1],
-        [&](int32_t a, int32_t b) { return rows_[size_t(a)].choice1 < rows_[size_t(b)].choice1; });
 }
 
 UIConstraintsRowKeywords::RowSpan UIConstraintsRowKeywords::rowsOfOption1(int32_t number) const {

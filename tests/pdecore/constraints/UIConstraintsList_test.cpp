@@ -271,4 +271,36 @@ TEST(ConstraintList, NumbersTheKeywordsAndChoicesOfItsRows) {
   EXPECT_EQ(keywords->nextSpelling(fold), fold);
 }
 
+// The rows of each option1, and of each option1 and choice1, come in row
+// order, a choice1 that other options' rows numbered first included.
+TEST(ConstraintList, GivesTheRowsOfEachOption1AndChoice1InRowOrder) {
+  const PPDConstraintRow rows[] = {
+      Row("Jog", "Off", "OutputBin"),       Row("Jog", "On", "OutputBin"),
+      Row("ZRFoldType", "On", "OutputBin"), Row("ZRFoldType", "", "OutputBin"),
+      Row("ZRFoldType", "Off", "Jog"),      Row("Jog", "Off", "ZRFoldType"),
+      Row("ZRFoldType", "On", "Jog")};
+  auto keywords = UIConstraintsRowKeywords::Create({rows, 7});
+  ASSERT_NE(keywords, nullptr);
+  const UIConstraintsRowKeywords::RowNumbers* numbers = keywords->rowNumbers();
+  const int32_t jog = numbers[0].option1, fold = numbers[2].option1;
+  const int32_t off = keywords->choiceNumber("Off"), on = keywords->choiceNumber("On");
+  const auto rowsOf = [](UIConstraintsRowKeywords::RowSpan span) {
+    return std::vector<int32_t>(span.begin, span.end);
+  };
+  const struct {
+    int32_t option1;
+    int32_t choice1;  // -1: every row of the option
+    std::vector<int32_t> rows;
+  } cases[] = {
+      {jog, -1, {0, 1, 5}}, {fold, -1, {2, 3, 4, 6}}, {jog, off, {0, 5}},           {jog, on, {1}},
+      {fold, on, {2, 6}},   {fold, off, {4}},         {numbers[0].option2, -1, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << keywords->keyword(c.option1) << " " << c.choice1);
+    EXPECT_EQ(c.choice1 < 0 ? rowsOf(keywords->rowsOfOption1(c.option1))
+                            : rowsOf(keywords->rowsOfChoice1(c.option1, c.choice1)),
+              c.rows);
+  }
+}
+
 }  // namespace
