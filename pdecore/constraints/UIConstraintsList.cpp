@@ -337,10 +337,12 @@ const NSDisabledReason& UIConstraintsRowKeywords::reason(int32_t row,
 
 int32_t UIConstraintsRowKeywords::choice2Index(int32_t row, const char* choice2,
                                                ppd_file_t* ppd) const {
-  const ppd_option_t* found = option(option2(row), ppd);
+  // Another PPD's options reset the indices with them; the option itself
+  // is needed only for an index not yet looked up.
+  if (optionsOf_ != ppd) option(option2(row), ppd);
   if (choice2Indices_.empty()) choice2Indices_.assign(rows_.size(), -2);
   int32_t& index = choice2Indices_[size_t(row)];
-  if (index == -2) index = FirstChoiceIndex(found, choice2);
+  if (index == -2) index = FirstChoiceIndex(option(option2(row), ppd), choice2);
   return index;
 }
 
