@@ -297,16 +297,19 @@ int32_t UIConstraintsRowKeywords::choiceNumber(std::string_view text) const {
   return found < 0 ? -2 : found;
 }
 
+void UIConstraintsRowKeywords::keepFor(const ppd_file_t* ppd) const {
+  if (optionsOf_ == ppd) return;
+  optionsOf_ = ppd;
+  options_.assign(keywords_.size(), nullptr);
+  optionLookedUp_.assign(keywords_.size(), false);
+  choice2Indices_.clear();
+  reasonOfRow_.clear();
+  reasons_.clear();
+  reasonNumbers_.clear();
+}
+
 ppd_option_t* UIConstraintsRowKeywords::option(int32_t number, ppd_file_t* ppd) const {
-  if (optionsOf_ != ppd) {
-    optionsOf_ = ppd;
-    options_.assign(keywords_.size(), nullptr);
-    optionLookedUp_.assign(keywords_.size(), false);
-    choice2Indices_.clear();
-    reasonOfRow_.clear();
-    reasons_.clear();
-    reasonNumbers_.clear();
-  }
+  keepFor(ppd);
   if (!optionLookedUp_[number]) {
     options_[number] = ppdFindOption(ppd, *keywords_[number]);
     optionLookedUp_[number] = true;
@@ -318,8 +321,7 @@ const NSDisabledReason& UIConstraintsRowKeywords::reason(int32_t row,
                                                          const PPDConstraintRow& rowData,
                                                          ppd_file_t* ppd) const {
   const RowNumbers& numbers = rows_[size_t(row)];
-  // Another PPD's options reset the reasons with them.
-  if (optionsOf_ != ppd) option(numbers.option1, ppd);
+  keepFor(ppd);
   if (reasonOfRow_.empty()) reasonOfRow_.assign(rows_.size(), -1);
   int32_t& made = reasonOfRow_[size_t(row)];
   if (made < 0) {
@@ -337,9 +339,8 @@ const NSDisabledReason& UIConstraintsRowKeywords::reason(int32_t row,
 
 int32_t UIConstraintsRowKeywords::choice2Index(int32_t row, const char* choice2,
                                                ppd_file_t* ppd) const {
-  // Another PPD's options reset the indices with them; the option itself
-  // is needed only for an index not yet looked up.
-  if (optionsOf_ != ppd) option(option2(row), ppd);
+  // The option itself is needed only for an index not yet looked up.
+  keepFor(ppd);
   if (choice2Indices_.empty()) choice2Indices_.assign(rows_.size(), -2);
   int32_t& index = choice2Indices_[size_t(row)];
   if (index == -2) index = FirstChoiceIndex(option(option2(row), ppd), choice2);

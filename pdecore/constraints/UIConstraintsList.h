@@ -139,6 +139,9 @@ class UIConstraintsRowKeywords {
   mutable std::vector<int32_t> nextSpellings_;
   TextNumbers choices_;
   std::vector<RowNumbers> rows_;
+  // Lets go of what was kept for another PPD than `ppd`: its options, and
+  // the choice2 indices and reasons read from them.
+  void keepFor(const ppd_file_t* ppd) const;
   // Kept between evaluations: the options of the PPD last asked about (with
   // a flag per keyword whether it was looked up), and the memos' memory.
   mutable const ppd_file_t* optionsOf_ = nullptr;
